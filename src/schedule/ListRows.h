@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm530 {
+
+// Columns of the schedule list, in display order.
+enum class ListColumn : int {
+    Id = 0,
+    AmPm,
+    Time,
+    MelodyVoice,
+    Selection,
+    AC,
+    Ch1,
+    Ch2,
+    Ch3,
+    Ch4,
+};
+inline constexpr int kListColumnCount = 10;
+
+struct ListRow {
+    std::array<std::string, kListColumnCount> cells{};
+    bool selected = false;
+
+    std::string& cell(ListColumn column) { return cells[static_cast<std::size_t>(column)]; }
+    const std::string& cell(ListColumn column) const {
+        return cells[static_cast<std::size_t>(column)];
+    }
+};
+
+// The rows the user edits: ten display texts each, a selection and an anchor
+// (the row last clicked). The tables follow only through CommitList.
+class ListRows final {
+public:
+    ListRows();
+
+    int size() const { return static_cast<int>(m_rows.size()); }
+    bool empty() const { return m_rows.empty(); }
+
+    ListRow& row(int index) { return m_rows.at(static_cast<std::size_t>(index)); }
+    const ListRow& row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
+    const std::string& cell(int index, ListColumn column) const { return row(index).cell(column); }
+    void setCell(int index, ListColumn column, std::string text);
+
+    // Inserts before index (index == size() appends); the anchor keeps its row.
+    void insert(int index, ListRow row);
+    void append(ListRow row);
+    // Removes one row; an anchor on it is lost, one below it moves up with its row.
+    void erase(int index);
+    void clear();
+
+    bool isSelected(int index) const { return row(index).selected; }
+    void setSelected(int index, bool selected) { row(index).selected = selected; }
+    bool anySelected() const;
+    std::vector<int> selectedRows() const; // ascending
+
+    std::optional<int> anchor() const { return m_anchor; }
+    void setAnchor(std::optional<int> index);
+
+    // Writes "1", "2", ... into the ID column.
+    void renumber();
+
+private:
+    std::vector<ListRow> m_rows;
+    std::optional<int> m_anchor;
+};
+
+} // namespace qm530

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "schedule/ClipBuffer.h"
+#include "schedule/ListRows.h"
+#include "schedule/SerialSpeed.h"
+#include "schedule/WeekTables.h"
+
+namespace qm530 {
+
+// Everything the editor holds for the whole run. Allocated once (it is large).
+struct ScheduleState {
+    WeekTables tables;
+    ListRows list;
+    ClipBuffer clip;
+    SerialSpeed speed;
+
+    // Every weekday's count to 0, and the list emptied.
+    void ClearAllWeekdays() {
+        tables.ClearAllWeekdays();
+        list.clear();
+    }
+};
+
+} // namespace qm530

@@ -1,0 +1,35 @@
+#include "schedule/TableListSync.h"
+
+#include "schedule/DisplayText.h"
+
+namespace qm530 {
+
+void ShowWorkTable(const WeekTables& tables, ListRows& list) {
+    const ScheduleTable& work = tables.work();
+    for (int r = 1; r <= work.count(); ++r)
+        list.append(displayRowFromEvent(work.row(r), r));
+}
+
+void CommitList(const ListRows& list, WeekTables& tables) {
+    ScheduleTable& work = tables.work();
+    work.setCount(list.size());
+    if (list.empty()) {
+        for (int r = 0; r < ScheduleTable::kMaxEvents; ++r) {
+            work.row(r) = ScheduleEvent{};
+            tables.StoreWorkRow(r);
+        }
+        return;
+    }
+    for (int i = 0; i < list.size(); ++i) {
+        work.row(i + 1) = eventFromDisplayRow(list.row(i));
+        tables.StoreWorkRow(i + 1);
+    }
+}
+
+void ReloadShownWeekday(WeekTables& tables, ListRows& list) {
+    list.clear();
+    tables.LoadWorkTable();
+    ShowWorkTable(tables, list);
+}
+
+} // namespace qm530

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "schedule/ListRows.h"
+#include "schedule/WeekTables.h"
+
+namespace qm530 {
+
+// Fills the list from work rows 1..count (it does not empty the list first).
+void ShowWorkTable(const WeekTables& tables, ListRows& list);
+
+// Reads the list back into the work table and the current weekday's table.
+// The work count becomes the number of list rows.
+void CommitList(const ListRows& list, WeekTables& tables);
+
+// Table to list: empty the list, LoadWorkTable, ShowWorkTable. The gui closes
+// its in-place editor around it.
+void ReloadShownWeekday(WeekTables& tables, ListRows& list);
+
+} // namespace qm530
