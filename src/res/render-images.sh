@@ -1,0 +1,16 @@
+#!/bin/sh
+# Renders the drawings in svg/ into the PNG files in images/ that the program uses.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+tool=$(mktemp -d)/RenderSvg
+trap 'rm -rf "$(dirname "$tool")"' EXIT
+# shellcheck disable=SC2046
+g++ -std=c++20 -fPIC -o "$tool" "$here/tools/RenderSvg.cpp" $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
+export QT_QPA_PLATFORM=offscreen
+render() { "$tool" "$here/svg/$1.svg" "$here/images/$2.png" "$3" "$4"; }
+render toolbar toolbar 600 32
+render qm530 qm530 32 32
+render qm530 qm530-64 64 64
+for id in 154 155 156 158; do
+    render "bitmap$id" "bitmap$id" 32 32
+done
