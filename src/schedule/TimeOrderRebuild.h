@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/UserMessage.h"
+
+#include <optional>
+
+namespace qm530 {
+
+struct ScheduleState;
+
+// Commits the list and passes the shown weekday through the transfer image and
+// back: its rows come back in time order, one per minute (events of the same
+// minute fused, events without sound or AC action gone), in the decoder's texts,
+// and the list is reloaded. The gui closes its in-place editor first and shows
+// a returned message.
+std::optional<UserMessage> RebuildByTime(ScheduleState& state);
+
+} // namespace qm530
