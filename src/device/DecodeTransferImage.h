@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/UserMessage.h"
+#include "device/DeviceMessages.h"
 #include "schedule/ScheduleEvent.h"
 #include "schedule/WeekTables.h"
 #include "schedule/Weekday.h"
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace qm530 {
-
-// "Line Error": a damaged or short image.
-UserMessage lineErrorMessage();
 
 // Writes events as the decoder stores them: row n of the weekday gets event n,
 // the weekday's count, the work count and the current weekday are set; with no

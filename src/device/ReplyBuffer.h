@@ -15,14 +15,14 @@ class ReplyBuffer final {
 public:
     static constexpr std::size_t kCapacity = 65536;
 
-    void append(std::span<const std::uint8_t> chunk);
-    // The content from the start up to the first zero byte.
+    // Returns true when the text now holds 0xFF: the reply is complete, and the
+    // write position returns to the start so that the next reply begins there.
+    bool append(std::span<const std::uint8_t> chunk);
+    // The content from the start up to the first zero byte. Valid until the next append.
     std::span<const std::uint8_t> text() const;
-    // True when the text holds 0xFF. Rewinds the write position for the next reply.
-    bool takeCompletion();
-    // Without rewinding.
+    // True when the text holds 0xFF.
     bool isComplete() const;
-    // Empties the buffer and rewinds.
+    // Empties the text and rewinds.
     void reset();
 
 private:
