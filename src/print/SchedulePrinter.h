@@ -1,0 +1,44 @@
+#pragma once
+
+#include "print/PrintSchedule.h"
+#include "schedule/ListRows.h"
+#include "schedule/Weekday.h"
+
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace qm530 {
+
+// The printer of the run: Print Setup changes it and every Print starts from it.
+// The dialogs are injectable so that tests print to a file without a modal box.
+class SchedulePrinter final {
+public:
+    // Shows a dialog on the printer; true when the user accepted it.
+    using DialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+    SchedulePrinter();
+    SchedulePrinter(DialogRunner printDialog, DialogRunner pageSetupDialog, PrintClock clock);
+
+    // The standard page setup; what is chosen there stays for the next Print.
+    void printSetup(QWidget* parent);
+    // The standard print dialog, then the pages of the weekday's list rows.
+    // False when the dialog was cancelled or the job could not be started.
+    bool print(QWidget* parent, const ListRows& rows, Weekday day, int count);
+
+    QPrinter& printer() { return *m_printer; }
+
+    static bool runPrintDialog(QPrinter& printer, QWidget* parent);
+    static bool runPageSetupDialog(QPrinter& printer, QWidget* parent);
+
+private:
+    std::unique_ptr<QPrinter> m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    DialogRunner m_printDialog = &SchedulePrinter::runPrintDialog;
+    DialogRunner m_pageSetupDialog = &SchedulePrinter::runPageSetupDialog;
+    PrintClock m_clock = &currentLocalTime;
+};
+
+} // namespace qm530
