@@ -1,0 +1,9 @@
+-- The template schedule database: one empty table per weekday. Column 1 must
+-- be named ID; the program reads and writes columns 2..9 by position.
+CREATE TABLE Monday (ID INTEGER PRIMARY KEY, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);
+CREATE TABLE Tuesday (ID INTEGER PRIMARY KEY, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);
+CREATE TABLE Wednesday (ID INTEGER PRIMARY KEY, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);
+CREATE TABLE Thursday (ID INTEGER PRIMARY KEY, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);
+CREATE TABLE Friday (ID INTEGER PRIMARY KEY, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);
+CREATE TABLE Saturday (ID INTEGER PRIMARY KEY, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);
+CREATE TABLE Sunday (ID INTEGER PRIMARY KEY, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);

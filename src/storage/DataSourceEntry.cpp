@@ -1,0 +1,67 @@
+#include "storage/DataSourceEntry.h"
+
+#include <algorithm>
+
+namespace qm530 {
+
+DataSourceEntry::DataSourceEntry(std::string directory, std::string fileName)
+    : m_directory(std::move(directory))
+    , m_fileName(std::move(fileName)) {}
+
+std::string DataSourceEntry::fullPath() const {
+    return m_directory + '/' + m_fileName;
+}
+
+std::string DataSourceEntry::attributeText() const {
+    return std::string("DSN=") + kDataSourceName +
+           ";DESCRIPTION=QM530 Database;FileType=Access;DataDirectory=" + m_directory +
+           ";DBQ=" + m_fileName + ";MaxScanRows=100";
+}
+
+std::vector<std::pair<std::string, std::string>> DataSourceEntry::attributes() const {
+    return {
+        {"Description", "QM530 Database"},
+        {"FileType", "Access"},
+        {"DataDirectory", m_directory},
+        {"DBQ", m_fileName},
+        {"MaxScanRows", "100"},
+        {"Database", fullPath()},
+        // Without it the driver would make an empty file where none exists.
+        {"NoCreat", "1"},
+        // Milliseconds to wait for a lock held by another program.
+        {"Timeout", "2000"},
+    };
+}
+
+namespace {
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::optional<std::string> unsafeText(const std::string& text, const char* what) {
+    const auto bad = std::find_if(text.begin(), text.end(), [](char c) {
+        return c == '\0' || c == '\n' || c == '\r' || c == ';' || c == '=' || c == '[' || c == ']';
+    });
+    if (bad != text.end())
+        return std::string("The ") + what +
+               " holds a line break, a NUL, ';', '=', '[' or ']', which the ODBC data source "
+               "cannot hold. Choose another name.";
+    if (!text.empty() && (isBlank(text.front()) || isBlank(text.back())))
+        return std::string("The ") + what +
+               " begins or ends with a blank, which the ODBC data source cannot hold. Choose "
+               "another name.";
+    return std::nullopt;
+}
+} // namespace
+
+std::optional<std::string> DataSourceEntry::unsafeReason() const {
+    if (auto reason = unsafeText(m_directory, "folder name"))
+        return reason;
+    if (m_fileName.empty())
+        return std::string("The schedule file has no name.");
+    if (m_fileName.find('/') != std::string::npos)
+        return std::string("The schedule file name holds a '/'.");
+    return unsafeText(m_fileName, "file name");
+}
+
+} // namespace qm530

@@ -1,0 +1,51 @@
+#include "storage/OdbcDataSource.h"
+
+#include "storage/OdbcDiagnostics.h"
+
+#include <odbcinst.h>
+
+namespace qm530 {
+
+namespace {
+// User mode while it lives, so that nothing goes to the system-wide file.
+class UserConfigMode final {
+public:
+    UserConfigMode() {
+        SQLGetConfigMode(&m_previous);
+        SQLSetConfigMode(ODBC_USER_DSN);
+    }
+    ~UserConfigMode() { SQLSetConfigMode(m_previous); }
+    UserConfigMode(const UserConfigMode&) = delete;
+    UserConfigMode& operator=(const UserConfigMode&) = delete;
+
+private:
+    UWORD m_previous = ODBC_BOTH_DSN;
+};
+} // namespace
+
+OdbcDataSource::OdbcDataSource(std::string driver)
+    : m_driver(std::move(driver)) {}
+
+OdbcResult OdbcDataSource::RegisterDataSource(const DataSourceEntry& entry) const {
+    if (auto reason = entry.unsafeReason())
+        return OdbcResult::failure(*reason);
+    if (m_driver.empty() || m_driver.find_first_of("\n\r[]=;") != std::string::npos)
+        return OdbcResult::failure("The ODBC driver name \"" + m_driver + "\" cannot be used.");
+    UserConfigMode userMode;
+    if (!SQLWriteDSNToIni(kDataSourceName, m_driver.c_str()))
+        return OdbcResult::failure(odbcInstallerErrorText());
+    for (const auto& [key, value] : entry.attributes()) {
+        if (!SQLWritePrivateProfileString(kDataSourceName, key.c_str(), value.c_str(), "odbc.ini"))
+            return OdbcResult::failure(odbcInstallerErrorText());
+    }
+    return OdbcResult::success();
+}
+
+OdbcResult OdbcDataSource::RemoveDataSource() const {
+    UserConfigMode userMode;
+    if (!SQLRemoveDSNFromIni(kDataSourceName))
+        return OdbcResult::failure(odbcInstallerErrorText());
+    return OdbcResult::success();
+}
+
+} // namespace qm530

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/MessageBoxes.h"
+#include "schedule/ScheduleState.h"
+#include "storage/FileChooser.h"
+#include "storage/ScheduleFiles.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace qm530 {
+
+// What the file commands need of the window that shows the tables.
+struct ScheduleViewHooks {
+    // Empty the list, close the in-place editor, LoadWorkTable, ShowWorkTable.
+    std::function<void()> reloadShownWeekday;
+    // The list rows were emptied without a reload: show them as they are.
+    std::function<void()> showListAsItIs;
+    std::function<void(const QString&)> setDocumentTitle;
+};
+
+// New, Open and Save as the window runs them: the dialogs, the messages, and
+// the window brought in step with the tables. Removes the data source when it goes.
+class ScheduleFileCommands final {
+public:
+    ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
+                         const QString& odbcDriver, FileChooser& chooser, MessageBoxes& messages,
+                         ScheduleViewHooks hooks, QWidget* parent);
+    ~ScheduleFileCommands();
+    ScheduleFileCommands(const ScheduleFileCommands&) = delete;
+    ScheduleFileCommands& operator=(const ScheduleFileCommands&) = delete;
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+
+    const ScheduleFiles& files() const { return m_files; }
+
+private:
+    void apply(const FileCommandOutcome& outcome);
+
+    ScheduleState& m_state;
+    ScheduleFiles m_files;
+    FileChooser& m_chooser;
+    MessageBoxes& m_messages;
+    ScheduleViewHooks m_hooks;
+    QWidget* m_parent = nullptr;
+};
+
+} // namespace qm530

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "schedule/ScheduleState.h"
+#include "storage/DataSourceEntry.h"
+#include "storage/FileCommandOutcome.h"
+#include "storage/OdbcDataSource.h"
+#include "storage/ScheduleDatabase.h"
+
+#include <string>
+#include <vector>
+
+namespace qm530 {
+
+// New, Open and Save over the editor's tables: which file the data source
+// designates, and moving the week between that file and the tables. Every
+// error comes back in the outcome; nothing is thrown.
+class ScheduleFiles final {
+public:
+    // programDirectory holds the template "default.mdb"; driver is the ODBC
+    // driver behind the data source.
+    ScheduleFiles(std::string programDirectory, std::string driver);
+
+    FileCommandOutcome New(ScheduleState& state);
+    // The files in the order chosen; each is loaded in turn and the last stays.
+    FileCommandOutcome Open(ScheduleState& state, const std::vector<std::string>& paths);
+    FileCommandOutcome Save(ScheduleState& state, const std::string& path);
+
+    // At the end of the run: no data source is left behind.
+    void removeDataSource() const;
+
+    const DataSourceEntry& scheduleFile() const { return m_scheduleFile; }
+    std::string templatePath() const;
+
+private:
+    // False (with the reason in the outcome) when the path cannot be registered.
+    bool acceptPath(const DataSourceEntry& entry, FileCommandOutcome& outcome) const;
+    void registerScheduleFile(const DataSourceEntry& entry, FileCommandOutcome& outcome);
+    bool loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const;
+    void copyTemplateUnlessPresent(const std::string& target) const;
+
+    std::string m_programDirectory;
+    OdbcDataSource m_dataSource;
+    ScheduleDatabase m_database;
+    DataSourceEntry m_scheduleFile{std::string(), std::string()};
+};
+
+} // namespace qm530
