@@ -1,0 +1,217 @@
+#include "device/CComm.h"
+
+#include "app/AppSettings.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QSerialPort>
+#include <QThread>
+
+#include <sys/ioctl.h>
+#include <termios.h>
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+namespace {
+
+// Why an open failed, in words a user can act on. The serial devices belong to
+// the group dialout; a lock held by another program looks like a permission
+// error to Qt, so tell the two apart by what the file system allows us.
+QString openFailureReason(const QSerialPort& port, const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return u"%1 does not exist."_s.arg(path);
+    if (port.error() == QSerialPort::PermissionError) {
+        if (info.isReadable() && info.isWritable())
+            return u"%1 is in use by another program."_s.arg(path);
+        return u"No permission to open %1: add your user to the group dialout "
+               u"(sudo usermod -aG dialout $USER) and log in again."_s.arg(path);
+    }
+    return u"%1: %2"_s.arg(path, port.errorString());
+}
+
+// Bytes still in the driver's output queue; 0 where the driver cannot tell.
+int driverOutputQueue(const QSerialPort& port) {
+    int queued = 0;
+    if (::ioctl(port.handle(), TIOCOUTQ, &queued) != 0)
+        return 0;
+    return queued;
+}
+
+// Bytes the driver has received that Qt has not fetched yet.
+int driverInputQueue(const QSerialPort& port) {
+    int queued = 0;
+    if (::ioctl(port.handle(), FIONREAD, &queued) != 0)
+        return 0;
+    return queued;
+}
+
+} // namespace
+
+CComm::CComm(const AppSettings& settings, QObject* parent)
+    : QObject(parent)
+    , m_settings(settings)
+    , m_port(new QSerialPort(this)) {
+    connect(m_port, &QSerialPort::readyRead, this, &CComm::onReadyRead);
+    connect(m_port, &QSerialPort::errorOccurred, this,
+            [this](QSerialPort::SerialPortError error) { onError(static_cast<int>(error)); });
+}
+
+CComm::~CComm() {
+    Close();
+}
+
+void CComm::Configure(std::uint8_t portNumber, std::uint32_t speed, std::uint8_t dataBits,
+                      std::uint8_t stopBits, std::uint8_t parity) {
+    m_portNumber = portNumber;
+    m_speed = speed;
+    m_dataBits = dataBits;
+    m_stopBits = stopBits;
+    m_parity = parity;
+    m_notificationNumber = kWmUser + ((portNumber >= 1 && portNumber <= 4) ? portNumber : 1);
+}
+
+QString CComm::deviceName() const {
+    if (m_portNumber >= 5)
+        return u"\\\\.\\TELNET"_s;
+    return u"COM%1"_s.arg(m_portNumber);
+}
+
+QString CComm::devicePath() const {
+    return m_settings.serialDevicePath(m_portNumber >= 5 ? 5 : m_portNumber);
+}
+
+bool CComm::isOpen() const {
+    return m_port->isOpen();
+}
+
+bool CComm::Open(QObject* owner) {
+    if (isOpen())
+        return true;
+    const QString path = devicePath();
+    m_failureReason.clear();
+    m_lineLost = false;
+    m_port->setPortName(path);
+    m_port->setBaudRate(static_cast<qint32>(m_speed));
+    m_port->setDataBits(QSerialPort::Data8);
+    m_port->setParity(QSerialPort::NoParity);
+    m_port->setStopBits(QSerialPort::OneStop);
+    m_port->setFlowControl(QSerialPort::NoFlowControl);
+    if (!m_port->open(QIODevice::ReadWrite)) {
+        m_failureReason = openFailureReason(*m_port, path);
+        return false;
+    }
+    // The settings are applied by open(); a port that refuses them is no use.
+    if (m_port->baudRate() != static_cast<qint32>(m_speed)) {
+        m_failureReason = u"%1 does not accept %2 bits per second."_s.arg(path).arg(m_speed);
+        m_port->close();
+        return false;
+    }
+    // A pty has no modem lines: Qt reports UnsupportedOperationError, which
+    // onError ignores.
+    m_port->setDataTerminalReady(true);
+    m_port->setRequestToSend(true);
+    // Qt does not flush stale input on open.
+    m_port->clear(QSerialPort::AllDirections);
+    m_owner = owner;
+    return true;
+}
+
+void CComm::Close() {
+    if (!isOpen())
+        return;
+    m_port->setDataTerminalReady(false);
+    m_port->clear(QSerialPort::AllDirections);
+    m_port->close();
+    m_owner.clear();
+}
+
+bool CComm::Write(std::span<const std::uint8_t> bytes) {
+    if (isOpen() && !bytes.empty())
+        m_port->write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qint64>(bytes.size()));
+    return true;
+}
+
+bool CComm::waitUntilWritten(int msecs) {
+    const QDeadlineTimer deadline(msecs);
+    while (isOpen() && m_port->bytesToWrite() > 0) {
+        if (!m_port->waitForBytesWritten(static_cast<int>(deadline.remainingTime())))
+            break;
+    }
+    if (!isOpen() || m_port->bytesToWrite() > 0)
+        return false;
+    // The bytes must be on the line, not only in the driver, before a clear.
+    while (driverOutputQueue(*m_port) > 0) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+std::size_t CComm::Read(std::span<std::uint8_t> buffer) {
+    if (!isOpen() || buffer.empty())
+        return 0;
+    // Take what the driver holds as well, not only what Qt fetched at its last
+    // notification, so that chunks come full while data keeps arriving.
+    if (m_port->bytesAvailable() < static_cast<qint64>(buffer.size()) &&
+        driverInputQueue(*m_port) > 0)
+        m_port->waitForReadyRead(0);
+    if (!isOpen())
+        return 0;
+    const qint64 count =
+        m_port->read(reinterpret_cast<char*>(buffer.data()), static_cast<qint64>(buffer.size()));
+    return count > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+void CComm::onReadyRead() {
+    // The owner may write (or even close) while it handles a chunk; a nested
+    // readyRead is picked up by the loop below.
+    if (m_delivering)
+        return;
+    m_delivering = true;
+    std::array<std::uint8_t, kChunkSize> chunk{};
+    while (isOpen()) {
+        const std::size_t count = Read(chunk);
+        if (count == 0)
+            break;
+        std::copy_n(chunk.begin(), count, m_receive.begin());
+        deliver(count);
+    }
+    m_delivering = false;
+}
+
+void CComm::deliver(std::size_t length) {
+    m_receive[length] = 0;
+    m_receiveLength = length;
+    if (m_owner)
+        Q_EMIT commData();
+}
+
+void CComm::onError(int error) {
+    const auto kind = static_cast<QSerialPort::SerialPortError>(error);
+    if (kind != QSerialPort::ReadError && kind != QSerialPort::ResourceError)
+        return;
+    if (m_lineLost || !isOpen())
+        return;
+    // Qt 6.4 repeats ReadError for as long as a hung-up port stays open. Close
+    // once, outside Qt's own read handling (which still uses its buffer).
+    m_lineLost = true;
+    QMetaObject::invokeMethod(this, &CComm::closeAfterLineLoss, Qt::QueuedConnection);
+}
+
+void CComm::closeAfterLineLoss() {
+    if (!isOpen())
+        return;
+    m_port->clearError();
+    m_port->close();
+    m_owner.clear();
+    Q_EMIT lineLost();
+}
+
+} // namespace qm530
