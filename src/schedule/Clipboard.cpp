@@ -1,17 +1,28 @@
 #include "schedule/Clipboard.h"
 
+#include "schedule/DisplayText.h"
+#include "schedule/ScheduleState.h"
 #include "schedule/TableListSync.h"
+#include "schedule/TimeOrderRebuild.h"
 
 namespace qm530 {
 
-namespace {
-
+// Clip column c is list column c + 1: the ID column is not kept.
 ClipBuffer::Row clipRowOf(const ListRow& row) {
     ClipBuffer::Row clipRow;
     for (std::size_t c = 0; c < clipRow.size(); ++c)
         clipRow[c] = row.cells[c + 1];
     return clipRow;
 }
+
+ScheduleEvent eventFromClipRow(const ClipBuffer::Row& clipRow) {
+    ListRow row;
+    for (std::size_t c = 0; c < clipRow.size(); ++c)
+        row.cells[c + 1] = clipRow[c];
+    return eventFromDisplayRow(row);
+}
+
+namespace {
 
 // Copy and Cut walk the list from the bottom, so the lowest row is clip row 0.
 template <typename OnCopied>
@@ -36,6 +47,12 @@ void cutSelection(ListRows& list, ClipBuffer& clip, WeekTables& tables) {
     tables.work().setCount(list.size());
     list.renumber();
     CommitList(list, tables);
+}
+
+std::optional<UserMessage> pasteClip(ScheduleState& state) {
+    // Merging through the image instead of appending to the list keeps the weekday
+    // within one row per minute, however many rows the clip and the list hold.
+    return rebuildByTimeWith(state, state.clip);
 }
 
 } // namespace qm530

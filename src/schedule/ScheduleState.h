@@ -1,5 +1,6 @@
 #pragma once
 
+#include "device/TransferImage.h"
 #include "schedule/ClipBuffer.h"
 #include "schedule/ListRows.h"
 #include "schedule/SerialSpeed.h"
@@ -13,6 +14,8 @@ struct ScheduleState {
     ListRows list;
     ClipBuffer clip;
     SerialSpeed speed;
+    // The image the time-order rebuild and Paste pass the shown weekday through.
+    CTransferImage transferImage;
 
     // Every weekday's count to 0, and the list emptied.
     void ClearAllWeekdays() {

@@ -7,6 +7,7 @@
 namespace qm530 {
 
 struct ScheduleState;
+class ClipBuffer;
 
 // Commits the list and passes the shown weekday through the transfer image and
 // back: its rows come back in time order, one per minute (events of the same
@@ -14,5 +15,10 @@ struct ScheduleState;
 // and the list is reloaded. The gui closes its in-place editor first and shows
 // a returned message.
 std::optional<UserMessage> RebuildByTime(ScheduleState& state);
+
+// As RebuildByTime, with the extra rows (list texts, as the clip holds them)
+// encoded into the same image: they end up in the shown weekday as if they had
+// been appended to the list before the rebuild.
+std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuffer& extra);
 
 } // namespace qm530
