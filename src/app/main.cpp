@@ -1,6 +1,18 @@
-#include <cstdio>
+#include "app/CTimerApp.h"
 
-int main() {
-    std::puts("QM530: the core is built; the main window comes with the next step.");
-    return 1;
+#include <QApplication>
+
+using namespace Qt::Literals::StringLiterals;
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(u"QM530"_s);
+    QApplication::setOrganizationName(u"Local AppWizard-Generated Applications"_s);
+
+    qm530::CTimerApp timerApp;
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!timerApp.InitInstance(arguments))
+        return 1;
+    return QApplication::exec();
 }

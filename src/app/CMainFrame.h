@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/CommandIds.h"
+
+#include <QMainWindow>
+
+class QMenu;
+
+namespace qm530 {
+
+class AppSettings;
+class CommandActions;
+class CQM7150Doc;
+class CQM7150View;
+class MainStatusBar;
+class MainToolBar;
+class MessageBoxes;
+class PreTranslateFilter;
+
+// The main frame: menu 128, toolbar 128, the status bar, the accelerator keys
+// and the view. It routes every command id through one command map.
+class CMainFrame final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CMainFrame)
+
+public:
+    CMainFrame(CQM7150Doc& document, MessageBoxes& messages, AppSettings& settings,
+               QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // Places the window at (0, 0) with the primary screen's size.
+    void PreCreateWindow();
+    // Menus, toolbar, status bar with its panes, and the view.
+    void OnCreate();
+
+    // The command map: the view first, then the frame's own commands, then the
+    // application's. Afterwards the update rules run again.
+    void OnCommand(CommandId id);
+    // Check marks of the weekdays, the serial speed and the bars.
+    void updateCommandUI();
+    // Sees key and mouse events of this window before their receivers.
+    bool PreTranslateMessage(QObject* receiver, QEvent* event);
+
+    CQM7150View& view() { return *m_view; }
+    MainToolBar& toolBar() { return *m_toolBar; }
+    MainStatusBar& mainStatusBar() { return *m_statusBar; }
+    QMenu& contextMenu() { return *m_contextMenu; }
+    CommandActions& actions() { return *m_actions; }
+
+    static QString windowTitleFor(const QString& documentTitle);
+
+Q_SIGNALS:
+    // A command that the application handles (About, Exit, Print Setup).
+    void applicationCommand(CommandId id);
+
+private:
+    void updateTitle();
+
+    CQM7150Doc& m_document;
+    CommandActions* m_actions = nullptr;
+    CQM7150View* m_view = nullptr;
+    MainToolBar* m_toolBar = nullptr;
+    MainStatusBar* m_statusBar = nullptr;
+    QMenu* m_contextMenu = nullptr;
+    PreTranslateFilter* m_filter = nullptr;
+};
+
+} // namespace qm530

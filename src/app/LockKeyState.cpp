@@ -1,0 +1,38 @@
+#include "app/LockKeyState.h"
+
+#include <QGuiApplication>
+
+// Xlib's macros (None, Bool, KeyPress, ...) clash with Qt names: include it last.
+#include <X11/XKBlib.h>
+
+namespace qm530 {
+
+namespace {
+
+std::optional<bool> namedIndicator(Display* display, const char* name) {
+    const Atom atom = XInternAtom(display, name, True);
+    if (atom == 0)
+        return std::nullopt;
+    int state = 0;
+    if (!XkbGetNamedIndicator(display, atom, nullptr, &state, nullptr, nullptr))
+        return std::nullopt;
+    return state != 0;
+}
+
+} // namespace
+
+std::optional<LockKeys> queryLockKeys() {
+    const auto* x11 =
+        qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (display == nullptr)
+        return std::nullopt;
+    const std::optional<bool> caps = namedIndicator(display, "Caps Lock");
+    const std::optional<bool> num = namedIndicator(display, "Num Lock");
+    const std::optional<bool> scroll = namedIndicator(display, "Scroll Lock");
+    if (!caps || !num || !scroll)
+        return std::nullopt;
+    return LockKeys{.capsLock = *caps, .numLock = *num, .scrollLock = *scroll};
+}
+
+} // namespace qm530
