@@ -2,15 +2,17 @@
 
 #include "device/TransferImage.h"
 
+#include <utility>
+
 namespace qm530 {
 
-void StoreDecodedEvents(WeekTables& tables, Weekday day, const std::vector<ScheduleEvent>& events) {
+void StoreDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEvent> events) {
     ScheduleTable& table = tables.weekday(day);
     int n = 0;
-    for (const ScheduleEvent& event : events) {
+    for (ScheduleEvent& event : events) {
         if (n == ScheduleTable::kMaxEvents)
             break;
-        table.row(++n) = event;
+        table.row(++n) = std::move(event);
     }
     if (n == 0)
         table.row(0) = ScheduleEvent{};

@@ -16,7 +16,7 @@ namespace qm530 {
 // Writes events as the decoder stores them: row n of the weekday gets event n,
 // the weekday's count, the work count and the current weekday are set; with no
 // event row 0 is emptied and both counts become 0. Rows above stay as they were.
-void StoreDecodedEvents(WeekTables& tables, Weekday day, const std::vector<ScheduleEvent>& events);
+void StoreDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEvent> events);
 
 // Checks the first 8640 bytes and replaces the weekday named by the device letter
 // ('A'..'G') with the events found. On a failed check (or a letter that names no

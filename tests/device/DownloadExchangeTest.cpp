@@ -191,7 +191,7 @@ TEST_F(DownloadExchangeTest, AllClearSendsTheEmptyImageToEightTables) {
     EXPECT_EQ(shell.timerInterval(kProgressTimer), 800);
     shell.advance(60000);
 
-    EXPECT_EQ(shell.writtenLetters(), (std::vector<char>{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}));
+    ASSERT_EQ(shell.writtenLetters(), (std::vector<char>{'A', 'B', 'C', 'D', 'E', 'F', 'G', 'H'}));
     const ImageBytes empty = emptyImage();
     for (const auto& w : shell.writes) {
         ASSERT_EQ(w.bytes.size(), kScheduleFrameSize);
