@@ -4,6 +4,8 @@
 
 #include <odbcinst.h>
 
+#include <array>
+
 namespace qm530 {
 
 namespace {
@@ -21,6 +23,14 @@ public:
 private:
     UWORD m_previous = ODBC_BOTH_DSN;
 };
+// The installer writes an entry for any driver name; a connection through an
+// unknown one would fail only later with a less helpful message.
+bool driverInstalled(const std::string& driver) {
+    std::array<char, 512> library{};
+    const int length = SQLGetPrivateProfileString(driver.c_str(), "Driver", "", library.data(),
+                                                  static_cast<int>(library.size()), "odbcinst.ini");
+    return length > 0 && library[0] != '\0';
+}
 } // namespace
 
 OdbcDataSource::OdbcDataSource(std::string driver)
@@ -31,6 +41,8 @@ OdbcResult OdbcDataSource::RegisterDataSource(const DataSourceEntry& entry) cons
         return OdbcResult::failure(*reason);
     if (m_driver.empty() || m_driver.find_first_of("\n\r[]=;") != std::string::npos)
         return OdbcResult::failure("The ODBC driver name \"" + m_driver + "\" cannot be used.");
+    if (!driverInstalled(m_driver))
+        return OdbcResult::failure("The ODBC driver \"" + m_driver + "\" is not installed.");
     UserConfigMode userMode;
     if (!SQLWriteDSNToIni(kDataSourceName, m_driver.c_str()))
         return OdbcResult::failure(odbcInstallerErrorText());
@@ -45,6 +57,10 @@ OdbcResult OdbcDataSource::RemoveDataSource() const {
     UserConfigMode userMode;
     if (!SQLRemoveDSNFromIni(kDataSourceName))
         return OdbcResult::failure(odbcInstallerErrorText());
+    // The driver manager keeps what it read of the file and only a write through
+    // the profile call forgets it: without this a removed data source could
+    // still be connected to. Deleting the (already absent) section is that write.
+    SQLWritePrivateProfileString(kDataSourceName, nullptr, nullptr, "odbc.ini");
     return OdbcResult::success();
 }
 

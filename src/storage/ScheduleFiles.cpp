@@ -4,11 +4,18 @@
 #include "storage/SchedulePath.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace qm530 {
 
 namespace {
+// The driver manager may still know a data source that was just removed, so a
+// refused registration must not be followed by a connection at all.
+constexpr const char* kNotRegistered =
+    "The ODBC data source \"QM Access Database\" could not be registered, so the schedule "
+    "file cannot be reached.";
+
 UserMessage databaseError(const std::string& text) {
     return UserMessage{text, std::string(), UserMessage::Icon::Critical};
 }
@@ -39,7 +46,8 @@ bool ScheduleFiles::acceptPath(const DataSourceEntry& entry, FileCommandOutcome&
 void ScheduleFiles::registerScheduleFile(const DataSourceEntry& entry,
                                          FileCommandOutcome& outcome) {
     m_scheduleFile = entry;
-    if (!m_dataSource.RegisterDataSource(entry)) {
+    m_registered = static_cast<bool>(m_dataSource.RegisterDataSource(entry));
+    if (!m_registered) {
         // A half-written entry must not point anywhere: the next connection
         // then fails with the driver manager's own message.
         m_dataSource.RemoveDataSource();
@@ -48,14 +56,36 @@ void ScheduleFiles::registerScheduleFile(const DataSourceEntry& entry,
     }
 }
 
+OdbcResult ScheduleFiles::load(WeekTables& tables) const {
+    if (!m_registered)
+        return OdbcResult::failure(kNotRegistered);
+    return m_database.LoadAllWeekdays(tables);
+}
+
 bool ScheduleFiles::loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const {
     state.ClearAllWeekdays();
-    if (OdbcResult loaded = m_database.LoadAllWeekdays(state.tables); !loaded) {
+    if (OdbcResult loaded = load(state.tables); !loaded) {
         outcome.messages.push_back(databaseError(loaded.error));
         outcome.listEmptied = true;
         outcome.reload = false;
         return false;
     }
+    state.tables.setCurrent(Weekday::Monday);
+    outcome.reload = true;
+    return true;
+}
+
+bool ScheduleFiles::loadWeekKeepingOnFailure(ScheduleState& state,
+                                             FileCommandOutcome& outcome) const {
+    // A file that cannot be read whole must not cost the week in memory.
+    auto scratch = std::make_unique<WeekTables>();
+    if (OdbcResult loaded = load(*scratch); !loaded) {
+        outcome.messages.push_back(databaseError(loaded.error));
+        return false;
+    }
+    state.ClearAllWeekdays();
+    for (Weekday day : kAllWeekdays)
+        state.tables.weekday(day) = scratch->weekday(day);
     state.tables.setCurrent(Weekday::Monday);
     outcome.reload = true;
     return true;
@@ -81,7 +111,7 @@ FileCommandOutcome ScheduleFiles::Open(ScheduleState& state,
         if (!acceptPath(entry, outcome))
             return outcome;
         registerScheduleFile(entry, outcome);
-        if (!loadWeek(state, outcome))
+        if (!loadWeekKeepingOnFailure(state, outcome))
             return outcome;
         outcome.title = documentTitleFor(entry.fileName());
     }
@@ -110,7 +140,9 @@ FileCommandOutcome ScheduleFiles::Save(ScheduleState& state, const std::string& 
     copyTemplateUnlessPresent(path);
     registerScheduleFile(entry, outcome);
     outcome.title = entry.fileName();
-    if (OdbcResult saved = m_database.SaveAllWeekdays(state.tables); !saved) {
+    const OdbcResult saved = m_registered ? m_database.SaveAllWeekdays(state.tables)
+                                          : OdbcResult::failure(kNotRegistered);
+    if (!saved) {
         // The list was committed into the weekday it shows, and still shows it.
         outcome.messages.push_back(databaseError(saved.error));
         return outcome;

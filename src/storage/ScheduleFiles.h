@@ -22,6 +22,7 @@ public:
 
     FileCommandOutcome New(ScheduleState& state);
     // The files in the order chosen; each is loaded in turn and the last stays.
+    // A file that fails to load ends the command and changes nothing in memory.
     FileCommandOutcome Open(ScheduleState& state, const std::vector<std::string>& paths);
     FileCommandOutcome Save(ScheduleState& state, const std::string& path);
 
@@ -35,13 +36,18 @@ private:
     // False (with the reason in the outcome) when the path cannot be registered.
     bool acceptPath(const DataSourceEntry& entry, FileCommandOutcome& outcome) const;
     void registerScheduleFile(const DataSourceEntry& entry, FileCommandOutcome& outcome);
+    // Clears the week, then loads it (what is read before an error stays).
+    OdbcResult load(WeekTables& tables) const;
     bool loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const;
+    // Loads the whole week or, on an error, leaves the tables and the list as they were.
+    bool loadWeekKeepingOnFailure(ScheduleState& state, FileCommandOutcome& outcome) const;
     void copyTemplateUnlessPresent(const std::string& target) const;
 
     std::string m_programDirectory;
     OdbcDataSource m_dataSource;
     ScheduleDatabase m_database;
     DataSourceEntry m_scheduleFile{std::string(), std::string()};
+    bool m_registered = false;
 };
 
 } // namespace qm530
