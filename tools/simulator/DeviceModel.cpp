@@ -190,8 +190,9 @@ DeviceReply DeviceModel::shape(std::vector<std::uint8_t> bytes, const ReceivedFr
         reply.hangUpAfter = true;
     }
     if (m_fault == Fault::Chunked) {
-        for (std::size_t at = 0; at < bytes.size(); at += kChunkedPieceSize) {
-            const std::size_t end = std::min(bytes.size(), at + kChunkedPieceSize);
+        const std::size_t pieceSize = chunkedPieceSize(bytes.size());
+        for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+            const std::size_t end = std::min(bytes.size(), at + pieceSize);
             reply.pieces.push_back(
                 {std::vector<std::uint8_t>(bytes.begin() + static_cast<std::ptrdiff_t>(at),
                                            bytes.begin() + static_cast<std::ptrdiff_t>(end)),

@@ -5,6 +5,7 @@
 
 #include "device/TransferImage.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <optional>
@@ -54,7 +55,12 @@ struct DeviceOutcome {
 class DeviceModel final {
 public:
     static constexpr std::size_t kTableCount = 8;
-    static constexpr std::size_t kChunkedPieceSize = 5;
+    // Chunked replies come in about kChunkedPieces pieces of at least
+    // kChunkedMinPiece bytes, so that even an acknowledgement is split.
+    static constexpr std::size_t kChunkedPieces = 8, kChunkedMinPiece = 2;
+    static std::size_t chunkedPieceSize(std::size_t replySize) {
+        return std::max(kChunkedMinPiece, (replySize + kChunkedPieces - 1) / kChunkedPieces);
+    }
     static constexpr std::chrono::milliseconds kChunkedPause{15};
     static constexpr std::array<std::uint8_t, 3> kStrayBytes{0x11, 0x3A, 0x07};
     static constexpr std::size_t kDamagedSlot = 700;
