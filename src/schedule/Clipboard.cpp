@@ -1,6 +1,5 @@
 #include "schedule/Clipboard.h"
 
-#include "schedule/DisplayText.h"
 #include "schedule/ScheduleState.h"
 #include "schedule/TableListSync.h"
 #include "schedule/TimeOrderRebuild.h"
@@ -15,11 +14,9 @@ ClipBuffer::Row clipRowOf(const ListRow& row) {
     return clipRow;
 }
 
-ScheduleEvent eventFromClipRow(const ClipBuffer::Row& clipRow) {
-    ListRow row;
+void fillRowFromClip(const ClipBuffer::Row& clipRow, ListRow& row) {
     for (std::size_t c = 0; c < clipRow.size(); ++c)
         row.cells[c + 1] = clipRow[c];
-    return eventFromDisplayRow(row);
 }
 
 namespace {

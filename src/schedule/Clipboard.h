@@ -3,7 +3,6 @@
 #include "app/UserMessage.h"
 #include "schedule/ClipBuffer.h"
 #include "schedule/ListRows.h"
-#include "schedule/ScheduleEvent.h"
 #include "schedule/WeekTables.h"
 
 #include <optional>
@@ -12,10 +11,9 @@ namespace qm530 {
 
 struct ScheduleState;
 
-// A list row's columns 1..9 as a clip row, and a clip row as table texts (as
-// CommitList would store it from the list).
+// A list row's columns 1..9 as a clip row, and back into columns 1..9 of a row.
 ClipBuffer::Row clipRowOf(const ListRow& row);
-ScheduleEvent eventFromClipRow(const ClipBuffer::Row& clipRow);
+void fillRowFromClip(const ClipBuffer::Row& clipRow, ListRow& row);
 
 // Copy: empties the clip, then copies columns 1..9 of every selected row into
 // it, the lowest row first. The list and the tables do not change.

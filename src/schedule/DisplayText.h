@@ -9,6 +9,10 @@ namespace qm530 {
 // 24-hour "hh:mm" after an eleven-character prefix in the table, AM/PM with a
 // 12-hour time in the list; channels "1"/"0" in the table, "ON"/empty in the list.
 ListRow displayRowFromEvent(const ScheduleEvent& event, int id);
+// displayRowFromEvent into an existing row, reusing the storage of its texts.
+void showEventInRow(const ScheduleEvent& event, int id, ListRow& row);
 ScheduleEvent eventFromDisplayRow(const ListRow& row);
+// eventFromDisplayRow into an existing event, reusing the storage of its texts.
+void storeDisplayRow(const ListRow& row, ScheduleEvent& event);
 
 } // namespace qm530

@@ -24,6 +24,10 @@ void ListRows::append(ListRow newRow) {
     m_rows.push_back(std::move(newRow));
 }
 
+ListRow& ListRows::appendEmpty() {
+    return m_rows.emplace_back();
+}
+
 void ListRows::erase(int index) {
     m_rows.erase(std::next(m_rows.begin(), index));
     if (m_anchor) {

@@ -49,6 +49,8 @@ public:
     // Inserts before index (index == size() appends); the anchor keeps its row.
     void insert(int index, ListRow row);
     void append(ListRow row);
+    // Appends an empty, unselected row in place and returns it for filling.
+    ListRow& appendEmpty();
     // Removes one row; an anchor on it is lost, one below it moves up with its row.
     void erase(int index);
     void clear();

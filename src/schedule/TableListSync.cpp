@@ -7,7 +7,7 @@ namespace qm530 {
 void ShowWorkTable(const WeekTables& tables, ListRows& list) {
     const ScheduleTable& work = tables.work();
     for (int r = 1; r <= work.count(); ++r)
-        list.append(displayRowFromEvent(work.row(r), r));
+        showEventInRow(work.row(r), r, list.appendEmpty());
 }
 
 void CommitList(const ListRows& list, WeekTables& tables) {
@@ -21,7 +21,7 @@ void CommitList(const ListRows& list, WeekTables& tables) {
         return;
     }
     for (int i = 0; i < list.size(); ++i) {
-        work.row(i + 1) = eventFromDisplayRow(list.row(i));
+        storeDisplayRow(list.row(i), work.row(i + 1));
         tables.StoreWorkRow(i + 1);
     }
 }

@@ -33,8 +33,7 @@ protected:
 
     std::string clipRow(int i) const {
         ListRow row;
-        for (std::size_t c = 0; c < ClipBuffer::kColumns; ++c)
-            row.cells[c + 1] = state->clip.row(i)[c];
+        fillRowFromClip(state->clip.row(i), row);
         return describe(row);
     }
 

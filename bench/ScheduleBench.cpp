@@ -1,0 +1,70 @@
+#include "schedule/Clipboard.h"
+#include "schedule/ScheduleState.h"
+#include "schedule/TimeOrderRebuild.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+using namespace qm530;
+
+namespace {
+
+// A list row at a minute of the day, in the list's 12-hour form.
+ListRow rowAtMinute(int minuteOfDay, const std::string& sound, const std::string& channel) {
+    const int hour = minuteOfDay / 60;
+    const int minute = minuteOfDay % 60;
+    const int shownHour = hour > 12 ? hour - 12 : hour;
+    ListRow row;
+    row.cell(ListColumn::AmPm) = hour >= 12 ? "PM" : "AM";
+    row.cell(ListColumn::Time) = (shownHour < 10 ? "0" : "") + std::to_string(shownHour) + ":" +
+                                 (minute < 10 ? "0" : "") + std::to_string(minute);
+    row.cell(ListColumn::MelodyVoice) = sound;
+    row.cell(ListColumn::Selection) = std::to_string(minuteOfDay % 999 + 1);
+    row.cell(ListColumn::AC) = minuteOfDay % 2 ? "ON" : "OFF";
+    row.cell(channel == "ch1" ? ListColumn::Ch1 : ListColumn::Ch4) = "ON";
+    return row;
+}
+
+// A full day, entered latest minute first so that the rebuild has to reorder it.
+void fillFullDay(ListRows& list, const std::string& sound, const std::string& channel) {
+    list.clear();
+    for (int minute = ScheduleTable::kMaxEvents - 1; minute >= 0; --minute)
+        list.append(rowAtMinute(minute, sound, channel));
+    list.renumber();
+}
+
+void BM_RebuildByTimeFullDay(benchmark::State& bench) {
+    auto state = std::make_unique<ScheduleState>();
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        fillFullDay(state->list, "Melody", "ch1");
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(RebuildByTime(*state));
+    }
+    if (state->list.size() != ScheduleTable::kMaxEvents)
+        bench.SkipWithError("the rebuild lost rows");
+}
+BENCHMARK(BM_RebuildByTimeFullDay)->Unit(benchmark::kMicrosecond);
+
+void BM_PasteFullDayOntoFullDay(benchmark::State& bench) {
+    auto state = std::make_unique<ScheduleState>();
+    fillFullDay(state->list, "Voice", "ch4");
+    for (int i = 0; i < state->list.size(); ++i)
+        state->list.setSelected(i, true);
+    copySelection(state->list, state->clip);
+    state->tables.setCurrent(Weekday::Tuesday);
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        fillFullDay(state->list, "Melody", "ch1");
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(pasteClip(*state));
+    }
+    if (state->list.size() != ScheduleTable::kMaxEvents ||
+        state->tables.currentTable().row(1).MelodyVoice != "Voice")
+        bench.SkipWithError("the paste did not fuse the two days");
+}
+BENCHMARK(BM_PasteFullDayOntoFullDay)->Unit(benchmark::kMicrosecond);
+
+} // namespace
