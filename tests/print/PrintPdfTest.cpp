@@ -10,7 +10,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <map>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <set>
 
 using namespace Qt::Literals::StringLiterals;
 using namespace qm530;
@@ -43,22 +46,32 @@ ListRows mondayRows(int count) {
     return rows;
 }
 
-QStringList nonEmpty(const QStringList& lines) {
+// Lines without trailing blanks, without the indent they all share, and
+// without the empty lines at the end.
+QStringList withoutIndent(const QStringList& lines) {
     QStringList kept;
+    qsizetype indent = std::numeric_limits<qsizetype>::max();
     for (const QString& line : lines) {
         QString trimmed = line;
         while (trimmed.endsWith(u' '))
             trimmed.chop(1);
         if (!trimmed.isEmpty())
-            kept << trimmed;
+            indent = std::min(indent, trimmed.size() - trimmed.trimmed().size());
+        kept << trimmed;
     }
+    while (!kept.isEmpty() && kept.back().isEmpty())
+        kept.removeLast();
+    for (QString& line : kept)
+        line = line.mid(std::min(indent, line.size()));
     return kept;
 }
 
 struct Word {
-    double xMax;
+    double xMin;
     double yMin;
+    double xMax;
     double yMax;
+    QString text;
 };
 struct BoxPage {
     double width = 0;
@@ -69,17 +82,15 @@ struct BoxPage {
 std::vector<BoxPage> wordBoxes(const QString& pdf) {
     const QString html = run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
     static const QRegularExpression pageOrWord(
-        uR"(<page width="([\d.]+)" height =
-            "([\d.]+)" > |
-            <word xMin = "([\d.]+)" yMin = "([\d.]+)" xMax = "([\d.]+)" yMax = "([\d.]+)">) "_s);
-        std::vector<BoxPage>
-            pages;
+        uR"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
+    std::vector<BoxPage> pages;
     for (const QRegularExpressionMatch& m : pageOrWord.globalMatch(html)) {
         if (m.capturedLength(1) > 0)
             pages.push_back({m.captured(1).toDouble(), m.captured(2).toDouble(), {}});
         else if (!pages.empty())
-            pages.back().words.push_back(
-                {m.captured(5).toDouble(), m.captured(4).toDouble(), m.captured(6).toDouble()});
+            pages.back().words.push_back({m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                          m.captured(5).toDouble(), m.captured(6).toDouble(),
+                                          m.captured(7)});
     }
     return pages;
 }
@@ -124,40 +135,54 @@ private Q_SLOTS:
         QVERIFY2(info.contains(QRegularExpression(u"Title:\\s+QM530 Schedule\\n"_s)),
                  qPrintable(info));
 
-        // Text read back from the file, line by line, against the layout's lines.
-        const QStringList pageTexts = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\f');
         const PrintLayout layout(rows, Weekday::Monday, rows.size());
-        for (int p = 0; p < layout.pageCount(); ++p) {
-            QStringList expected;
-            for (const std::string& line : layout.page(p, {2024, 3, 5, 9, 7, p + 1}))
-                expected << QString::fromStdString(line);
-            const QStringList printed = nonEmpty(pageTexts.value(p).split(u'\n'));
-            QCOMPARE(printed.size(), nonEmpty(expected).size());
-            for (qsizetype k = 0; k < printed.size(); ++k)
-                QCOMPARE(printed[k].simplified(), nonEmpty(expected)[k].simplified());
-        }
-        QCOMPARE(nonEmpty(pageTexts.value(0).split(u'\n')).value(0).trimmed(),
-                 u"DATE :  2024/3/5   9:7:1     Page #1"_s);
-
-        // Nothing cut at the right edge or lost below the bottom; lines evenly spaced.
         const std::vector<BoxPage> boxes = wordBoxes(pdf);
         QCOMPARE(boxes.size(), std::size_t{2});
         for (const BoxPage& page : boxes) {
             QVERIFY(std::abs(page.width - width) < 1 && std::abs(page.height - height) < 1);
-            std::map<long, int> lineTops;
-            for (const Word& word : page.words) {
-                QVERIFY2(word.xMax < page.width && word.yMax < page.height,
-                         qPrintable(u"%1 %2"_s.arg(word.xMax).arg(word.yMax)));
-                lineTops[std::lround(word.yMin * 10)] = 0;
-            }
-            QVERIFY(!lineTops.empty());
+            // Nothing cut at the right edge or lost below the bottom.
+            for (const Word& word : page.words)
+                QVERIFY2(
+                    word.xMax < page.width && word.yMax < page.height,
+                    qPrintable(u"%1 at %2, %3"_s.arg(word.text).arg(word.xMax).arg(word.yMax)));
         }
-        const BoxPage& full = boxes[0];
-        double lowest = 0;
-        for (const Word& word : full.words)
-            lowest = std::max(lowest, word.yMax);
-        // 73 lines fill the page but leave the bottom margin free.
-        QVERIFY2(lowest > full.height * 0.6, qPrintable(QString::number(lowest)));
+
+        // Line k of a page at a fixed step below line 0 (empty lines draw no words).
+        const std::vector<std::string> firstPage = layout.page(0, {});
+        std::vector<int> drawn;
+        for (std::size_t k = 0; k < firstPage.size(); ++k) {
+            if (firstPage[k].find_first_not_of(' ') != std::string::npos)
+                drawn.push_back(static_cast<int>(k));
+        }
+        std::set<double> tops;
+        for (const Word& word : boxes[0].words)
+            tops.insert(std::round(word.yMin * 100) / 100);
+        QCOMPARE(tops.size(), drawn.size());
+        const std::vector<double> top(tops.begin(), tops.end());
+        const double step = (top.back() - top.front()) / (drawn.back() - drawn.front());
+        for (std::size_t i = 0; i < top.size(); ++i)
+            QVERIFY(std::abs(top[i] - top[0] - (drawn[i] - drawn[0]) * step) < 0.05);
+
+        // The text read back at the font's pitch, line by line against the layout.
+        const auto date = std::find_if(boxes[0].words.begin(), boxes[0].words.end(),
+                                       [](const Word& w) { return w.text == u"DATE"_s; });
+        QVERIFY(date != boxes[0].words.end());
+        const double pitch = (date->xMax - date->xMin) / 4;
+        const QStringList pageTexts =
+            run(u"pdftotext"_s,
+                {u"-layout"_s, u"-fixed"_s, QString::number(pitch, 'f', 5), pdf, u"-"_s})
+                .split(u'\f');
+        for (int p = 0; p < layout.pageCount(); ++p) {
+            QStringList expected;
+            for (const std::string& line : layout.page(p, {2024, 3, 5, 9, 7, p + 1}))
+                expected << QString::fromStdString(line);
+            QCOMPARE(withoutIndent(pageTexts.value(p).split(u'\n')), withoutIndent(expected));
+        }
+        QCOMPARE(withoutIndent(pageTexts.value(0).split(u'\n')).value(0).trimmed(),
+                 u"DATE :  2024/3/5   9:7:1     Page #1"_s);
+        QVERIFY(withoutIndent(pageTexts.value(1).split(u'\n'))
+                    .value(8)
+                    .startsWith(u"56          PM"_s));
     }
 
     void aCancelledPrintDialogPrintsNothing() {
