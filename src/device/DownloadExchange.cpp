@@ -82,8 +82,12 @@ void DownloadExchange::OnCancel() {
 
 bool DownloadExchange::OnTimer(int id) {
     if (id == kResponseTimer) {
-        if (!m_result)
+        // Messages are modal; a tick delivered while one is open is dropped.
+        if (!m_result && !m_inResponseTick) {
+            m_inResponseTick = true;
             responseTick();
+            m_inResponseTick = false;
+        }
         return true;
     }
     if (id == kProgressTimer) {

@@ -63,6 +63,7 @@ private:
     bool m_ready = true;
     char m_letter = 'A';
     int m_responseTicks = 0;
+    bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
     std::optional<DialogResult> m_result;
 };
 

@@ -91,17 +91,27 @@ void UploadExchange::OnCancel() {
 }
 
 bool UploadExchange::OnTimer(int id) {
-    if (id != kResponseTimer && id != kProgressTimer && id != kCountdownTimer)
-        return false;
-    if (m_result)
+    switch (id) {
+    case kResponseTimer:
+        // "Line Error" is modal; a tick delivered while it is open must not
+        // advance the upload behind the user's back.
+        if (!m_result && !m_inResponseTick) {
+            m_inResponseTick = true;
+            responseTick();
+            m_inResponseTick = false;
+        }
         return true;
-    if (id == kResponseTimer)
-        responseTick();
-    else if (id == kProgressTimer)
-        m_progress.tick();
-    else
-        countdownTick();
-    return true;
+    case kProgressTimer:
+        if (!m_result)
+            m_progress.tick();
+        return true;
+    case kCountdownTimer:
+        if (!m_result)
+            countdownTick();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void UploadExchange::OnCommData(std::span<const std::uint8_t> chunk) {

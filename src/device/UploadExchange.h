@@ -63,6 +63,7 @@ private:
     bool m_replyComplete = false;
     bool m_countingDown = false;
     bool m_replaced = false;
+    bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
     char m_letter = 'B';
     int m_responseTicks = 0;
     int m_countdownTicks = 0;

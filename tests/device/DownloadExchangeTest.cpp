@@ -306,6 +306,20 @@ TEST_F(DownloadExchangeTest, StaleAcknowledgementOfThePreviousDayNeverMatches) {
     EXPECT_EQ(shell.messages[0].at, 1000 + 11000);
 }
 
+TEST_F(DownloadExchangeTest, TicksWhileAMessageIsOpenAreDropped) {
+    shell.device = [this](const RecordingExchangeShell::Write& w) {
+        shell.deliver(bytesOf(refusal(static_cast<char>(w.bytes[2]))));
+    };
+    shell.whileShown = [this](const UserMessage&) {
+        for (int i = 0; i < 12; ++i)
+            exchange.OnTimer(kResponseTimer);
+    };
+    click(Monday);
+    exchange.OnOK();
+    shell.advance(5000);
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Failed"));
+}
+
 TEST_F(DownloadExchangeTest, CancelStopsTimersAndSendsNothingMore) {
     click(Monday);
     click(Tuesday);

@@ -31,6 +31,8 @@ public:
     std::function<void(std::span<const std::uint8_t>)> onData;
     // Called for each write; may schedule replies with deliver().
     std::function<void(const Write&)> device;
+    // Runs while a message is open, as a modal loop would run timers.
+    std::function<void(const UserMessage&)> whileShown;
 
     // Schedules a chunk of received bytes, delay milliseconds from now.
     void deliver(std::vector<std::uint8_t> bytes, long long delay = 0) {
@@ -95,7 +97,11 @@ public:
         this->checked[static_cast<std::size_t>(box)] = checked;
     }
     void setBoxesEnabled(bool enabled) override { boxesEnabled = enabled; }
-    void showMessage(const UserMessage& message) override { messages.push_back({m_now, message}); }
+    void showMessage(const UserMessage& message) override {
+        messages.push_back({m_now, message});
+        if (whileShown)
+            whileShown(message);
+    }
     void endDialog(DialogResult result) override {
         endResult = result;
         endedAt = m_now;

@@ -171,6 +171,29 @@ TEST_F(UploadExchangeTest, DamagedTuesdayShowsLineErrorAndTheUploadGoesOn) {
     EXPECT_EQ(tables->current(), Weekday::Monday);
 }
 
+TEST_F(UploadExchangeTest, TicksWhileLineErrorIsOpenDoNotAdvanceTheUpload) {
+    Bytes damaged = imageReply(10);
+    damaged[3 + 5] = 0x50;
+    answerWith({{'B', damaged}, {'C', imageReply(20)}});
+    std::size_t writesWhileShown = 0;
+    shell.whileShown = [&](const UserMessage& message) {
+        if (message.text != "Line Error")
+            return;
+        for (int i = 0; i < 12; ++i)
+            exchange.OnTimer(kResponseTimer);
+        writesWhileShown = shell.writes.size();
+    };
+    click(Monday);
+    click(Tuesday);
+    exchange.OnOK();
+    shell.advance(60000);
+
+    EXPECT_EQ(writesWhileShown, 1u);
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Line Error", "Uploading complete"));
+    EXPECT_EQ(shell.writtenLetters(), (std::vector<char>{'B', 'C'}));
+    EXPECT_EQ(tables->weekday(Weekday::Tuesday).row(1).Time, "           00:20");
+}
+
 struct ShortReplyCase {
     const char* name;
     Bytes reply;
