@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace qm530;
 using namespace qm530::testing_rows;
 
@@ -16,6 +18,11 @@ struct ChangeCase {
     std::string after;
     CellAction action;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << "column " << static_cast<int>(c.column) << " '" << c.before << "' -> '" << c.after
+        << "'";
+}
 
 class ChangeCell : public testing::TestWithParam<ChangeCase> {};
 
@@ -85,6 +92,10 @@ struct SelectionCase {
     std::string expected; // the old text is "7"
 };
 
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << "'" << c.typed << "' on sound '" << c.sound << "' -> '" << c.expected << "'";
+}
+
 class StoreSelection : public testing::TestWithParam<SelectionCase> {};
 
 TEST_P(StoreSelection, KeepsOneToNineHundredNinetyNineAsTyped) {
@@ -110,6 +121,10 @@ struct TimeCase {
     std::string expectedAmPm;
     std::string expectedTime; // the old time is "03:33"
 };
+
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << "'" << c.typed << "' on " << c.amPm << " -> " << c.expectedAmPm << " " << c.expectedTime;
+}
 
 class StoreTime : public testing::TestWithParam<TimeCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 #include <vector>
 
@@ -34,6 +36,10 @@ struct InsertCase {
     std::string expectedTimes; // Time column afterwards; "-" marks no insertion
     std::optional<int> anchorAfter;
 };
+
+void PrintTo(const InsertCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InsertTest : public EventEditingTest, public testing::WithParamInterface<InsertCase> {};
 

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <memory>
 
 using namespace qm530;
@@ -20,6 +22,10 @@ struct RebuildCase {
     std::vector<ListRow> rows;
     std::vector<std::string> expected;
 };
+
+void PrintTo(const RebuildCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RebuildByTimeTest : public testing::TestWithParam<RebuildCase> {
 protected:
