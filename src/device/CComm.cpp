@@ -8,6 +8,8 @@
 #include <QThread>
 
 #include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <termios.h>
 
 #include <algorithm>
@@ -48,6 +50,17 @@ int driverInputQueue(const QSerialPort& port) {
     if (::ioctl(port.handle(), FIONREAD, &queued) != 0)
         return 0;
     return queued;
+}
+
+// A pseudo-terminal has no line: what its peer has not read yet is still in the
+// kernel, and clearing the output would drop it.
+bool isPseudoTerminal(const QSerialPort& port) {
+    struct stat status {};
+    if (::fstat(port.handle(), &status) != 0 || !S_ISCHR(status.st_mode))
+        return false;
+    constexpr unsigned kFirstPtySlaveMajor = 136, kLastPtySlaveMajor = 143;
+    const unsigned majorNumber = major(status.st_rdev);
+    return majorNumber >= kFirstPtySlaveMajor && majorNumber <= kLastPtySlaveMajor;
 }
 
 } // namespace
@@ -125,15 +138,24 @@ void CComm::Close() {
     if (!isOpen())
         return;
     m_port->setDataTerminalReady(false);
-    m_port->clear(QSerialPort::AllDirections);
+    m_port->clear(isPseudoTerminal(*m_port) ? QSerialPort::Input : QSerialPort::AllDirections);
     m_port->close();
     m_owner.clear();
 }
 
 bool CComm::Write(std::span<const std::uint8_t> bytes) {
-    if (isOpen() && !bytes.empty())
+    if (isOpen() && !bytes.empty()) {
         m_port->write(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qint64>(bytes.size()));
+        // To the driver now, as far as it takes it without blocking; Qt's write
+        // notifier sends any rest.
+        m_port->flush();
+        // The block cannot have left the line before its last bit did.
+        const qint64 speed = std::max<qint64>(m_speed, 1);
+        const qint64 lineMilliseconds =
+            (static_cast<qint64>(bytes.size()) * kBitsPerByte * 1000 + speed - 1) / speed;
+        m_lineFreeAt = QDeadlineTimer(lineMilliseconds, Qt::PreciseTimer);
+    }
     return true;
 }
 
@@ -151,7 +173,11 @@ bool CComm::waitUntilWritten(int msecs) {
             return false;
         QThread::msleep(1);
     }
-    return true;
+    // The driver's queue does not count the bytes still in the UART.
+    const qint64 untilFree = std::min(m_lineFreeAt.remainingTime(), deadline.remainingTime());
+    if (untilFree > 0)
+        QThread::msleep(static_cast<unsigned long>(untilFree));
+    return m_lineFreeAt.hasExpired();
 }
 
 std::size_t CComm::Read(std::span<std::uint8_t> buffer) {

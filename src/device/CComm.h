@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -29,6 +30,7 @@ class CComm final : public QObject {
 public:
     static constexpr int kWmUser = 0x400;
     static constexpr std::size_t kChunkSize = 2048;
+    static constexpr int kBitsPerByte = 10; // start, 8 data, stop
 
     // The device path of a port number comes from the settings (port 1 is
     // "COM1", 5 and above "\\.\TELNET").
@@ -101,6 +103,7 @@ private:
     std::uint8_t m_parity = 0;
     int m_notificationNumber = kWmUser + 1;
     QString m_failureReason;
+    QDeadlineTimer m_lineFreeAt{0}; // when the last block has left the line
     bool m_lineLost = false;
     bool m_delivering = false;
 };

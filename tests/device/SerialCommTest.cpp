@@ -121,8 +121,20 @@ private Q_SLOTS:
         const QByteArray frame = pattern(8644);
         QVERIFY(comm->Write(std::span(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                       static_cast<std::size_t>(frame.size()))));
-        QVERIFY(comm->waitUntilWritten(5000));
-        QCOMPARE(m_pty->readExactly(frame.size(), 5000), frame);
+        QByteArray received;
+        QTRY_COMPARE((received += m_pty->readFromSlave(0)).size(), frame.size());
+        QCOMPARE(received, frame);
+    }
+
+    void waitUntilWrittenLetsTheBytesLeaveBeforeAClose() {
+        auto comm = openComm();
+        QVERIFY(comm->Open(&m_owner));
+        const std::uint8_t frame[] = {0x54, 0x24, 0x41, 0x22, 0x33, 0x45, 0x29, 0x35, 0x49, 0xFF};
+        QVERIFY(comm->Write(frame));
+        QVERIFY(comm->waitUntilWritten(2000));
+        comm->Close();
+        QCOMPARE(m_pty->readExactly(10, 5000),
+                 QByteArray(reinterpret_cast<const char*>(frame), 10));
     }
 
     void writeOnAClosedPortGoesNowhere() {

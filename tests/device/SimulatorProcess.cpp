@@ -1,0 +1,59 @@
+#include "SimulatorProcess.h"
+
+#include <QDeadlineTimer>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530::test {
+
+SimulatorProcess::~SimulatorProcess() {
+    kill();
+}
+
+bool SimulatorProcess::start(const QStringList& arguments) {
+    QObject::connect(&m_process, &QProcess::readyReadStandardOutput, &m_process,
+                     [this] { readLines(); });
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral(QM530_SIMULATOR_PATH), arguments);
+    if (!m_process.waitForStarted(5000) || !waitForLine(u"QM-530 simulator on "_s))
+        return false;
+    for (const QString& line : std::as_const(m_lines)) {
+        if (line.startsWith(u"QM-530 simulator on "_s))
+            m_devicePath = line.mid(20);
+    }
+    return !m_devicePath.isEmpty();
+}
+
+bool SimulatorProcess::waitForLine(const QString& text, int msecs) {
+    const QDeadlineTimer deadline(msecs);
+    while (true) {
+        for (const QString& line : std::as_const(m_lines)) {
+            if (line.contains(text))
+                return true;
+        }
+        if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
+            return false;
+        m_process.waitForReadyRead(
+            static_cast<int>(std::min<qint64>(deadline.remainingTime(), 50)));
+        readLines();
+    }
+}
+
+void SimulatorProcess::readLines() {
+    m_partial += m_process.readAllStandardOutput();
+    qsizetype end = 0;
+    while ((end = m_partial.indexOf('\n')) >= 0) {
+        m_lines.append(QString::fromUtf8(m_partial.left(end)));
+        m_partial.remove(0, end + 1);
+    }
+}
+
+void SimulatorProcess::kill() {
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    m_process.kill();
+    m_process.waitForFinished(5000);
+}
+
+} // namespace qm530::test
