@@ -86,6 +86,7 @@ QPixmap CImageButton::loadPicture(int id) {
 
 void CImageButton::SetBitmaps(int normal, int down, int hover, int disabled, int focus, int mask,
                               int mode, int border, int focusInset) {
+    m_pictureIds = {normal, down, hover, disabled, focus, mask};
     m_normal = loadPicture(normal);
     m_down = loadPicture(down);
     m_hover = loadPicture(hover);

@@ -20,6 +20,17 @@ class CImageButton final : public QAbstractButton {
 public:
     enum class Kind { Push = 0, CheckBox = 2, Radio = 4 };
     enum class DrawMode : std::int16_t { Unscaled = 0, Stretched = 1, Tiled = 2 };
+    // The resource ids of the last SetBitmaps call, as given.
+    struct PictureIds {
+        int normal = 0;
+        int down = 0;
+        int hover = 0;
+        int disabled = 0;
+        int focus = 0;
+        int mask = 0;
+
+        bool operator==(const PictureIds&) const = default;
+    };
 
     CImageButton(Kind kind, const QString& text, QWidget* parent = nullptr);
 
@@ -44,6 +55,7 @@ public:
     void uncheckForGroup();
 
     Kind kind() const { return m_kind; }
+    PictureIds pictureIds() const { return m_pictureIds; }
     bool isHovering() const { return m_hovering; }
     DrawMode drawMode() const { return m_drawMode; }
     int border() const { return m_border; }
@@ -75,6 +87,7 @@ private:
     QList<CImageButton*> groupMembers() const;
 
     const Kind m_kind;
+    PictureIds m_pictureIds;
     bool m_checked = false;
     bool m_hovering = false;
     bool m_pressing = false;
