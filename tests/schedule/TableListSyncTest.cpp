@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 using namespace qm530;
 
@@ -80,6 +81,27 @@ TEST(DisplayText, ChannelsShowOnOrEmptyAndStoreOneOrZero) {
     EXPECT_EQ(back.ch1, "1");
     EXPECT_EQ(back.ch2, "0");
     EXPECT_EQ(back.MelodyVoice, "Voice");
+}
+
+TEST(DisplayText, FillingUsedStorageGivesTheSameTextsAsBuildingAfresh) {
+    ScheduleEvent previous{"2024-03-05 23:45:00", "Voice", "12345", "OFF", "1", "1", "1", "1"};
+    std::vector<ScheduleEvent> events{
+        event("13:05"),
+        event("00:30", "", "1"),
+        {"2024-03-05 07:45:00", "Melody", "7", "ON", "1", "0", "x", "1"},
+        {"short", "", "", "", "", "", "", ""}};
+    for (const ScheduleEvent& e : events) {
+        ListRow used = displayRowFromEvent(previous, 99);
+        used.selected = true;
+        showEventInRow(e, 4, used);
+        const ListRow fresh = displayRowFromEvent(e, 4);
+        EXPECT_EQ(used.cells, fresh.cells) << e.Time;
+        EXPECT_FALSE(used.selected);
+
+        ScheduleEvent stored = previous;
+        storeDisplayRow(fresh, stored);
+        EXPECT_EQ(stored, eventFromDisplayRow(fresh)) << e.Time;
+    }
 }
 
 class TableListSyncTest : public testing::Test {
