@@ -3,6 +3,7 @@
 #include "app/AppSettings.h"
 #include "app/CQM7150Doc.h"
 #include "app/MessageBoxes.h"
+#include "device/CTimeSettingDlg.h"
 #include "schedule/Clipboard.h"
 #include "schedule/EventEditing.h"
 #include "schedule/InPlaceKeyFilter.h"
@@ -181,7 +182,8 @@ void CQM7150View::OnAutoSet() {
 }
 
 void CQM7150View::OnTimeSetting() {
-    // Built in a later step.
+    CTimeSettingDlg dialog(m_state->speed.baudRate(), m_settings, m_messages, this);
+    dialog.exec();
 }
 
 void CQM7150View::OnDownload() {
