@@ -301,13 +301,14 @@ TEST(SimulatorLineTime, AnswersWaitForTheRequestAndArePacedAtTheLineSpeed) {
         const auto requestTime = scheduler.lineTime(8644);
         // 8644 bytes of 10 bits: 4.5 s at 19200, 9 s at 9600.
         EXPECT_NEAR(std::chrono::duration<double>(requestTime).count(), 86440.0 / baud, 1e-6);
-        EXPECT_EQ(scheduler.nextDue(), kStart + requestTime);
-        EXPECT_FALSE(scheduler.takeDue(kStart + requestTime - 1ms));
-        const auto first = scheduler.takeDue(kStart + requestTime);
+        const auto firstBlock = scheduler.lineTime(ReplyScheduler::kBlockSize);
+        EXPECT_EQ(scheduler.nextDue(), kStart + requestTime + firstBlock);
+        EXPECT_FALSE(scheduler.takeDue(kStart + requestTime + firstBlock - 1ms));
+        const auto first = scheduler.takeDue(kStart + requestTime + firstBlock);
         ASSERT_TRUE(first);
         EXPECT_EQ(first->bytes.size(), ReplyScheduler::kBlockSize);
-        EXPECT_EQ(scheduler.nextDue(),
-                  kStart + requestTime + scheduler.lineTime(ReplyScheduler::kBlockSize));
+        EXPECT_EQ(scheduler.nextDue(), kStart + requestTime + firstBlock +
+                                           scheduler.lineTime(100 - ReplyScheduler::kBlockSize));
     }
 }
 

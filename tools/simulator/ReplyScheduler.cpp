@@ -15,18 +15,18 @@ std::chrono::nanoseconds ReplyScheduler::lineTime(std::size_t bytes) const {
 void ReplyScheduler::schedule(const DeviceReply& reply, TimePoint now) {
     TimePoint at =
         std::max({now, m_lineFreeAt, reply.requestStarted + lineTime(reply.requestLength)});
-    for (std::size_t p = 0; p < reply.pieces.size(); ++p) {
-        const ReplyPiece& piece = reply.pieces[p];
+    for (const ReplyPiece& piece : reply.pieces) {
         at += piece.pauseBefore;
         const std::size_t blockSize =
             m_fast ? std::max<std::size_t>(piece.bytes.size(), 1) : kBlockSize;
         for (std::size_t offset = 0; offset < piece.bytes.size(); offset += blockSize) {
             const std::size_t end = std::min(piece.bytes.size(), offset + blockSize);
+            // A block is there once its last bit has arrived.
+            at += lineTime(end - offset);
             m_blocks.push_back({{piece.bytes.begin() + static_cast<std::ptrdiff_t>(offset),
                                  piece.bytes.begin() + static_cast<std::ptrdiff_t>(end)},
                                 at,
                                 false});
-            at += lineTime(end - offset);
         }
     }
     if (reply.hangUpAfter)
