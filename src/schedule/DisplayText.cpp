@@ -28,6 +28,25 @@ const char* channelToStored(const std::string& shown) {
     return shown == "ON" ? "1" : "0";
 }
 
+// The Commit rules over list columns 1..9, wherever they are kept.
+template <typename CellOf> void storeShownTexts(CellOf cellOf, ScheduleEvent& event) {
+    const std::string& time = cellOf(ListColumn::Time);
+    event.Time.assign(kTimePrefix, ' ');
+    event.Time += time;
+    if (cellOf(ListColumn::AmPm) == "PM") {
+        // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.
+        if (const auto hour = twoDigitHour(time); hour && *hour <= 11)
+            event.Time.replace(kTimePrefix, 2, twoDigits(*hour + 12));
+    }
+    event.MelodyVoice = cellOf(ListColumn::MelodyVoice);
+    event.Selection = cellOf(ListColumn::Selection);
+    event.AC = cellOf(ListColumn::AC);
+    event.ch1 = channelToStored(cellOf(ListColumn::Ch1));
+    event.ch2 = channelToStored(cellOf(ListColumn::Ch2));
+    event.ch3 = channelToStored(cellOf(ListColumn::Ch3));
+    event.ch4 = channelToStored(cellOf(ListColumn::Ch4));
+}
+
 } // namespace
 
 ListRow displayRowFromEvent(const ScheduleEvent& event, int id) {
@@ -72,21 +91,17 @@ ScheduleEvent eventFromDisplayRow(const ListRow& row) {
 }
 
 void storeDisplayRow(const ListRow& row, ScheduleEvent& event) {
-    const std::string& time = row.cell(ListColumn::Time);
-    event.Time.assign(kTimePrefix, ' ');
-    event.Time += time;
-    if (row.cell(ListColumn::AmPm) == "PM") {
-        // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.
-        if (const auto hour = twoDigitHour(time); hour && *hour <= 11)
-            event.Time.replace(kTimePrefix, 2, twoDigits(*hour + 12));
-    }
-    event.MelodyVoice = row.cell(ListColumn::MelodyVoice);
-    event.Selection = row.cell(ListColumn::Selection);
-    event.AC = row.cell(ListColumn::AC);
-    event.ch1 = channelToStored(row.cell(ListColumn::Ch1));
-    event.ch2 = channelToStored(row.cell(ListColumn::Ch2));
-    event.ch3 = channelToStored(row.cell(ListColumn::Ch3));
-    event.ch4 = channelToStored(row.cell(ListColumn::Ch4));
+    storeShownTexts([&row](ListColumn column) -> const std::string& { return row.cell(column); },
+                    event);
+}
+
+void storeClipRow(const ClipBuffer::Row& clipRow, ScheduleEvent& event) {
+    // Clip column c holds list column c + 1.
+    storeShownTexts(
+        [&clipRow](ListColumn column) -> const std::string& {
+            return clipRow[static_cast<std::size_t>(column) - 1];
+        },
+        event);
 }
 
 } // namespace qm530

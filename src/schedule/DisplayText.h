@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/ClipBuffer.h"
 #include "schedule/ListRows.h"
 #include "schedule/ScheduleEvent.h"
 
@@ -14,5 +15,7 @@ void showEventInRow(const ScheduleEvent& event, int id, ListRow& row);
 ScheduleEvent eventFromDisplayRow(const ListRow& row);
 // eventFromDisplayRow into an existing event, reusing the storage of its texts.
 void storeDisplayRow(const ListRow& row, ScheduleEvent& event);
+// The same for a clip row, which holds list columns 1..9.
+void storeClipRow(const ClipBuffer::Row& clipRow, ScheduleEvent& event);
 
 } // namespace qm530

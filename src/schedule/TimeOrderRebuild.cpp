@@ -1,7 +1,6 @@
 #include "schedule/TimeOrderRebuild.h"
 
 #include "device/DecodeTransferImage.h"
-#include "schedule/Clipboard.h"
 #include "schedule/DisplayText.h"
 #include "schedule/ScheduleState.h"
 #include "schedule/TableListSync.h"
@@ -39,11 +38,8 @@ std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuf
     // The extra rows go through the work table, which needs no allocation and
     // which the reload refills from the weekday right after.
     ScheduleTable& scratch = state.tables.work();
-    ListRow row;
-    for (int i = 0; i < extra.count(); ++i) {
-        fillRowFromClip(extra.row(i), row);
-        storeDisplayRow(row, scratch.row(i + 1));
-    }
+    for (int i = 0; i < extra.count(); ++i)
+        storeClipRow(extra.row(i), scratch.row(i + 1));
     scratch.setCount(extra.count());
     state.transferImage.LoadWeekday(scratch);
     return decodeAndReload(state);

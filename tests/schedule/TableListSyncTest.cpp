@@ -1,4 +1,5 @@
 #include "schedule/TableListSync.h"
+#include "schedule/Clipboard.h"
 #include "schedule/DisplayText.h"
 #include "schedule/ScheduleState.h"
 
@@ -101,6 +102,10 @@ TEST(DisplayText, FillingUsedStorageGivesTheSameTextsAsBuildingAfresh) {
         ScheduleEvent stored = previous;
         storeDisplayRow(fresh, stored);
         EXPECT_EQ(stored, eventFromDisplayRow(fresh)) << e.Time;
+
+        ScheduleEvent fromClip = previous;
+        storeClipRow(clipRowOf(fresh), fromClip);
+        EXPECT_EQ(fromClip, eventFromDisplayRow(fresh)) << e.Time;
     }
 }
 
