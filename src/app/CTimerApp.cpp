@@ -95,7 +95,7 @@ void CTimerApp::OnAppExit() {
 }
 
 void CTimerApp::OnFilePrintSetup() {
-    // Built in a later step.
+    view().printer().printSetup(m_frame.get());
 }
 
 } // namespace qm530

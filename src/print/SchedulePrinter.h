@@ -30,6 +30,12 @@ public:
     bool print(QWidget* parent, const ListRows& rows, Weekday day, int count);
 
     QPrinter& printer() { return *m_printer; }
+    // Tests put their own dialogs (and clock) in place of the standard ones.
+    void setPrintDialog(DialogRunner printDialog) { m_printDialog = std::move(printDialog); }
+    void setPageSetupDialog(DialogRunner pageSetupDialog) {
+        m_pageSetupDialog = std::move(pageSetupDialog);
+    }
+    void setClock(PrintClock clock) { m_clock = std::move(clock); }
 
     static bool runPrintDialog(QPrinter& printer, QWidget* parent);
     static bool runPageSetupDialog(QPrinter& printer, QWidget* parent);

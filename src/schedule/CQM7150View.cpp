@@ -4,6 +4,7 @@
 #include "app/CQM7150Doc.h"
 #include "app/MessageBoxes.h"
 #include "device/CTimeSettingDlg.h"
+#include "schedule/CAutoSetupDlg.h"
 #include "schedule/Clipboard.h"
 #include "schedule/EventEditing.h"
 #include "schedule/InPlaceKeyFilter.h"
@@ -174,11 +175,15 @@ void CQM7150View::OnFileSave() {
 }
 
 void CQM7150View::OnFilePrint() {
-    // Built in a later step.
+    // The list rows themselves: edits not yet committed print too.
+    m_printer.print(this, m_state->list, m_state->tables.current(), m_state->tables.work().count());
 }
 
 void CQM7150View::OnAutoSet() {
-    // Built in a later step.
+    // No commit before or after: the reload shows the weekday Auto Setup wrote.
+    CAutoSetupDlg dialog(m_state->tables, m_messages, this);
+    if (dialog.exec() == QDialog::Accepted)
+        reloadShownWeekday();
 }
 
 void CQM7150View::OnTimeSetting() {

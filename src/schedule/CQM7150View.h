@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/CommandIds.h"
+#include "print/SchedulePrinter.h"
 #include "schedule/CellEditing.h"
 #include "schedule/InPlaceEditor.h"
 #include "schedule/ListRows.h"
@@ -44,6 +45,8 @@ public:
     ScheduleState& state() { return *m_state; }
     const ScheduleState& state() const { return *m_state; }
     MessageBoxes& messages() { return m_messages; }
+    // The printer of the run: Print starts from what Print Setup chose.
+    SchedulePrinter& printer() { return m_printer; }
     AppSettings& settings() { return m_settings; }
     CQM7150Doc& document() { return m_document; }
     void setDocumentTitle(const QString& title);
@@ -129,6 +132,7 @@ private:
     QMenu* m_contextMenu = nullptr;
     ListColumn m_editColumn = ListColumn::Id;
     std::optional<CellEdit> m_editCell;
+    SchedulePrinter m_printer;
 };
 
 } // namespace qm530
