@@ -3,7 +3,9 @@
 #include "app/AppSettings.h"
 #include "app/CQM7150Doc.h"
 #include "app/MessageBoxes.h"
+#include "device/CDownloadDlg.h"
 #include "device/CTimeSettingDlg.h"
+#include "device/CUploadDlg.h"
 #include "schedule/CAutoSetupDlg.h"
 #include "schedule/Clipboard.h"
 #include "schedule/EventEditing.h"
@@ -192,11 +194,16 @@ void CQM7150View::OnTimeSetting() {
 }
 
 void CQM7150View::OnDownload() {
-    // Built in a later step.
+    CommitList(m_state->list, m_state->tables);
+    CDownloadDlg dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages, this);
+    dialog.exec();
 }
 
 void CQM7150View::OnUpload() {
-    // Built in a later step.
+    CUploadDlg dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages, this);
+    // After a cancel the list must still follow a weekday that was replaced.
+    if (dialog.exec() == QDialog::Accepted || dialog.replacedAnyWeekday())
+        reloadShownWeekday();
 }
 
 // ---------------------------------------------------------------- list handlers
