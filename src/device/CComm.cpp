@@ -4,7 +4,6 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QSerialPort>
 #include <QThread>
 
 #include <sys/ioctl.h>
@@ -70,8 +69,7 @@ CComm::CComm(const AppSettings& settings, QObject* parent)
     , m_settings(settings)
     , m_port(new QSerialPort(this)) {
     connect(m_port, &QSerialPort::readyRead, this, &CComm::onReadyRead);
-    connect(m_port, &QSerialPort::errorOccurred, this,
-            [this](QSerialPort::SerialPortError error) { onError(static_cast<int>(error)); });
+    connect(m_port, &QSerialPort::errorOccurred, this, &CComm::onError);
 }
 
 CComm::~CComm() {
@@ -114,14 +112,9 @@ bool CComm::Open(QObject* owner) {
     m_port->setParity(QSerialPort::NoParity);
     m_port->setStopBits(QSerialPort::OneStop);
     m_port->setFlowControl(QSerialPort::NoFlowControl);
+    // open() applies the line settings and fails when the port refuses them.
     if (!m_port->open(QIODevice::ReadWrite)) {
         m_failureReason = openFailureReason(*m_port, path);
-        return false;
-    }
-    // The settings are applied by open(); a port that refuses them is no use.
-    if (m_port->baudRate() != static_cast<qint32>(m_speed)) {
-        m_failureReason = u"%1 does not accept %2 bits per second."_s.arg(path).arg(m_speed);
-        m_port->close();
         return false;
     }
     // A pty has no modem lines: Qt reports UnsupportedOperationError, which
@@ -219,9 +212,8 @@ void CComm::deliver(std::size_t length) {
         Q_EMIT commData();
 }
 
-void CComm::onError(int error) {
-    const auto kind = static_cast<QSerialPort::SerialPortError>(error);
-    if (kind != QSerialPort::ReadError && kind != QSerialPort::ResourceError)
+void CComm::onError(QSerialPort::SerialPortError error) {
+    if (error != QSerialPort::ReadError && error != QSerialPort::ResourceError)
         return;
     if (m_lineLost || !isOpen())
         return;

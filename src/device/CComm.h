@@ -3,13 +3,12 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
+#include <QSerialPort>
 #include <QString>
 
 #include <array>
 #include <cstdint>
 #include <span>
-
-class QSerialPort;
 
 namespace qm530 {
 
@@ -87,7 +86,7 @@ Q_SIGNALS:
 
 private:
     void onReadyRead();
-    void onError(int error);
+    void onError(QSerialPort::SerialPortError error);
     void deliver(std::size_t length);
     void closeAfterLineLoss();
 

@@ -145,9 +145,9 @@ void CTimeSettingDlg::ParseClockReply(std::span<const std::uint8_t> reply) {
         return;
     if (reading->letter >= 'A' && reading->letter <= 'G')
         m_weekdays->setCurrentIndex(reading->letter - 'A');
-    const QTime time(reading->hour, reading->minute, reading->second);
-    if (reading->hour <= 23 && reading->minute <= 59 && reading->second <= 59 && time.isValid())
-        m_time->setTime(time);
+    // Digits that make no time of day leave the picker as it is.
+    if (QTime::isValid(reading->hour, reading->minute, reading->second))
+        m_time->setTime(QTime(reading->hour, reading->minute, reading->second));
 }
 
 void CTimeSettingDlg::OnOK() {
