@@ -49,6 +49,14 @@ void SimulatorProcess::readLines() {
     }
 }
 
+int SimulatorProcess::terminate() {
+    m_process.terminate();
+    if (!m_process.waitForFinished(5000))
+        return -1;
+    readLines();
+    return m_process.exitStatus() == QProcess::NormalExit ? m_process.exitCode() : -1;
+}
+
 void SimulatorProcess::kill() {
     if (m_process.state() == QProcess::NotRunning)
         return;

@@ -22,6 +22,8 @@ public:
     bool waitForLine(const QString& text, int msecs = 5000);
     QStringList lines() const { return m_lines; }
     void kill();
+    // SIGTERM, as a user's Ctrl+C or a service stop; the exit code, -1 if it did not end.
+    int terminate();
 
 private:
     void readLines();
