@@ -160,12 +160,23 @@ private Q_SLOTS:
         QCOMPARE(dialog->weekdayList()->currentText(), u" Friday"_s);
     }
 
+    void sendPutsTheClockFrameOnTheLineAndCloses_data() {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Send button") << false;
+        QTest::newRow("Enter key") << true;
+    }
     void sendPutsTheClockFrameOnTheLineAndCloses() {
+        QFETCH(bool, byEnter);
         auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         dialog->weekdayList()->setCurrentIndex(0);
         dialog->timePicker()->setTime(QTime(23, 59, 59));
         QSignalSpy finished(dialog.get(), &QDialog::finished);
-        QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+        if (byEnter)
+            QTest::keyClick(dialog.get(), Qt::Key_Return);
+        else
+            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY(!dialog->port().isOpen());
@@ -173,14 +184,29 @@ private Q_SLOTS:
                  bytes({0x54, 0x24, 0x41, 0x22, 0x33, 0x45, 0x29, 0x35, 0x49, 0xFF}));
     }
 
+    void cancelSendsNothing_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Cancel button") << 0;
+        QTest::newRow("Esc key") << 1;
+        QTest::newRow("close box") << 2;
+    }
     void cancelSendsNothing() {
+        QFETCH(int, way);
         auto dialog = makeDialog();
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QSignalSpy finished(dialog.get(), &QDialog::finished);
-        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        if (way == 0)
+            QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        else if (way == 1)
+            QTest::keyClick(dialog.get(), Qt::Key_Escape);
+        else
+            dialog->close();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QVERIFY(!dialog->port().isOpen());
-        QVERIFY(m_pty->readFromSlave(50).isEmpty());
+        // Writes reach the driver at once, so anything sent would be there now.
+        QVERIFY(m_pty->readFromSlave(0).isEmpty());
     }
 
     void aPortThatDoesNotOpenIsReportedAndSendStillCloses() {
