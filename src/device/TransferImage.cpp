@@ -1,7 +1,6 @@
 #include "device/TransferImage.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <string>
 
 namespace qm530 {
@@ -42,10 +41,16 @@ std::uint16_t leadingNumber(std::string_view text) {
     return static_cast<std::uint16_t>(value);
 }
 
+// "           hh:mm" for the slot's minute of the day.
 std::string timeText(std::size_t slot) {
-    char text[32];
-    std::snprintf(text, sizeof text, "           %02d:%02d", static_cast<int>(slot / 60),
-                  static_cast<int>(slot % 60));
+    std::string text(11, ' ');
+    const auto digit = [](std::size_t value) { return static_cast<char>('0' + value); };
+    const std::size_t hour = slot / 60, minute = slot % 60;
+    text += digit(hour / 10);
+    text += digit(hour % 10);
+    text += ':';
+    text += digit(minute / 10);
+    text += digit(minute % 10);
     return text;
 }
 
@@ -154,6 +159,7 @@ void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
 
 std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image) {
     std::vector<ScheduleEvent> events;
+    events.reserve(kSlotCount);
     const std::size_t slots = std::min(image.size(), kImageSize) / kSlotSize;
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const auto bytes = image.subspan(slot * kSlotSize).first<kSlotSize>();
@@ -168,10 +174,10 @@ void CTransferImage::Clear() {
 }
 
 void CTransferImage::LoadWeekday(const ScheduleTable& table) {
-    m_events.clear();
-    m_events.reserve(static_cast<std::size_t>(table.count()));
+    // Assigning into kept elements reuses their strings' storage.
+    m_events.resize(static_cast<std::size_t>(table.count()));
     for (int r = 1; r <= table.count(); ++r)
-        m_events.push_back(table.row(r));
+        m_events[static_cast<std::size_t>(r - 1)] = table.row(r);
     Encode();
 }
 
