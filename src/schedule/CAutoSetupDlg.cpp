@@ -125,7 +125,6 @@ void CAutoSetupDlg::buildControls() {
     m_cancel = new QPushButton(u"Cancel"_s, this);
     m_cancel->setObjectName(u"cancel"_s);
     m_cancel->setProperty("controlId", IdCancel);
-    m_cancel->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_ok);
     buttons->addStretch();
@@ -168,13 +167,13 @@ void CAutoSetupDlg::OnInitDialog() {
 
 bool CAutoSetupDlg::eventFilter(QObject* watched, QEvent* event) {
     // Only the user moving between the fields counts: focus that leaves with the
-    // window (a message box, another program) would otherwise show the interval
-    // message again from inside its own message box.
+    // window (a message box, another program, the dialog closing) would otherwise
+    // show the interval message again, from inside its own message box.
     const bool fieldChange =
         (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
         static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-    if (fieldChange && !m_finishing) {
+    if (fieldChange) {
         if (event->type() == QEvent::FocusOut) {
             if (watched == m_startTime)
                 OnKillFocusStartTime();
@@ -226,11 +225,6 @@ void CAutoSetupDlg::OnOK() {
         accept();
         return;
     }
-}
-
-void CAutoSetupDlg::done(int result) {
-    m_finishing = true;
-    QDialog::done(result);
 }
 
 AutoSetupForm CAutoSetupDlg::form() const {

@@ -46,8 +46,6 @@ public:
     // The weekday OK rewrote; nullopt before OK or when no slot made an event.
     std::optional<Weekday> writtenWeekday() const { return m_written; }
 
-    void done(int result) override;
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -67,7 +65,6 @@ private:
     WeekTables& m_tables;
     MessageBoxes& m_messages;
     std::optional<Weekday> m_written;
-    bool m_finishing = false; // focus changes while the dialog closes are not edits
 
     QComboBox* m_weekday = nullptr;
     QLineEdit* m_startTime = nullptr;

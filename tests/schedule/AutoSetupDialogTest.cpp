@@ -217,18 +217,40 @@ private Q_SLOTS:
         QCOMPARE(d.tables->current(), Weekday::Sunday);
     }
 
-    void escapeWritesNothing() {
+    void cancellingWritesNothing_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Escape in Interval") << u"escape"_s;
+        QTest::newRow("Enter on Cancel") << u"enter"_s;
+        QTest::newRow("click on Cancel") << u"click"_s;
+    }
+    void cancellingWritesNothing() {
+        QFETCH(QString, how);
         OpenDialog d;
         QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
         d.choose(u"melodyVoice"_s, 1);
-        d.type(u"startTime"_s, u"08:00"_s);
-        d.type(u"endTime"_s, u"09:00"_s);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        // Start and End stay 00:00: leaving Interval now would show the message,
+        // but closing the dialog is no edit of the field.
+        QLineEdit* interval = d.edit(u"interval"_s);
+        QTest::mouseClick(interval, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), interval);
+        auto* cancel = d.control<QPushButton>(u"cancel"_s);
+        if (how == u"escape"_s) {
+            QTest::keyClick(interval, Qt::Key_Escape);
+        } else if (how == u"enter"_s) {
+            cancel->setFocus(Qt::TabFocusReason);
+            QCOMPARE(d.boxes.shown.size(), std::size_t{1}); // from leaving Interval
+            d.boxes.shown.clear();
+            QTest::keyClick(cancel, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            QCOMPARE(d.boxes.shown.size(), std::size_t{1}); // from leaving Interval
+            d.boxes.shown.clear();
+        }
         QCOMPARE(d.dialog.result(), int(QDialog::Rejected));
         QVERIFY(!d.dialog.isVisible());
+        QVERIFY(d.boxes.shown.empty());
         QCOMPARE(d.tables->weekday(Weekday::Sunday).count(), 0);
         QCOMPARE(d.tables->current(), Weekday::Thursday);
-        QVERIFY(d.boxes.shown.empty());
     }
 };
 
