@@ -147,7 +147,10 @@ bool CComm::Write(std::span<const std::uint8_t> bytes) {
         const qint64 speed = std::max<qint64>(m_speed, 1);
         const qint64 lineMilliseconds =
             (static_cast<qint64>(bytes.size()) * kBitsPerByte * 1000 + speed - 1) / speed;
-        m_lineFreeAt = QDeadlineTimer(lineMilliseconds, Qt::PreciseTimer);
+        // It queues behind a block still on its way.
+        const QDeadlineTimer from =
+            m_lineFreeAt.hasExpired() ? QDeadlineTimer::current(Qt::PreciseTimer) : m_lineFreeAt;
+        m_lineFreeAt = from + lineMilliseconds;
     }
     return true;
 }

@@ -41,8 +41,9 @@ public:
     // always opened 8N1 as the device needs.
     void Configure(std::uint8_t portNumber, std::uint32_t speed, std::uint8_t dataBits,
                    std::uint8_t stopBits, std::uint8_t parity);
-    // Opens the configured port for the owner; does nothing when already open.
-    // On failure failureReason() says why.
+    // Opens the configured port for the owner; does nothing when already open
+    // (the first owner stays). commData() is emitted only while the owner
+    // lives. On failure failureReason() says why.
     bool Open(QObject* owner);
     // Clears both directions, drops DTR and closes; nothing when closed.
     void Close();
