@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QPageLayout>
 #include <QPageSize>
 #include <QProcess>
 #include <QRegularExpression>
@@ -162,6 +163,14 @@ private Q_SLOTS:
         const double step = (top.back() - top.front()) / (drawn.back() - drawn.front());
         for (std::size_t i = 0; i < top.size(); ++i)
             QVERIFY(std::abs(top[i] - top[0] - (drawn[i] - drawn[0]) * step) < 0.05);
+        // Line 0 starts at x = 50, y = 150 printer dots inside the margins.
+        const QMarginsF margins = printer.printer().pageLayout().margins(QPageLayout::Point);
+        const double dot = 72.0 / printer.printer().resolution();
+        const auto heading = std::find_if(boxes[0].words.begin(), boxes[0].words.end(),
+                                          [](const Word& w) { return w.text == u"ID"_s; });
+        QVERIFY(heading != boxes[0].words.end());
+        QVERIFY(std::abs(heading->xMin - (margins.left() + 50 * dot)) < 0.5);
+        QVERIFY(std::abs(top[0] - (margins.top() + 150 * dot)) < 0.5);
 
         // The text read back at the font's pitch, line by line against the layout.
         const auto date = std::find_if(boxes[0].words.begin(), boxes[0].words.end(),
