@@ -15,8 +15,10 @@
 #include "schedule/ScheduleState.h"
 #include "schedule/TableListSync.h"
 #include "schedule/TimeOrderRebuild.h"
+#include "storage/ScheduleFileCommands.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -81,7 +83,7 @@ QFont CQM7150View::listFont() {
     return font;
 }
 
-int CQM7150View::columnWidth(ListColumn column, int screenWidth) {
+int CQM7150View::columnWidthFor(ListColumn column, int screenWidth) {
     return screenWidth * ScheduleListModel::columnWidthPercent(column) / 100;
 }
 
@@ -89,7 +91,7 @@ void CQM7150View::OnInitialUpdate() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->size().width() : 1024;
     for (int c = 0; c < kListColumnCount; ++c)
-        setColumnWidth(c, columnWidth(static_cast<ListColumn>(c), screenWidth));
+        setColumnWidth(c, columnWidthFor(static_cast<ListColumn>(c), screenWidth));
     OnFileNew();
     setFont(listFont());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
@@ -164,16 +166,34 @@ bool CQM7150View::OnCommand(CommandId id) {
 
 // ---------------------------------------------------------------- later features
 
+ScheduleFileCommands& CQM7150View::fileCommands() {
+    if (!m_fileCommands) {
+        ScheduleViewHooks hooks;
+        hooks.reloadShownWeekday = [this] { reloadShownWeekday(); };
+        hooks.showListAsItIs = [this] {
+            closeInPlaceEditor();
+            m_model->resetAround([] { return 0; });
+            Q_EMIT stateChanged();
+        };
+        hooks.setDocumentTitle = [this](const QString& title) { setDocumentTitle(title); };
+        m_fileCommands = std::make_unique<ScheduleFileCommands>(
+            *m_state, QCoreApplication::applicationDirPath(), m_settings.odbcDriver(), m_messages,
+            std::move(hooks), this);
+    }
+    return *m_fileCommands;
+}
+
 void CQM7150View::OnFileNew() {
-    // Built in a later step.
+    fileCommands().OnFileNew();
+    setFont(listFont());
 }
 
 void CQM7150View::OnFileOpen() {
-    // Built in a later step.
+    fileCommands().OnFileOpen();
 }
 
 void CQM7150View::OnFileSave() {
-    // Built in a later step.
+    fileCommands().OnFileSave();
 }
 
 void CQM7150View::OnFilePrint() {

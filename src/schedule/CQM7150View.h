@@ -19,6 +19,7 @@ namespace qm530 {
 class AppSettings;
 class CQM7150Doc;
 class MessageBoxes;
+class ScheduleFileCommands;
 class ScheduleListModel;
 struct ScheduleState;
 struct UserMessage;
@@ -67,6 +68,9 @@ public:
     // Runs before key and mouse events of the view and its children reach them.
     PreTranslateResult PreTranslateMessage(QObject* receiver, QEvent* event);
 
+    // New, Open and Save; tests answer its file dialogs.
+    ScheduleFileCommands& fileCommands();
+
     // --- Handlers of later features (each replaced as a whole) ---
     void OnFileNew();
     void OnFileOpen();
@@ -98,7 +102,7 @@ public:
 
     static QFont listFont();
     // Column widths: the screen width times the column's percentage, over 100.
-    static int columnWidth(ListColumn column, int screenWidth);
+    static int columnWidthFor(ListColumn column, int screenWidth);
 
 Q_SIGNALS:
     // After every change of the schedule state, so the frame re-evaluates its
@@ -133,6 +137,8 @@ private:
     ListColumn m_editColumn = ListColumn::Id;
     std::optional<CellEdit> m_editCell;
     SchedulePrinter m_printer;
+    // Made at the first file command; removes the data source with the view.
+    std::unique_ptr<ScheduleFileCommands> m_fileCommands;
 };
 
 } // namespace qm530

@@ -14,12 +14,10 @@ std::string localPath(const QString& path) {
 } // namespace
 
 ScheduleFileCommands::ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
-                                           const QString& odbcDriver, FileChooser& chooser,
-                                           MessageBoxes& messages, ScheduleViewHooks hooks,
-                                           QWidget* parent)
+                                           const QString& odbcDriver, MessageBoxes& messages,
+                                           ScheduleViewHooks hooks, QWidget* parent)
     : m_state(state)
     , m_files(localPath(programDirectory), odbcDriver.toStdString())
-    , m_chooser(chooser)
     , m_messages(messages)
     , m_hooks(std::move(hooks))
     , m_parent(parent) {}
@@ -33,7 +31,7 @@ void ScheduleFileCommands::OnFileNew() {
 }
 
 void ScheduleFileCommands::OnFileOpen() {
-    const QStringList chosen = m_chooser.chooseFilesToOpen(m_parent);
+    const QStringList chosen = m_chooser->chooseFilesToOpen(m_parent);
     if (chosen.isEmpty())
         return;
     std::vector<std::string> paths;
@@ -44,7 +42,7 @@ void ScheduleFileCommands::OnFileOpen() {
 }
 
 void ScheduleFileCommands::OnFileSave() {
-    const std::optional<QString> target = m_chooser.chooseSaveTarget(m_parent);
+    const std::optional<QString> target = m_chooser->chooseSaveTarget(m_parent);
     if (!target)
         return;
     apply(m_files.Save(m_state, localPath(*target)));

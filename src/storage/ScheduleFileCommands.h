@@ -3,6 +3,7 @@
 #include "app/MessageBoxes.h"
 #include "schedule/ScheduleState.h"
 #include "storage/FileChooser.h"
+#include "storage/QtFileChooser.h"
 #include "storage/ScheduleFiles.h"
 
 #include <QString>
@@ -27,8 +28,8 @@ struct ScheduleViewHooks {
 class ScheduleFileCommands final {
 public:
     ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
-                         const QString& odbcDriver, FileChooser& chooser, MessageBoxes& messages,
-                         ScheduleViewHooks hooks, QWidget* parent);
+                         const QString& odbcDriver, MessageBoxes& messages, ScheduleViewHooks hooks,
+                         QWidget* parent);
     ~ScheduleFileCommands();
     ScheduleFileCommands(const ScheduleFileCommands&) = delete;
     ScheduleFileCommands& operator=(const ScheduleFileCommands&) = delete;
@@ -37,6 +38,9 @@ public:
     void OnFileOpen();
     void OnFileSave();
 
+    // The real dialogs unless a test answers them.
+    void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
+
     const ScheduleFiles& files() const { return m_files; }
 
 private:
@@ -44,7 +48,8 @@ private:
 
     ScheduleState& m_state;
     ScheduleFiles m_files;
-    FileChooser& m_chooser;
+    QtFileChooser m_dialogs;
+    FileChooser* m_chooser = &m_dialogs;
     MessageBoxes& m_messages;
     ScheduleViewHooks m_hooks;
     QWidget* m_parent = nullptr;
