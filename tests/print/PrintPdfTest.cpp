@@ -6,10 +6,12 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintDialog>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -192,6 +194,23 @@ private Q_SLOTS:
         QVERIFY(withoutIndent(pageTexts.value(1).split(u'\n'))
                     .value(8)
                     .startsWith(u"56          PM"_s));
+    }
+
+    void theStandardPrintDialogOffersAllPagesOnly() {
+        QPrinter printer;
+        bool checked = false;
+        QTimer::singleShot(0, [&] {
+            QPrintDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())));
+            checked = !dialog->testOption(QAbstractPrintDialog::PrintPageRange) &&
+                      !dialog->testOption(QAbstractPrintDialog::PrintSelection) &&
+                      !dialog->testOption(QAbstractPrintDialog::PrintCurrentPage) &&
+                      dialog->testOption(QAbstractPrintDialog::PrintToFile) &&
+                      dialog->printRange() == QAbstractPrintDialog::AllPages;
+            dialog->reject();
+        });
+        QVERIFY(!SchedulePrinter::runPrintDialog(printer, nullptr));
+        QVERIFY(checked);
     }
 
     void aCancelledPrintDialogPrintsNothing() {
