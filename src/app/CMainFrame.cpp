@@ -16,7 +16,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -83,6 +82,7 @@ void CMainFrame::OnCreate() {
 }
 
 void CMainFrame::OnCommand(CommandId id) {
+    Q_EMIT commandRouted(id);
     if (!m_view->OnCommand(id)) {
         switch (id) {
         case CommandId::ViewToolbar:

@@ -50,6 +50,8 @@ public:
     static QString windowTitleFor(const QString& documentTitle);
 
 Q_SIGNALS:
+    // Every command on its way through the command map, whatever issued it.
+    void commandRouted(CommandId id);
     // A command that the application handles (About, Exit, Print Setup).
     void applicationCommand(CommandId id);
 
