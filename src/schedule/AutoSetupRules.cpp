@@ -13,7 +13,8 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Skips blanks and a sign, then reads digits; saturates at the limits of long long.
+// Skips blanks and a sign, then reads digits; the value stops growing long
+// before long long would overflow.
 struct Scan {
     long long value = 0;
     std::size_t digits = 0;
@@ -43,14 +44,21 @@ std::string twoDigitsFromOne(int digit) {
     return "0" + std::to_string(digit);
 }
 
-// The value of a text in the normalised form: hour before the last colon, minute after it.
-int minuteOfDayOf(std::string_view text) {
+// A time text split at its last colon; without a colon the hour part is empty.
+struct TimeParts {
+    std::string_view hour;
+    std::string_view minute;
+};
+TimeParts splitAtLastColon(std::string_view text) {
     const std::size_t colon = text.rfind(':');
-    const std::string_view hourPart =
-        colon == std::string_view::npos ? std::string_view{} : text.substr(0, colon);
-    const std::string_view minutePart =
-        colon == std::string_view::npos ? text : text.substr(colon + 1);
-    return signedLeadingNumber(hourPart) * 60 + signedLeadingNumber(minutePart);
+    if (colon == std::string_view::npos)
+        return {{}, text};
+    return {text.substr(0, colon), text.substr(colon + 1)};
+}
+
+int minuteOfDayOf(std::string_view text) {
+    const TimeParts parts = splitAtLastColon(text);
+    return signedLeadingNumber(parts.hour) * 60 + signedLeadingNumber(parts.minute);
 }
 
 } // namespace
@@ -65,10 +73,9 @@ int signedLeadingNumber(std::string_view text) {
 }
 
 NormalisedTime normaliseTime(std::string_view text, TimeField field) {
-    const std::size_t colon = text.rfind(':');
-    std::string hourPart{colon == std::string_view::npos ? std::string_view{}
-                                                         : text.substr(0, colon)};
-    std::string minutePart{colon == std::string_view::npos ? text : text.substr(colon + 1)};
+    const TimeParts parts = splitAtLastColon(text);
+    std::string hourPart{parts.hour};
+    std::string minutePart{parts.minute};
     const int hour = signedLeadingNumber(hourPart);
     const int minute = signedLeadingNumber(minutePart);
 
