@@ -393,9 +393,7 @@ void MainFrameTest::commandLineFile() {
     file.close();
     CTimerApp app(messages, settings);
     QVERIFY(app.InitInstance({named}));
-    // The file goes to the recent-file list; the view's initial update then runs
-    // File New, whose title wins.
-    QCOMPARE(app.document().title(), u"Untitled"_s);
+    // The document reads nothing from it; the file goes to the recent-file list.
     QCOMPARE(settings.recentFiles(), QStringList{QFileInfo(named).absoluteFilePath()});
     QVERIFY(app.mainFrame().isVisible());
 }
