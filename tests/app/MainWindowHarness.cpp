@@ -34,6 +34,7 @@ MainWindowHarness::MainWindowHarness()
     , m_app(std::make_unique<CTimerApp>(m_messages, *m_settings)) {
     if (!m_app->InitInstance())
         qFatal("the main window did not start");
+    view().fileCommands().setFileChooser(m_fileChooser);
     frame().activateWindow();
     if (!QTest::qWaitForWindowExposed(&frame()))
         qFatal("the main window was not shown");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordingMessageBoxes.h"
+#include "ScriptedFileChooser.h"
 #include "app/AppSettings.h"
 #include "app/CTimerApp.h"
 #include "schedule/ListRows.h"
@@ -44,6 +45,7 @@ public:
     // Messages shown since start-up (those of start-up itself are in startupMessages).
     std::vector<UserMessage>& shownMessages() { return m_messages.shown; }
     // Answers the Open and Save dialogs (cancelled unless a test sets an answer).
+    ScriptedFileChooser& fileChooser() { return m_fileChooser; }
     const std::vector<UserMessage>& startupMessages() const { return m_startupMessages; }
 
     // Puts events into a weekday's table; the shown weekday is reloaded.
@@ -70,6 +72,7 @@ public:
 
 private:
     RecordingMessageBoxes m_messages;
+    ScriptedFileChooser m_fileChooser;
     std::vector<UserMessage> m_startupMessages;
     QTemporaryDir m_dir;
     std::unique_ptr<AppSettings> m_settings;
