@@ -11,6 +11,7 @@ packages=(
   unixodbc unixodbc-dev libsqliteodbc sqlite3
   socat xvfb xauth poppler-utils imagemagick
   fonts-liberation2 fonts-dejavu-core
+  libx11-dev
 )
 
 missing=()
