@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <ostream>
 
 namespace qm530 {
 namespace {
@@ -124,6 +125,9 @@ struct HostileCase {
     std::string directory;
     std::string fileName;
 };
+void PrintTo(const HostileCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class HostileNameTest : public ::testing::TestWithParam<HostileCase> {};
 

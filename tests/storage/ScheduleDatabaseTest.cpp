@@ -9,12 +9,13 @@
 
 #include <fstream>
 #include <memory>
+#include <ostream>
 
 namespace qm530 {
 namespace {
 
-using test::event;
 using test::sqlite;
+using test::storedEvent;
 using ::testing::HasSubstr;
 
 const std::string kEleven(11, ' ');
@@ -62,9 +63,9 @@ TEST_F(ScheduleDatabaseTest, RowsArePlacedByIdWhateverTheStoredOrder) {
     ASSERT_TRUE(load()) << load().error;
     const ScheduleTable& wednesday = day(Weekday::Wednesday);
     ASSERT_EQ(wednesday.count(), 3);
-    EXPECT_EQ(wednesday.row(1), event(kEleven + "00:30", "Melody", "7", "ON", "1000"));
+    EXPECT_EQ(wednesday.row(1), storedEvent(kEleven + "00:30", "Melody", "7", "ON", "1000"));
     EXPECT_EQ(wednesday.row(2), ScheduleEvent{});
-    EXPECT_EQ(wednesday.row(3), event(kEleven + "13:05", "Voice", "12", "OFF", "0011"));
+    EXPECT_EQ(wednesday.row(3), storedEvent(kEleven + "13:05", "Voice", "12", "OFF", "0011"));
     EXPECT_EQ(day(Weekday::Monday).count(), 0);
 }
 
@@ -88,6 +89,9 @@ struct DamagedCase {
     std::string errorText; // part of the message
     int tuesdayCount;      // rows of Tuesday loaded before the error
 };
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class DamagedTableTest : public ScheduleDatabaseTest,
                          public ::testing::WithParamInterface<DamagedCase> {};
@@ -162,12 +166,12 @@ TEST_F(ScheduleDatabaseTest, AFileThatIsNoDatabaseGivesTheDriverMessage) {
 // the eleven-space prefix, empty texts, an empty weekday.
 void fillWeek(WeekTables& tables) {
     ScheduleTable& monday = tables.weekday(Weekday::Monday);
-    monday.row(1) = event(kEleven + "06:30", "Melody", "007", "ON", "1010");
-    monday.row(2) = event(kEleven + "12:00", "Bell's call", "0", "", "0000");
-    monday.row(3) = event(kEleven + "23:59", "", "999", "OFF", "0101");
+    monday.row(1) = storedEvent(kEleven + "06:30", "Melody", "007", "ON", "1010");
+    monday.row(2) = storedEvent(kEleven + "12:00", "Bell's call", "0", "", "0000");
+    monday.row(3) = storedEvent(kEleven + "23:59", "", "999", "OFF", "0101");
     monday.setCount(3);
     ScheduleTable& sunday = tables.weekday(Weekday::Sunday);
-    sunday.row(1) = event(kEleven + "09:15", "Voice", "42", "ON", "1111");
+    sunday.row(1) = storedEvent(kEleven + "09:15", "Voice", "42", "ON", "1111");
     sunday.setCount(1);
 }
 
@@ -213,6 +217,9 @@ struct FailingSaveCase {
     std::string ch3;       // its ch3 text
     std::string errorText;
 };
+void PrintTo(const FailingSaveCase& c, std::ostream* out) {
+    *out << c.label;
+}
 
 class FailingSaveTest : public ScheduleDatabaseTest,
                         public ::testing::WithParamInterface<FailingSaveCase> {};
@@ -223,7 +230,8 @@ TEST_P(FailingSaveTest, LeavesTheFileAsItWas) {
     const std::string before = sqlite(m_file, ".dump");
     fillWeek(*m_tables);
     ScheduleTable& spoiled = day(c.day);
-    spoiled.row(spoiled.count() + 1) = event(kEleven + "10:00", "Voice", c.selection, "", "0000");
+    spoiled.row(spoiled.count() + 1) =
+        storedEvent(kEleven + "10:00", "Voice", c.selection, "", "0000");
     spoiled.row(spoiled.count() + 1).ch3 = c.ch3;
     spoiled.setCount(spoiled.count() + 1);
     const auto kept = std::make_unique<WeekTables>(*m_tables);

@@ -14,8 +14,8 @@
 namespace qm530 {
 namespace {
 
-using test::event;
 using test::sqlite;
+using test::storedEvent;
 using ::testing::HasSubstr;
 
 const std::string kEleven(11, ' ');
@@ -110,8 +110,10 @@ TEST_F(ScheduleFilesTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
 TEST_F(ScheduleFilesTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
     reload(m_files->New(*m_state));
     // An edit in the list that was never committed is saved too.
-    m_state->list.append(displayRowFromEvent(event(kEleven + "14:10", "Voice", "5", "OFF"), 1));
-    m_state->tables.weekday(Weekday::Tuesday).row(1) = event(kEleven + "01:00", "Melody", "1");
+    m_state->list.append(
+        displayRowFromEvent(storedEvent(kEleven + "14:10", "Voice", "5", "OFF"), 1));
+    m_state->tables.weekday(Weekday::Tuesday).row(1) =
+        storedEvent(kEleven + "01:00", "Melody", "1");
     m_state->tables.weekday(Weekday::Tuesday).setCount(1);
     const std::string target = m_documents + "/week.mdb";
 
@@ -131,7 +133,7 @@ TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
                                                  std::filesystem::perms::group_read |
                                                  std::filesystem::perms::others_read);
     reload(m_files->New(*m_state));
-    m_state->list.append(displayRowFromEvent(event(kEleven + "05:00", "Melody", "2"), 1));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "05:00", "Melody", "2"), 1));
     const std::string target = m_documents + "/fromReadOnly.mdb";
 
     const FileCommandOutcome outcome = m_files->Save(*m_state, target);
@@ -143,7 +145,7 @@ TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
 
 TEST_F(ScheduleFilesTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
     reload(m_files->New(*m_state));
-    m_state->list.append(displayRowFromEvent(event(kEleven + "18:45", "Voice", "9"), 1));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "18:45", "Voice", "9"), 1));
     const FileCommandOutcome saved = m_files->Save(*m_state, m_template);
     EXPECT_EQ(saved.title, "default.mdb");
     reload(saved);
@@ -160,7 +162,7 @@ TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     reload(m_files->Open(*m_state, {existing}));
     m_state->tables.setCurrent(Weekday::Thursday);
     ReloadShownWeekday(m_state->tables, m_state->list);
-    m_state->list.append(displayRowFromEvent(event(kEleven + "10:00", "Voice", "x1"), 1));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "10:00", "Voice", "x1"), 1));
 
     const FileCommandOutcome outcome = m_files->Save(*m_state, existing);
     ASSERT_EQ(outcome.messages.size(), 1u);

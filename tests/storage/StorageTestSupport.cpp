@@ -84,9 +84,9 @@ bool fileExists(const std::string& path) {
     return std::filesystem::exists(path);
 }
 
-ScheduleEvent event(const std::string& time, const std::string& melodyVoice,
-                    const std::string& selection, const std::string& ac,
-                    const std::string& channels) {
+ScheduleEvent storedEvent(const std::string& time, const std::string& melodyVoice,
+                          const std::string& selection, const std::string& ac,
+                          const std::string& channels) {
     ScheduleEvent e;
     e.Time = time;
     e.MelodyVoice = melodyVoice;

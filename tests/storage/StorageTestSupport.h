@@ -28,8 +28,8 @@ std::string copyOfTemplate(const std::string& folder, const std::string& name);
 std::string fileBytes(const std::string& path);
 bool fileExists(const std::string& path);
 
-ScheduleEvent event(const std::string& time, const std::string& melodyVoice,
-                    const std::string& selection, const std::string& ac = "",
-                    const std::string& channels = "0000");
+ScheduleEvent storedEvent(const std::string& time, const std::string& melodyVoice,
+                          const std::string& selection, const std::string& ac = "",
+                          const std::string& channels = "0000");
 
 } // namespace qm530::test
