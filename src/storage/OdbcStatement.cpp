@@ -87,14 +87,6 @@ OdbcResult OdbcStatement::execute() {
     return OdbcResult::success();
 }
 
-OdbcResult OdbcStatement::columnCount(int& count) {
-    SQLSMALLINT columns = 0;
-    if (m_handle == SQL_NULL_HSTMT || !SQL_SUCCEEDED(SQLNumResultCols(m_handle, &columns)))
-        return failure();
-    count = columns;
-    return OdbcResult::success();
-}
-
 OdbcResult OdbcStatement::fetch(bool& hasRow) {
     hasRow = false;
     if (m_handle == SQL_NULL_HSTMT)
@@ -132,14 +124,6 @@ OdbcResult OdbcStatement::text(int column, std::string& value) {
         if (!truncated)
             return OdbcResult::success();
     }
-}
-
-OdbcResult OdbcStatement::closeCursor() {
-    if (m_handle == SQL_NULL_HSTMT)
-        return failure();
-    SQLFreeStmt(m_handle, SQL_CLOSE);
-    SQLFreeStmt(m_handle, SQL_RESET_PARAMS);
-    return OdbcResult::success();
 }
 
 } // namespace qm530

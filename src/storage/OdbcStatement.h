@@ -24,12 +24,10 @@ public:
     OdbcResult bindInteger(int parameter, const long long& value);
     OdbcResult execute();
 
-    OdbcResult columnCount(int& count);
     // hasRow is false past the last row.
     OdbcResult fetch(bool& hasRow);
     // The column's value converted to text by the driver; NULL gives the empty text.
     OdbcResult text(int column, std::string& value);
-    OdbcResult closeCursor();
 
 private:
     OdbcResult failure() const;

@@ -16,7 +16,6 @@ QStringList QtFileChooser::chooseFilesToOpen(QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setDefaultSuffix(kSuffix);
-    dialog.setOption(QFileDialog::ReadOnly, false);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.selectedFiles();

@@ -196,6 +196,8 @@ TEST_F(ScheduleDatabaseTest, ASavedWeekLoadsBackUnchanged) {
     useDatabase(test::weekSchema());
     fillWeek(*m_tables);
     m_tables->weekday(Weekday::Monday).row(1).Selection = "7"; // the file keeps numbers, not texts
+    // Longer than one read of the driver's text.
+    m_tables->weekday(Weekday::Monday).row(2).MelodyVoice = std::string(1500, 'x') + "end";
     ASSERT_TRUE(save()) << save().error;
 
     auto loaded = std::make_unique<WeekTables>();
