@@ -69,6 +69,7 @@ void CMainFrame::OnCreate() {
     buildContextMenu(*m_contextMenu, *m_actions);
     m_view->setContextMenu(m_contextMenu);
     setCentralWidget(m_view);
+    m_view->setFocus(Qt::OtherFocusReason);
 
     // Menus evaluate the update rules as they open, like an idle update would.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())

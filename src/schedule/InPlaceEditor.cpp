@@ -34,8 +34,11 @@ void InPlaceEditor::close() {
     const bool hadFocus = edit->hasFocus();
     edit->hide();
     edit->deleteLater();
-    if (hadFocus)
-        m_parent.setFocus(Qt::OtherFocusReason);
+    // The keyboard goes back to the list the editor lies on.
+    if (hadFocus) {
+        QWidget* list = m_parent.parentWidget() ? m_parent.parentWidget() : &m_parent;
+        list->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 QLineEdit* InPlaceEditor::widget() const {

@@ -351,6 +351,7 @@ void MainFrameTest::titleAndPlacement() {
     QCOMPARE(window.frame().size(), QGuiApplication::primaryScreen()->size());
     QCOMPARE(window.view().state().tables.current(), Weekday::Monday);
     QVERIFY(window.frame().centralWidget() == &window.view());
+    QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
 }
 
 void MainFrameTest::aboutBox() {

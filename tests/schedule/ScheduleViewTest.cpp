@@ -250,8 +250,12 @@ void ScheduleViewTest::editorKeys() {
     QCOMPARE(window.view().inPlaceEditor()->selectedText(), u"5"_s);
     pressAll(window, keys);
     QCOMPARE(window.view().isInPlaceEditorOpen(), stillOpen);
-    if (stillOpen)
+    if (stillOpen) {
         QCOMPARE(window.view().inPlaceEditor()->text(), editorText);
+        QCOMPARE(QApplication::focusWidget(), window.view().inPlaceEditor());
+    } else {
+        QCOMPARE(QApplication::focusWidget(), &window.view()); // the keyboard is back on the list
+    }
     QCOMPARE(window.cell(0, ListColumn::Selection), cell);
     QCOMPARE(window.rowCount(), 1);
 }
