@@ -97,44 +97,43 @@ OdbcResult integerField(const std::string& text, const char* field, Weekday day,
     return OdbcResult::success();
 }
 
-// Parameters are bound to these fields once; each insert refills them.
-struct InsertValues {
+// The integer parameters are bound to these fields once; each insert refills them.
+struct InsertNumbers {
     long long id = 0;
-    std::string time;
-    std::string melodyVoice;
     long long selection = 0;
-    std::string ac;
     std::array<long long, 4> channels{};
 };
 
-OdbcResult bindInsert(OdbcStatement& insert, const InsertValues& values) {
-    OdbcResult bound = insert.bindInteger(1, values.id);
+OdbcResult bindNumbers(OdbcStatement& insert, const InsertNumbers& numbers) {
+    OdbcResult bound = insert.bindInteger(1, numbers.id);
     if (bound)
-        bound = insert.bindText(2, values.time);
-    if (bound)
-        bound = insert.bindText(3, values.melodyVoice);
-    if (bound)
-        bound = insert.bindInteger(4, values.selection);
-    if (bound)
-        bound = insert.bindText(5, values.ac);
-    for (std::size_t c = 0; bound && c < values.channels.size(); ++c)
-        bound = insert.bindInteger(static_cast<int>(c) + 6, values.channels[c]);
+        bound = insert.bindInteger(4, numbers.selection);
+    for (std::size_t c = 0; bound && c < numbers.channels.size(); ++c)
+        bound = insert.bindInteger(static_cast<int>(c) + 6, numbers.channels[c]);
     return bound;
 }
 
-OdbcResult fillInsert(const ScheduleEvent& event, Weekday day, int row, InsertValues& values) {
-    values.id = row;
-    values.time = event.Time;
-    values.melodyVoice = event.MelodyVoice;
-    values.ac = event.AC;
-    if (OdbcResult ok = integerField(event.Selection, "Selection", day, row, values.selection); !ok)
+// The texts go straight from the event, which outlives the insert.
+OdbcResult bindTexts(OdbcStatement& insert, const ScheduleEvent& event) {
+    OdbcResult bound = insert.bindText(2, event.Time);
+    if (bound)
+        bound = insert.bindText(3, event.MelodyVoice);
+    if (bound)
+        bound = insert.bindText(5, event.AC);
+    return bound;
+}
+
+OdbcResult fillNumbers(const ScheduleEvent& event, Weekday day, int row, InsertNumbers& numbers) {
+    numbers.id = row;
+    if (OdbcResult ok = integerField(event.Selection, "Selection", day, row, numbers.selection);
+        !ok)
         return ok;
     const std::array<const std::string*, 4> channels{&event.ch1, &event.ch2, &event.ch3,
                                                      &event.ch4};
     static constexpr std::array<const char*, 4> kChannelNames{"ch1", "ch2", "ch3", "ch4"};
     for (std::size_t c = 0; c < channels.size(); ++c) {
         if (OdbcResult ok =
-                integerField(*channels[c], kChannelNames[c], day, row, values.channels[c]);
+                integerField(*channels[c], kChannelNames[c], day, row, numbers.channels[c]);
             !ok)
             return ok;
     }
@@ -153,12 +152,14 @@ OdbcResult saveWeekday(const OdbcConnection& connection, Weekday day, const Sche
             insert.prepare("insert into " + name + " values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
         !prepared)
         return prepared;
-    InsertValues values;
+    InsertNumbers numbers;
+    if (OdbcResult bound = bindNumbers(insert, numbers); !bound)
+        return bound;
     for (int r = 1; r <= table.count(); ++r) {
-        if (OdbcResult filled = fillInsert(table.row(r), day, r, values); !filled)
+        const ScheduleEvent& event = table.row(r);
+        if (OdbcResult filled = fillNumbers(event, day, r, numbers); !filled)
             return filled;
-        // Text buffers may move when refilled, so bind again for every row.
-        if (OdbcResult bound = bindInsert(insert, values); !bound)
+        if (OdbcResult bound = bindTexts(insert, event); !bound)
             return bound;
         if (OdbcResult run = insert.execute(); !run)
             return run;
