@@ -174,6 +174,21 @@ TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     EXPECT_EQ(sqlite(existing, "select Time from Monday"), kEleven + "06:00\n");
 }
 
+TEST_F(ScheduleFilesTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
+    reload(m_files->New(*m_state));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "10:00", "Voice", "1"), 1));
+    const std::string notes = m_documents + "/notes.mdb";
+    std::ofstream(notes) << "my notes";
+
+    const FileCommandOutcome outcome = m_files->Save(*m_state, notes);
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
+    EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
+    EXPECT_FALSE(outcome.reload);
+    EXPECT_EQ(test::fileBytes(notes), "my notes");
+    EXPECT_EQ(day(Weekday::Monday).count(), 1);
+}
+
 TEST_F(ScheduleFilesTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
     reload(m_files->New(*m_state));
     const std::string odbcIni = test::fileBytes(std::getenv("ODBCINI"));
