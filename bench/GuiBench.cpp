@@ -93,6 +93,9 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
         QCoreApplication::processEvents();
         bench.ResumeTiming();
     }
+    // A start-up that could not load its template would be quicker and wrong.
+    if (!messages.shown.empty())
+        bench.SkipWithError(messages.shown.front().text.c_str());
 }
 
 BENCHMARK(BM_WeekdaySwitchFullDay)->Unit(benchmark::kMillisecond);
