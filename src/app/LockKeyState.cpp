@@ -2,10 +2,15 @@
 
 #include <QGuiApplication>
 
+#if defined(QM530_HAVE_X11) && QT_CONFIG(xcb)
 // Xlib's macros (None, Bool, KeyPress, ...) clash with Qt names: include it last.
 #include <X11/XKBlib.h>
+#define QM530_READ_X11_INDICATORS 1
+#endif
 
 namespace qm530 {
+
+#ifdef QM530_READ_X11_INDICATORS
 
 namespace {
 
@@ -34,5 +39,13 @@ std::optional<LockKeys> queryLockKeys() {
         return std::nullopt;
     return LockKeys{.capsLock = *caps, .numLock = *num, .scrollLock = *scroll};
 }
+
+#else
+
+std::optional<LockKeys> queryLockKeys() {
+    return std::nullopt;
+}
+
+#endif
 
 } // namespace qm530
