@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QToolTip>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -219,6 +220,19 @@ void MainFrameTest::toolbarLayout() {
     QCOMPARE(ids, (QList<int>{57600, 57601, 57603, 0, 57607, 0, 32776, 32816, 32777, 32778, 0,
                               32787, 32780, 32781, 32782, 32783, 32784, 32785}));
     QCOMPARE(bar.iconSize(), QSize(40, 32));
+    // Tool tips only where the command's prompt has a tool-tip part.
+    const QList<std::pair<int, QString>> tips{
+        {0, u"New"_s}, {2, u"Save As"_s}, {4, u"Print"_s}, {7, QString()}, {11, QString()}};
+    for (const auto& [index, tip] : tips) {
+        QToolTip::hideText();
+        QTRY_VERIFY(QToolTip::text().isEmpty());
+        QWidget* button = bar.widgetForAction(bar.actions().at(index));
+        QHelpEvent help(QEvent::ToolTip, button->rect().center(),
+                        button->mapToGlobal(button->rect().center()));
+        QApplication::sendEvent(button, &help);
+        QCOMPARE(QToolTip::text(), tip);
+    }
+    QToolTip::hideText();
     QVERIFY(bar.weekdayGroup()->isExclusive());
     QCOMPARE(bar.weekdayGroup()->actions().size(), 7);
 }
