@@ -38,10 +38,14 @@ QList<int> routedCommands(const QSignalSpy& spy) {
     return ids;
 }
 
+// Each item as its text and command id, separators as "---".
 QStringList itemTexts(const QMenu& menu) {
     QStringList texts;
     for (const QAction* action : menu.actions())
-        texts.append(action->isSeparator() ? u"---"_s : action->text());
+        texts.append(action->isSeparator()
+                         ? u"---"_s
+                         : action->text() + u'=' +
+                               QString::number(commandNumber(CommandActions::commandOf(*action))));
     return texts;
 }
 
@@ -147,30 +151,38 @@ void MainFrameTest::acceleratorsStayInTheMainWindow() {
 void MainFrameTest::menuBarItems_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("File") << u"&File"_s << QStringList{u"&New\tCtrl+N"_s,
-                                                       u"&Open...\tCtrl+O"_s,
-                                                       u"&Save\tCtrl+S"_s,
-                                                       u"---"_s,
-                                                       u"&Print...\tCtrl+P"_s,
-                                                       u"P&rint Setup..."_s,
-                                                       u"---"_s,
-                                                       u"E&xit"_s};
-    QTest::newRow("Edit")
-        << u"&Edit"_s
-        << QStringList{
-               u"Cu&t\tCtrl+X"_s,       u"&Copy\tCtrl+C"_s, u"&Paste\tCtrl+V"_s,   u"---"_s,
-               u"Select All\tCtrl+A"_s, u"---"_s,           u"Insert\t[Insert]"_s, u"Modify"_s,
-               u"Delete\t[Delete]"_s,   u"---"_s,           u"Auto Set"_s};
-    QTest::newRow("View") << u"&View"_s << QStringList{u"&Toolbar"_s, u"&Status Bar"_s};
+    QTest::newRow("File") << u"&File"_s
+                          << QStringList{u"&New\tCtrl+N=57600"_s,
+                                         u"&Open...\tCtrl+O=57601"_s,
+                                         u"&Save\tCtrl+S=57603"_s,
+                                         u"---"_s,
+                                         u"&Print...\tCtrl+P=57607"_s,
+                                         u"P&rint Setup...=57606"_s,
+                                         u"---"_s,
+                                         u"E&xit=57665"_s};
+    QTest::newRow("Edit") << u"&Edit"_s
+                          << QStringList{u"Cu&t\tCtrl+X=57635"_s,
+                                         u"&Copy\tCtrl+C=57634"_s,
+                                         u"&Paste\tCtrl+V=57637"_s,
+                                         u"---"_s,
+                                         u"Select All\tCtrl+A=57642"_s,
+                                         u"---"_s,
+                                         u"Insert\t[Insert]=32771"_s,
+                                         u"Modify=32772"_s,
+                                         u"Delete\t[Delete]=32773"_s,
+                                         u"---"_s,
+                                         u"Auto Set=32816"_s};
+    QTest::newRow("View") << u"&View"_s << QStringList{u"&Toolbar=59392"_s, u"&Status Bar=59393"_s};
     QTest::newRow("QM-530") << u"&QM-530"_s
-                            << QStringList{u"Time setting\t   F2"_s, u"Download\t   F3"_s,
-                                           u"Upload\t   F4"_s};
+                            << QStringList{u"Time setting\t   F2=32776"_s,
+                                           u"Download\t   F3=32777"_s, u"Upload\t   F4=32778"_s};
     QTest::newRow("Weekly") << u"&Weekly"_s
-                            << QStringList{u"Monday"_s,   u"Tuesday"_s, u"Wednesday"_s,
-                                           u"Thursday"_s, u"Friday"_s,  u"Saturday"_s,
-                                           u"Sunday"_s};
-    QTest::newRow("Baudrate") << u"&Baudrate"_s << QStringList{u"9600"_s, u"19200"_s};
-    QTest::newRow("About") << u"&About"_s << QStringList{u"&About QM530..."_s};
+                            << QStringList{u"Monday=32787"_s,    u"Tuesday=32780"_s,
+                                           u"Wednesday=32781"_s, u"Thursday=32782"_s,
+                                           u"Friday=32783"_s,    u"Saturday=32784"_s,
+                                           u"Sunday=32785"_s};
+    QTest::newRow("Baudrate") << u"&Baudrate"_s << QStringList{u"9600=32817"_s, u"19200=32818"_s};
+    QTest::newRow("About") << u"&About"_s << QStringList{u"&About QM530...=57664"_s};
 }
 
 void MainFrameTest::menuBarItems() {
@@ -193,9 +205,10 @@ void MainFrameTest::menuBarItems() {
 void MainFrameTest::contextMenuItems() {
     MainWindowHarness window;
     QCOMPARE(itemTexts(window.frame().contextMenu()),
-             (QStringList{u"Cu&t\tCtrl+X"_s, u"&Copy\tCtrl+C"_s, u"&Paste\tCtrl+V"_s, u"---"_s,
-                          u"Select &All\tCtrl+A"_s, u"---"_s, u"Insert\t[Insert]"_s, u"Modify"_s,
-                          u"Delete\t[Delete]"_s, u"---"_s, u"Auto Set"_s}));
+             (QStringList{u"Cu&t\tCtrl+X=57635"_s, u"&Copy\tCtrl+C=57634"_s,
+                          u"&Paste\tCtrl+V=57637"_s, u"---"_s, u"Select &All\tCtrl+A=57642"_s,
+                          u"---"_s, u"Insert\t[Insert]=32771"_s, u"Modify=32772"_s,
+                          u"Delete\t[Delete]=32773"_s, u"---"_s, u"Auto Set=32816"_s}));
 }
 
 void MainFrameTest::toolbarLayout() {
