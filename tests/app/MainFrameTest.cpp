@@ -82,6 +82,7 @@ private Q_SLOTS:
     void barsToggleWithCheckMarks();
     void titleAndPlacement();
     void aboutBox();
+    void exitClosesWithoutAsking();
     void commandLineFile();
 };
 
@@ -403,6 +404,16 @@ void MainFrameTest::aboutBox() {
     QCOMPARE(caption, u"About QM530"_s);
     QVERIFY(texts.contains(u"QM530 Version 1.1"_s));
     QVERIFY(closedByOk);
+}
+
+void MainFrameTest::exitClosesWithoutAsking() {
+    MainWindowHarness window;
+    ModalDialogCloser closer;
+    window.press(Qt::Key_Insert); // an edit that was never saved
+    window.menuAction(u"&File"_s, u"E&xit"_s)->trigger();
+    QVERIFY(!window.frame().isVisible());
+    QVERIFY(closer.closed.isEmpty());
+    QVERIFY(window.shownMessages().empty());
 }
 
 void MainFrameTest::commandLineFile() {
