@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ struct RegionCase {
     std::vector<std::string> rows; // '#' a shape pixel, '.' white, 'n' nearly white
     std::vector<RegionRect> expected;
 };
+
+void PrintTo(const RegionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 std::uint32_t colourOf(char pixel) {
     switch (pixel) {
