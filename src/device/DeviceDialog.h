@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
@@ -52,6 +53,7 @@ public:
     QProgressBar* progressBar() const { return m_progress; }
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
+    QLabel* portStatus() const { return m_portStatus; }
     bool isTimerRunning(int id) const { return validTimer(id) && timer(id).isActive(); }
     const CComm& port() const { return m_comm; }
 
@@ -122,6 +124,12 @@ protected:
         }
         QObject::connect(&m_comm, &CComm::commData, this,
                          [this] { exchangeData(m_comm.received()); });
+        // The exchange then runs into its time-out as with a silent device.
+        QObject::connect(&m_comm, &CComm::lineLost, this, [this] {
+            using namespace Qt::Literals::StringLiterals;
+            showPortStatus(u"%1 (%2) was closed: the line went away."_s.arg(m_comm.deviceName(),
+                                                                            m_comm.devicePath()));
+        });
     }
 
     // The exchange's handlers, which the subclass forwards to its exchange.
@@ -184,17 +192,28 @@ protected:
         buttons->addWidget(m_ok);
         buttons->addWidget(m_cancel);
         buttons->addStretch(1);
-        auto* top = new QHBoxLayout(this);
+        auto* top = new QHBoxLayout;
         top->addWidget(selectGroup);
         top->addWidget(statusGroup);
         top->addLayout(buttons);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // Why the port is not there, beside the fixed message text.
+        m_portStatus = new QLabel(this);
+        m_portStatus->setObjectName(u"portStatus"_s);
+        m_portStatus->setWordWrap(true);
+        m_portStatus->hide();
+        auto* whole = new QVBoxLayout(this);
+        whole->addLayout(top);
+        whole->addWidget(m_portStatus);
+        whole->setSizeConstraint(QLayout::SetFixedSize);
     }
 
     // Configure(1, speed, 8, 0, 0) and Open; true when the port opened.
     bool openPort(int baudRate) {
         m_comm.Configure(1, static_cast<std::uint32_t>(baudRate), 8, 0, 0);
-        return m_comm.Open(this);
+        const bool opened = m_comm.Open(this);
+        if (!opened)
+            showPortStatus(m_comm.failureReason());
+        return opened;
     }
 
     static void setControlId(QWidget* control, int id) {
@@ -214,6 +233,11 @@ private:
         return std::max(1, static_cast<int>(std::lround(milliseconds * m_timerScale)));
     }
 
+    void showPortStatus(const QString& text) {
+        m_portStatus->setText(text);
+        m_portStatus->show();
+    }
+
     void onTimer(int id) {
         if (!m_ended)
             exchangeTimer(id);
@@ -227,6 +251,7 @@ private:
     QProgressBar* m_progress = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
+    QLabel* m_portStatus = nullptr;
     bool m_ended = false;
 };
 

@@ -131,6 +131,10 @@ private Q_SLOTS:
         QCOMPARE(m_messages.shown.front().text, "Serial Port Open Fail");
         QSignalSpy finished(dialog.get(), &QDialog::finished);
         QVERIFY(test::showDialog(*dialog));
+        // The reason beside the fixed message text.
+        QVERIFY(dialog->portStatus()->isVisible());
+        QCOMPARE(dialog->portStatus()->text(),
+                 u"%1 does not exist."_s.arg(m_dir.filePath(u"no-such-port"_s)));
 
         test::clickBoxesThenOk(*dialog, {DeviceBox::Monday});
         QVERIFY(dialog->isTimerRunning(kResponseTimer));
@@ -172,6 +176,7 @@ private Q_SLOTS:
         QVERIFY(dialog->port().isOpen());
         QSignalSpy finished(dialog.get(), &QDialog::finished);
         QVERIFY(test::showDialog(*dialog));
+        QVERIFY(dialog->portStatus()->isHidden());
 
         test::clickBoxesThenOk(*dialog, {DeviceBox::Friday, DeviceBox::Monday});
         CTransferImage monday;

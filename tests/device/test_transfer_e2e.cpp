@@ -243,6 +243,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(simulator->output().contains("sent table"), kWait);
         simulator->kill();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.port().isOpen(), kWait);
+        QVERIFY(dialog.portStatus()->isVisible());
+        QVERIFY(dialog.portStatus()->text().contains(simulator->devicePath()));
 
         QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
         QTRY_VERIFY(dialog.countdownLabel()->isVisible());
