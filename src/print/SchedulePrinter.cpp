@@ -17,11 +17,13 @@ void SchedulePrinter::printSetup(QWidget* parent) {
     m_pageSetupDialog(*m_printer, parent);
 }
 
-bool SchedulePrinter::print(QWidget* parent, const ListRows& rows, Weekday day, int count) {
+SchedulePrinter::Outcome SchedulePrinter::print(QWidget* parent, const ListRows& rows, Weekday day,
+                                                int count) {
     m_printer->setPrintRange(QPrinter::AllPages);
     if (!m_printDialog(*m_printer, parent))
-        return false;
-    return PrintSchedule(*m_printer, PrintLayout(rows, day, count), m_clock);
+        return Outcome::Cancelled;
+    return PrintSchedule(*m_printer, PrintLayout(rows, day, count), m_clock) ? Outcome::Printed
+                                                                             : Outcome::Failed;
 }
 
 bool SchedulePrinter::runPrintDialog(QPrinter& printer, QWidget* parent) {

@@ -17,6 +17,8 @@ namespace qm530 {
 // The dialogs are injectable so that tests print to a file without a modal box.
 class SchedulePrinter final {
 public:
+    enum class Outcome { Printed, Cancelled, Failed };
+
     // Shows a dialog on the printer; true when the user accepted it.
     using DialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
 
@@ -26,8 +28,7 @@ public:
     // The standard page setup; what is chosen there stays for the next Print.
     void printSetup(QWidget* parent);
     // The standard print dialog, then the pages of the weekday's list rows.
-    // False when the dialog was cancelled or the job could not be started.
-    bool print(QWidget* parent, const ListRows& rows, Weekday day, int count);
+    Outcome print(QWidget* parent, const ListRows& rows, Weekday day, int count);
 
     QPrinter& printer() { return *m_printer; }
     // Tests put their own dialogs (and clock) in place of the standard ones.

@@ -6,6 +6,7 @@
 #include "device/CDownloadDlg.h"
 #include "device/CTimeSettingDlg.h"
 #include "device/CUploadDlg.h"
+#include "print/PrintMessages.h"
 #include "schedule/CAutoSetupDlg.h"
 #include "schedule/Clipboard.h"
 #include "schedule/EventEditing.h"
@@ -198,7 +199,10 @@ void CQM7150View::OnFileSave() {
 
 void CQM7150View::OnFilePrint() {
     // The list rows themselves: edits not yet committed print too.
-    m_printer.print(this, m_state->list, m_state->tables.current(), m_state->tables.work().count());
+    const auto outcome = m_printer.print(this, m_state->list, m_state->tables.current(),
+                                         m_state->tables.work().count());
+    if (outcome == SchedulePrinter::Outcome::Failed)
+        m_messages.show(printJobFailedMessage(), this);
 }
 
 void CQM7150View::OnAutoSet() {

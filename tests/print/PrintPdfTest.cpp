@@ -130,7 +130,8 @@ private Q_SLOTS:
         printer.printSetup(nullptr);
 
         const ListRows rows = mondayRows(56);
-        QVERIFY(printer.print(nullptr, rows, Weekday::Monday, rows.size()));
+        QCOMPARE(printer.print(nullptr, rows, Weekday::Monday, rows.size()),
+                 SchedulePrinter::Outcome::Printed);
         QCOMPARE(clockReads, 2); // once per page
 
         const QString info = run(u"pdfinfo"_s, {pdf});
@@ -224,8 +225,22 @@ private Q_SLOTS:
             },
             [](QPrinter&, QWidget*) { return true; }, [] { return PrintTimestamp{}; });
         const ListRows rows = mondayRows(3);
-        QVERIFY(!printer.print(nullptr, rows, Weekday::Monday, rows.size()));
+        QCOMPARE(printer.print(nullptr, rows, Weekday::Monday, rows.size()),
+                 SchedulePrinter::Outcome::Cancelled);
         QVERIFY(!QFile::exists(pdf));
+    }
+
+    void aJobThatCannotStartIsReportedAsFailed() {
+        SchedulePrinter printer(
+            [](QPrinter& p, QWidget*) {
+                p.setOutputFormat(QPrinter::PdfFormat);
+                p.setOutputFileName(u"/nonexistent-folder/schedule.pdf"_s);
+                return true;
+            },
+            [](QPrinter&, QWidget*) { return true; }, [] { return PrintTimestamp{}; });
+        const ListRows rows = mondayRows(3);
+        QCOMPARE(printer.print(nullptr, rows, Weekday::Monday, rows.size()),
+                 SchedulePrinter::Outcome::Failed);
     }
 };
 
