@@ -1,5 +1,7 @@
 #include "device/TransferImage.h"
 
+#include "schedule/LeadingNumber.h"
+
 #include <algorithm>
 #include <string>
 
@@ -27,18 +29,6 @@ std::optional<int> digitAt(std::string_view text, std::size_t pos) {
     if (c < '0' || c > '9')
         return std::nullopt;
     return c - '0';
-}
-
-// The decimal value of the leading digits; only the low 16 bits reach the image,
-// so the value is kept modulo 65536 and never overflows.
-std::uint16_t leadingNumber(std::string_view text) {
-    unsigned value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9')
-            break;
-        value = (value * 10 + static_cast<unsigned>(c - '0')) & 0xFFFF;
-    }
-    return static_cast<std::uint16_t>(value);
 }
 
 // "           hh:mm" for the slot's minute of the day.
@@ -124,7 +114,8 @@ SlotBits slotBitsOf(const ScheduleEvent& event) {
     else if (event.MelodyVoice == "Melody")
         bits.soundAndAc |= kMelody;
     if (bits.soundAndAc != 0) {
-        bits.selection = leadingNumber(event.Selection);
+        // Only the low 16 bits of the number have a place in the slot.
+        bits.selection = static_cast<std::uint16_t>(leadingNumber(event.Selection) & 0xFFFF);
         bits.withSelection = true;
     }
     if (event.AC == "ON")
