@@ -2,7 +2,7 @@
 // dialogs, the real serial port and the simulator emulating 19200 bit/s, with
 // the dialogs' real timers. The line time of seven images is the floor; each
 // weekday then waits for the next response tick, so the ratio stays near 1.1.
-#include "test_transfer_e2e_support.h"
+#include "TransferTestSupport.h"
 
 #include "RecordingMessageBoxes.h"
 #include "TableText.h"

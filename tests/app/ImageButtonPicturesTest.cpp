@@ -48,4 +48,4 @@ private Q_SLOTS:
 };
 
 QM530_TEST_MAIN(TestImageButtonPictures)
-#include "test_imagebutton_pictures.moc"
+#include "ImageButtonPicturesTest.moc"

@@ -1,7 +1,7 @@
 // The Upload dialog as a shell: its controls, the cancel countdown on its
 // label, and that a message opened inside a response tick holds the exchange
 // until the user closes it. The exchange's rules are tested in virtual time.
-#include "test_transfer_e2e_support.h"
+#include "TransferTestSupport.h"
 
 #include "TestEnvironment.h"
 #include "app/AppSettings.h"
@@ -201,4 +201,4 @@ private Q_SLOTS:
 } // namespace qm530
 
 QM530_TEST_MAIN(qm530::TestUploadDialog)
-#include "test_upload_dialog.moc"
+#include "UploadDialogTest.moc"

@@ -1,7 +1,7 @@
 // The Download dialog as a shell: its controls, and that clicks, timers, the
 // port and the boxes' pictures reach the exchange and back. The exchange's
 // rules themselves are tested in virtual time elsewhere.
-#include "test_transfer_e2e_support.h"
+#include "TransferTestSupport.h"
 
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
@@ -208,4 +208,4 @@ private Q_SLOTS:
 } // namespace qm530
 
 QM530_TEST_MAIN(qm530::TestDownloadDialog)
-#include "test_download_dialog.moc"
+#include "DownloadDialogTest.moc"

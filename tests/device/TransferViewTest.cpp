@@ -1,6 +1,6 @@
 // The view's Download and Upload commands with the real dialogs (modal, real
 // timers) against the simulator: what the view does before and after them.
-#include "test_transfer_e2e_support.h"
+#include "TransferTestSupport.h"
 
 #include "RecordingMessageBoxes.h"
 #include "TableText.h"
@@ -218,4 +218,4 @@ private Q_SLOTS:
 } // namespace qm530
 
 QM530_TEST_MAIN(qm530::TestTransferViaView)
-#include "test_transfer_e2e_view.moc"
+#include "TransferViewTest.moc"

@@ -1,6 +1,6 @@
 // Download and Upload end to end: the real dialogs on the offscreen platform,
 // the real serial port over a pty, and the device simulator at the far end.
-#include "test_transfer_e2e_support.h"
+#include "TransferTestSupport.h"
 
 #include "RecordingMessageBoxes.h"
 #include "TableText.h"
@@ -259,4 +259,4 @@ private Q_SLOTS:
 } // namespace qm530
 
 QM530_TEST_MAIN(qm530::TestTransferE2E)
-#include "test_transfer_e2e.moc"
+#include "TransferEndToEndTest.moc"

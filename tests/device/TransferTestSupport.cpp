@@ -1,4 +1,4 @@
-#include "test_transfer_e2e_support.h"
+#include "TransferTestSupport.h"
 
 #include <QDeadlineTimer>
 

@@ -328,4 +328,4 @@ private Q_SLOTS:
 };
 
 QM530_TEST_MAIN(TestImageButton)
-#include "test_imagebutton.moc"
+#include "ImageButtonTest.moc"
