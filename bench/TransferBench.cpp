@@ -39,8 +39,8 @@ struct Bench {
         options.fast = false;
         options.baud = kBaud;
         options.loadFile = loadFile;
-        auto simulator = std::make_unique<test::SimulatorProcess>(options);
-        if (!simulator->start())
+        auto simulator = std::make_unique<test::SimulatorProcess>();
+        if (!simulator->start(options))
             return nullptr;
         settings.setSerialDevicePath(1, simulator->devicePath());
         return simulator;

@@ -7,6 +7,20 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qm530::test {
 
+QStringList SimulatorProcess::Options::arguments() const {
+    QStringList result;
+    if (fast)
+        result << u"--fast"_s;
+    result << u"--baud"_s << QString::number(baud);
+    if (!fault.isEmpty())
+        result << u"--fault="_s + fault;
+    if (!loadFile.isEmpty())
+        result << u"--load"_s << loadFile;
+    if (!dumpFile.isEmpty())
+        result << u"--dump"_s << dumpFile;
+    return result;
+}
+
 SimulatorProcess::~SimulatorProcess() {
     kill();
 }
@@ -25,13 +39,19 @@ bool SimulatorProcess::start(const QStringList& arguments) {
     return !m_devicePath.isEmpty();
 }
 
+bool SimulatorProcess::hasLine(const QString& text) const {
+    for (const QString& line : m_lines) {
+        if (line.contains(text))
+            return true;
+    }
+    return false;
+}
+
 bool SimulatorProcess::waitForLine(const QString& text, int msecs) {
     const QDeadlineTimer deadline(msecs);
     while (true) {
-        for (const QString& line : std::as_const(m_lines)) {
-            if (line.contains(text))
-                return true;
-        }
+        if (hasLine(text))
+            return true;
         if (deadline.hasExpired() || m_process.state() == QProcess::NotRunning)
             return false;
         m_process.waitForReadyRead(

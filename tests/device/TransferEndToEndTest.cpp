@@ -36,17 +36,6 @@ QStringList textsOf(const test::RecordingMessageBoxes& boxes) {
     return texts;
 }
 
-simulator::DeviceTables readDump(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = file.readAll();
-    auto tables = simulator::tablesFromText(std::string_view(text.constData(), text.size()));
-    if (auto* parsed = std::get_if<simulator::DeviceTables>(&tables))
-        return *parsed;
-    return {};
-}
-
 } // namespace
 
 class TestTransferE2E final : public QObject {
@@ -60,8 +49,8 @@ private:
     // Starts the simulator and points port 1 at it.
     std::unique_ptr<test::SimulatorProcess>
     startSimulator(test::SimulatorProcess::Options options) {
-        auto simulator = std::make_unique<test::SimulatorProcess>(options);
-        if (!simulator->start())
+        auto simulator = std::make_unique<test::SimulatorProcess>();
+        if (!simulator->start(options))
             return nullptr;
         m_settings->setSerialDevicePath(1, simulator->devicePath());
         return simulator;
@@ -143,13 +132,13 @@ private Q_SLOTS:
         options.dumpFile = dump;
         auto simulator = startSimulator(options);
         QVERIFY(simulator);
-        QTRY_COMPARE(readDump(dump), full); // written just after it names its pty
+        QTRY_COMPARE(test::readSimulatorDump(dump), full); // written just after it names its pty
 
         const auto week = test::sampleWeek(); // ALL Clear sends none of it
         QCOMPARE(download(*week, {DeviceBox::Monday, DeviceBox::AllClear}), int(QDialog::Accepted));
 
         QCOMPARE(textsOf(m_messages), QStringList{u"Downloading complete"_s});
-        const simulator::DeviceTables cleared = readDump(dump);
+        const simulator::DeviceTables cleared = test::readSimulatorDump(dump);
         for (std::size_t table = 0; table < cleared.size(); ++table)
             QVERIFY2(cleared[table] == emptyImage(), qPrintable(QString(QChar('A' + int(table)))));
     }
@@ -240,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(dialog.port().isOpen());
         test::clickBoxesThenOk(dialog, {DeviceBox::Monday, DeviceBox::Tuesday});
 
-        QTRY_VERIFY_WITH_TIMEOUT(simulator->output().contains("sent table"), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(simulator->hasLine(u"sent table"_s), kWait);
         simulator->kill();
         QTRY_VERIFY_WITH_TIMEOUT(!dialog.port().isOpen(), kWait);
         QVERIFY(dialog.portStatus()->isVisible());

@@ -1,65 +1,25 @@
 #include "TransferTestSupport.h"
 
-#include <QDeadlineTimer>
+#include <QFile>
 
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <variant>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace qm530::test {
 
-SimulatorProcess::SimulatorProcess(const Options& options)
-    : m_options(options) {}
-
-SimulatorProcess::~SimulatorProcess() {
-    if (m_process.state() != QProcess::NotRunning) {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            kill();
-    }
-}
-
-bool SimulatorProcess::start(int msecs) {
-    QStringList arguments;
-    if (m_options.fast)
-        arguments << u"--fast"_s;
-    arguments << u"--baud"_s << QString::number(m_options.baud);
-    if (!m_options.fault.isEmpty())
-        arguments << u"--fault="_s + m_options.fault;
-    if (!m_options.loadFile.isEmpty())
-        arguments << u"--load"_s << m_options.loadFile;
-    if (!m_options.dumpFile.isEmpty())
-        arguments << u"--dump"_s << m_options.dumpFile;
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral(QM530_SIMULATOR_PATH), arguments);
-    if (!m_process.waitForStarted(msecs))
-        return false;
-    const QByteArray banner = "QM-530 simulator on ";
-    const QDeadlineTimer deadline(msecs);
-    while (!deadline.hasExpired()) {
-        output();
-        const qsizetype at = m_output.indexOf(banner);
-        const qsizetype lineEnd = at < 0 ? -1 : m_output.indexOf('\n', at);
-        if (lineEnd >= 0) {
-            m_devicePath = QString::fromLocal8Bit(
-                m_output.mid(at + banner.size(), lineEnd - at - banner.size()).trimmed());
-            return true;
-        }
-        if (!m_process.waitForReadyRead(static_cast<int>(deadline.remainingTime())))
-            break;
-    }
-    return false;
-}
-
-QByteArray SimulatorProcess::output() {
-    m_output += m_process.readAllStandardOutput();
-    return m_output;
-}
-
-void SimulatorProcess::kill() {
-    m_process.kill();
-    m_process.waitForFinished(5000);
+simulator::DeviceTables readSimulatorDump(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray text = file.readAll();
+    auto tables = simulator::tablesFromText(std::string_view(text.constData(), text.size()));
+    if (auto* parsed = std::get_if<simulator::DeviceTables>(&tables))
+        return *parsed;
+    return {};
 }
 
 namespace {

@@ -4,6 +4,8 @@
 // running the device simulator as the far end of the line.
 
 #include "PtyPair.h"
+#include "SimulatorProcess.h"
+#include "TableText.h"
 #include "device/ExchangeShell.h"
 #include "schedule/WeekTables.h"
 
@@ -23,36 +25,9 @@
 
 namespace qm530::test {
 
-// The simulator (qm530-simulator) on a pty of its own.
-class SimulatorProcess final {
-public:
-    struct Options {
-        bool fast = true; // no line-time emulation
-        int baud = 19200;
-        QString fault;    // "", "silent", "refuse", ...
-        QString loadFile; // tables to start with
-        QString dumpFile; // where it writes its tables after every change
-    };
-
-    explicit SimulatorProcess(const Options& options);
-    ~SimulatorProcess();
-    SimulatorProcess(const SimulatorProcess&) = delete;
-    SimulatorProcess& operator=(const SimulatorProcess&) = delete;
-
-    // Starts it and waits (at most msecs) until it names its pty; false if it did not.
-    bool start(int msecs = 10000);
-    QString devicePath() const { return m_devicePath; }
-    // Everything it has printed so far.
-    QByteArray output();
-    // Ends it at once, as if the device were switched off.
-    void kill();
-
-private:
-    Options m_options;
-    QProcess m_process;
-    QByteArray m_output;
-    QString m_devicePath;
-};
+// The tables the simulator wrote to its dump file; empty tables when the file
+// is missing or unreadable.
+simulator::DeviceTables readSimulatorDump(const QString& path);
 
 // A week in the decoder's text forms, different on every weekday (Thursday
 // empty, Wednesday busy, events at the first and last minute of the day), so a

@@ -29,17 +29,6 @@ namespace {
 
 constexpr int kWait = 20000;
 
-simulator::DeviceTables readTables(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray text = file.readAll();
-    auto tables = simulator::tablesFromText(std::string_view(text.constData(), text.size()));
-    if (auto* parsed = std::get_if<simulator::DeviceTables>(&tables))
-        return *parsed;
-    return {};
-}
-
 // Runs drive on the dialog the command opens, from inside its modal loop.
 // drive returns false when something it waited for never happened.
 template <class Dialog> void whenOpen(std::function<bool(Dialog&)> drive, bool& driven) {
@@ -103,8 +92,8 @@ private:
         test::SimulatorProcess::Options options;
         options.loadFile = load;
         options.dumpFile = m_dump;
-        m_simulator = std::make_unique<test::SimulatorProcess>(options);
-        if (!m_simulator->start())
+        m_simulator = std::make_unique<test::SimulatorProcess>();
+        if (!m_simulator->start(options))
             return false;
         m_settings->setSerialDevicePath(1, m_simulator->devicePath());
         return true;
@@ -144,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(m_messages.shown.size(), 1u);
         QCOMPARE(m_messages.shown.front().text, "Downloading complete");
         QCOMPARE(state().tables.weekday(Weekday::Monday).count(), 2);
-        const auto onDevice = eventsFromImage(readTables(m_dump)[std::size_t('B' - 'A')]);
+        const auto onDevice =
+            eventsFromImage(test::readSimulatorDump(m_dump)[std::size_t('B' - 'A')]);
         QCOMPARE(onDevice.size(), 2u);
         QCOMPARE(onDevice, test::eventsOf(state().tables.weekday(Weekday::Monday)));
     }
