@@ -24,11 +24,10 @@ constexpr std::array<DeviceBoxSpec, 9> kBoxes{{
 
 CDownloadDlg::CDownloadDlg(const WeekTables& tables, int baudRate, const AppSettings& settings,
                            MessageBoxes& messages, QWidget* parent, double timerScale)
-    : DeviceDialog(settings, messages, parent, timerScale)
-    , m_exchange(tables, *this) {
+    : DeviceDialog(tables, settings, messages, parent, timerScale) {
     setControlId(this, kDialogId);
     buildControls(u"Download"_s, kBoxes, kProgressId, u"Send"_s);
-    m_exchange.OnInitDialog(openPort(baudRate));
+    openPort(baudRate);
 }
 
 } // namespace qm530

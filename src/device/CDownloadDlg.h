@@ -13,7 +13,7 @@ class WeekTables;
 // DownloadExchange, which holds every rule; the dialog owns the port, the
 // timers and the boxes. Ends with OK after "Downloading complete" or "Make no
 // Response", with Cancel after Cancel.
-class CDownloadDlg final : public DeviceDialog<ExchangeShell> {
+class CDownloadDlg final : public DeviceDialog<ExchangeShell, DownloadExchange> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CDownloadDlg)
 
@@ -23,21 +23,6 @@ public:
 
     CDownloadDlg(const WeekTables& tables, int baudRate, const AppSettings& settings,
                  MessageBoxes& messages, QWidget* parent = nullptr, double timerScale = 1.0);
-
-    const DownloadExchange& exchange() const { return m_exchange; }
-
-private:
-    void exchangeOk() override { m_exchange.OnOK(); }
-    void exchangeCancel() override { m_exchange.OnCancel(); }
-    void exchangeBoxClicked(DeviceBox which, bool checked) override {
-        m_exchange.onBoxClicked(which, checked);
-    }
-    void exchangeTimer(int id) override { m_exchange.OnTimer(id); }
-    void exchangeData(std::span<const std::uint8_t> chunk) override {
-        m_exchange.OnCommData(chunk);
-    }
-
-    DownloadExchange m_exchange;
 };
 
 } // namespace qm530

@@ -23,9 +23,8 @@ constexpr std::array<DeviceBoxSpec, 8> kBoxes{{
 
 CUploadDlg::CUploadDlg(WeekTables& tables, int baudRate, const AppSettings& settings,
                        MessageBoxes& messages, QWidget* parent, double timerScale)
-    : DeviceDialog(settings, messages, parent, timerScale)
-    , m_countdown(new QLabel(u"wait please.."_s))
-    , m_exchange(tables, *this) {
+    : DeviceDialog(tables, settings, messages, parent, timerScale)
+    , m_countdown(new QLabel(u"wait please.."_s)) {
     setControlId(this, kDialogId);
     setControlId(m_countdown, kCountdownId);
     m_countdown->setHidden(true);
@@ -33,7 +32,7 @@ CUploadDlg::CUploadDlg(WeekTables& tables, int baudRate, const AppSettings& sett
     m_countdown->setMinimumWidth(
         m_countdown->fontMetrics().horizontalAdvance(u"wait please.. 10sec"_s));
     buildControls(u"Upload"_s, kBoxes, kProgressId, u"Receive"_s, m_countdown);
-    m_exchange.OnInitDialog(openPort(baudRate));
+    openPort(baudRate);
 }
 
 void CUploadDlg::setCountdownVisible(bool visible) {

@@ -15,7 +15,7 @@ class WeekTables;
 // OK after "Uploading complete" or "Communication error", with Cancel after
 // the cancel countdown or an immediate cancel; replacedAnyWeekday() tells the
 // view whether to reload even then.
-class CUploadDlg final : public DeviceDialog<UploadShell> {
+class CUploadDlg final : public DeviceDialog<UploadShell, UploadExchange> {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CUploadDlg)
 
@@ -27,26 +27,14 @@ public:
     CUploadDlg(WeekTables& tables, int baudRate, const AppSettings& settings,
                MessageBoxes& messages, QWidget* parent = nullptr, double timerScale = 1.0);
 
-    bool replacedAnyWeekday() const { return m_exchange.replacedAnyWeekday(); }
+    bool replacedAnyWeekday() const { return exchange().replacedAnyWeekday(); }
     QLabel* countdownLabel() const { return m_countdown; }
-    const UploadExchange& exchange() const { return m_exchange; }
 
     void setCountdownVisible(bool visible) override;
     void setCountdownText(const std::string& text) override;
 
 private:
-    void exchangeOk() override { m_exchange.OnOK(); }
-    void exchangeCancel() override { m_exchange.OnCancel(); }
-    void exchangeBoxClicked(DeviceBox which, bool checked) override {
-        m_exchange.onBoxClicked(which, checked);
-    }
-    void exchangeTimer(int id) override { m_exchange.OnTimer(id); }
-    void exchangeData(std::span<const std::uint8_t> chunk) override {
-        m_exchange.OnCommData(chunk);
-    }
-
     QLabel* m_countdown = nullptr;
-    UploadExchange m_exchange;
 };
 
 } // namespace qm530

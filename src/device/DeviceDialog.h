@@ -38,11 +38,11 @@ struct DeviceBoxSpec {
 // What the Download and Upload dialogs share: the serial port, the three
 // exchange timers (ids 1..3), the picture check boxes, the progress bar and the
 // buttons, and the shell calls an exchange makes on them. The dialog itself
-// holds no exchange rules; a subclass owns the exchange and forwards to it.
+// holds no exchange rules: it owns the exchange and forwards every event to it.
 //
 // timerScale multiplies every timer interval. Tests shrink it; the exchanges
 // count ticks, so they behave the same, only sooner.
-template <class Shell> class DeviceDialog : public QDialog, public Shell {
+template <class Shell, class Exchange> class DeviceDialog : public QDialog, public Shell {
 public:
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;
@@ -56,6 +56,7 @@ public:
     QLabel* portStatus() const { return m_portStatus; }
     bool isTimerRunning(int id) const { return validTimer(id) && timer(id).isActive(); }
     const CComm& port() const { return m_comm; }
+    const Exchange& exchange() const { return m_exchange; }
 
     // The exchange's calls (ExchangeShell).
     void write(std::span<const std::uint8_t> bytes) override { m_comm.Write(bytes); }
@@ -108,22 +109,25 @@ public:
     // Cancel, Esc and the close box go to the exchange, which decides when to end.
     void reject() override {
         if (!m_ended)
-            exchangeCancel();
+            m_exchange.OnCancel();
     }
 
 protected:
-    DeviceDialog(const AppSettings& settings, MessageBoxes& messages, QWidget* parent,
-                 double timerScale)
+    // The exchange reads (Download) or writes (Upload) the weekday tables.
+    template <class Tables>
+    DeviceDialog(Tables& tables, const AppSettings& settings, MessageBoxes& messages,
+                 QWidget* parent, double timerScale)
         : QDialog(parent)
         , m_comm(settings)
         , m_messages(messages)
-        , m_timerScale(timerScale) {
+        , m_timerScale(timerScale)
+        , m_exchange(tables, *this) {
         for (std::size_t i = 0; i < m_timers.size(); ++i) {
             const int id = static_cast<int>(i) + 1;
             QObject::connect(&m_timers[i], &QTimer::timeout, this, [this, id] { onTimer(id); });
         }
         QObject::connect(&m_comm, &CComm::commData, this,
-                         [this] { exchangeData(m_comm.received()); });
+                         [this] { m_exchange.OnCommData(m_comm.received()); });
         // The exchange then runs into its time-out as with a silent device.
         QObject::connect(&m_comm, &CComm::lineLost, this, [this] {
             using namespace Qt::Literals::StringLiterals;
@@ -131,13 +135,6 @@ protected:
                                                                             m_comm.devicePath()));
         });
     }
-
-    // The exchange's handlers, which the subclass forwards to its exchange.
-    virtual void exchangeOk() = 0;
-    virtual void exchangeCancel() = 0;
-    virtual void exchangeBoxClicked(DeviceBox which, bool checked) = 0;
-    virtual void exchangeTimer(int id) = 0;
-    virtual void exchangeData(std::span<const std::uint8_t> chunk) = 0;
 
     // Builds the controls: the boxes in "Select the Day", the vertical progress
     // bar (and whatever statusExtra holds) in "Status", then the two buttons.
@@ -157,7 +154,7 @@ protected:
             m_boxes[index(spec.box)] = button;
             const DeviceBox which = spec.box;
             QObject::connect(button, &QAbstractButton::clicked, this, [this, which, button] {
-                exchangeBoxClicked(which, button->GetCheck());
+                m_exchange.onBoxClicked(which, button->GetCheck());
             });
         }
         // The caption is centred over the whole button: leave the picture room on both sides.
@@ -185,7 +182,7 @@ protected:
         m_cancel = new QPushButton(u"Cancel"_s, this);
         setControlId(m_cancel, kCancelId);
         m_cancel->setAutoDefault(false);
-        QObject::connect(m_ok, &QPushButton::clicked, this, [this] { exchangeOk(); });
+        QObject::connect(m_ok, &QPushButton::clicked, this, [this] { m_exchange.OnOK(); });
         QObject::connect(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
 
         auto* buttons = new QVBoxLayout;
@@ -207,13 +204,13 @@ protected:
         whole->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    // Configure(1, speed, 8, 0, 0) and Open; true when the port opened.
-    bool openPort(int baudRate) {
+    // Configure(1, speed, 8, 0, 0) and Open, then the exchange's initialisation.
+    void openPort(int baudRate) {
         m_comm.Configure(1, static_cast<std::uint32_t>(baudRate), 8, 0, 0);
         const bool opened = m_comm.Open(this);
         if (!opened)
             showPortStatus(m_comm.failureReason());
-        return opened;
+        m_exchange.OnInitDialog(opened);
     }
 
     static void setControlId(QWidget* control, int id) {
@@ -240,7 +237,7 @@ private:
 
     void onTimer(int id) {
         if (!m_ended)
-            exchangeTimer(id);
+            m_exchange.OnTimer(id);
     }
 
     CComm m_comm;
@@ -253,6 +250,8 @@ private:
     QPushButton* m_cancel = nullptr;
     QLabel* m_portStatus = nullptr;
     bool m_ended = false;
+    // Last: it is built with this dialog as its shell.
+    Exchange m_exchange;
 };
 
 } // namespace qm530

@@ -56,9 +56,10 @@ private:
         return simulator;
     }
 
-    // Runs a Download of the boxes to its end; the dialog's result.
-    int download(const WeekTables& tables, std::initializer_list<DeviceBox> boxes) {
-        CDownloadDlg dialog(tables, 19200, *m_settings, m_messages, nullptr, kTimerScale);
+    // Runs a Download or an Upload of the boxes to its end; the dialog's result.
+    template <class Dialog, class Tables>
+    int runToEnd(Tables& tables, std::initializer_list<DeviceBox> boxes) {
+        Dialog dialog(tables, 19200, *m_settings, m_messages, nullptr, kTimerScale);
         QSignalSpy finished(&dialog, &QDialog::finished);
         if (!test::showDialog(dialog))
             return -1;
@@ -67,16 +68,11 @@ private:
             return -1;
         return dialog.result();
     }
-
+    int download(const WeekTables& tables, std::initializer_list<DeviceBox> boxes) {
+        return runToEnd<CDownloadDlg>(tables, boxes);
+    }
     int upload(WeekTables& tables, std::initializer_list<DeviceBox> boxes) {
-        CUploadDlg dialog(tables, 19200, *m_settings, m_messages, nullptr, kTimerScale);
-        QSignalSpy finished(&dialog, &QDialog::finished);
-        if (!test::showDialog(dialog))
-            return -1;
-        test::clickBoxesThenOk(dialog, boxes);
-        if (!QTest::qWaitFor([&] { return finished.count() > 0; }, kWait))
-            return -1;
-        return dialog.result();
+        return runToEnd<CUploadDlg>(tables, boxes);
     }
 
 private Q_SLOTS:
