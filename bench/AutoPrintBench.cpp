@@ -1,5 +1,5 @@
+#include "autosetup/AutoSetupOk.h"
 #include "print/PrintLayout.h"
-#include "schedule/AutoSetupOk.h"
 #include "schedule/DisplayText.h"
 
 #include <benchmark/benchmark.h>

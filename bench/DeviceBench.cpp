@@ -1,6 +1,6 @@
-#include "device/DecodeTransferImage.h"
-#include "device/ReplyBuffer.h"
-#include "device/TransferImage.h"
+#include "protocol/DecodeTransferImage.h"
+#include "protocol/ReplyBuffer.h"
+#include "protocol/TransferImage.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,7 +32,7 @@ ScheduleTable fullDay() {
 
 void BM_EncodeFullDay(benchmark::State& state) {
     const auto table = std::make_unique<ScheduleTable>(fullDay());
-    CTransferImage image;
+    TransferImage image;
     for (auto _ : state) {
         image.Clear();
         image.LoadWeekday(*table);
@@ -42,7 +42,7 @@ void BM_EncodeFullDay(benchmark::State& state) {
 BENCHMARK(BM_EncodeFullDay)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeFullDay(benchmark::State& state) {
-    CTransferImage image;
+    TransferImage image;
     image.Clear();
     image.LoadWeekday(fullDay());
     const auto tables = std::make_unique<WeekTables>();

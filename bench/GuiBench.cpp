@@ -2,9 +2,9 @@
 // each step is timed to the list repainted.
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
-#include "app/CMainFrame.h"
-#include "schedule/CQM7150View.h"
-#include "schedule/ScheduleState.h"
+#include "editing/ScheduleState.h"
+#include "mainwindow/MainWindow.h"
+#include "schedule/ScheduleView.h"
 
 #include <QApplication>
 
@@ -28,7 +28,7 @@ std::vector<ScheduleEvent> fullDay(const std::string& sound) {
     return events;
 }
 
-void repaint(CQM7150View& view) {
+void repaint(ScheduleView& view) {
     view.viewport()->repaint();
 }
 
@@ -81,7 +81,7 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
     QTemporaryDir dir;
     AppSettings settings(dir.filePath(QStringLiteral("settings.ini")));
     for (auto _ : bench) {
-        auto app = std::make_unique<CTimerApp>(messages, settings);
+        auto app = std::make_unique<TimerApplication>(messages, settings);
         if (!app->InitInstance()) {
             bench.SkipWithError("start-up failed");
             break;

@@ -1,6 +1,6 @@
-#include "schedule/Clipboard.h"
-#include "schedule/ScheduleState.h"
-#include "schedule/TimeOrderRebuild.h"
+#include "editing/Clipboard.h"
+#include "editing/ScheduleState.h"
+#include "editing/TimeOrderRebuild.h"
 
 #include <benchmark/benchmark.h>
 

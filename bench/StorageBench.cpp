@@ -1,12 +1,12 @@
 // Whole-week save and load through the real driver manager and SQLite3 driver
 // on a temporary file, next to the statement-per-event forms they replace.
+#include "common/DecimalField.h"
+#include "odbc/OdbcConnection.h"
+#include "odbc/OdbcDataSource.h"
+#include "odbc/OdbcEnvironment.h"
+#include "odbc/OdbcStatement.h"
+#include "odbc/ScheduleDatabase.h"
 #include "schedule/WeekTables.h"
-#include "storage/DecimalField.h"
-#include "storage/OdbcConnection.h"
-#include "storage/OdbcDataSource.h"
-#include "storage/OdbcEnvironment.h"
-#include "storage/OdbcStatement.h"
-#include "storage/ScheduleDatabase.h"
 
 #include <benchmark/benchmark.h>
 

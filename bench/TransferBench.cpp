@@ -6,10 +6,10 @@
 
 #include "RecordingMessageBoxes.h"
 #include "TableText.h"
-#include "app/AppSettings.h"
-#include "device/CDownloadDlg.h"
-#include "device/CUploadDlg.h"
-#include "device/TransferImage.h"
+#include "device/DownloadDialog.h"
+#include "device/UploadDialog.h"
+#include "protocol/TransferImage.h"
+#include "settings/AppSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -82,7 +82,7 @@ void BM_FullWeekDownload(benchmark::State& state) {
     const auto simulator = bench.startSimulator();
     const auto week = test::sampleWeek();
     for (auto _ : state) {
-        CDownloadDlg dialog(*week, kBaud, bench.settings, bench.messages);
+        DownloadDialog dialog(*week, kBaud, bench.settings, bench.messages);
         report(state, simulator ? bench.runWeek(dialog, "Downloading complete") : -1);
     }
 }
@@ -94,7 +94,7 @@ void BM_FullWeekUpload(benchmark::State& state) {
     for (std::size_t i = 0; i < tables.size(); ++i)
         tables[i] = emptyImage();
     for (Weekday day : kAllWeekdays) {
-        CTransferImage image;
+        TransferImage image;
         image.LoadWeekday(week->weekday(day));
         tables[std::size_t(deviceLetter(day) - 'A')] = image.image();
     }
@@ -109,7 +109,7 @@ void BM_FullWeekUpload(benchmark::State& state) {
     const auto simulator = bench.startSimulator(load);
     for (auto _ : state) {
         auto received = std::make_unique<WeekTables>();
-        CUploadDlg dialog(*received, kBaud, bench.settings, bench.messages);
+        UploadDialog dialog(*received, kBaud, bench.settings, bench.messages);
         double seconds = simulator ? bench.runWeek(dialog, "Uploading complete") : -1;
         for (Weekday day : kAllWeekdays)
             if (test::eventsOf(received->weekday(day)) != test::eventsOf(week->weekday(day)))

@@ -1,4 +1,4 @@
-#include "app/CTimerApp.h"
+#include "mainwindow/TimerApplication.h"
 
 #include <QApplication>
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(u"QM530"_s);
     QApplication::setOrganizationName(u"Local AppWizard-Generated Applications"_s);
 
-    qm530::CTimerApp timerApp;
+    qm530::TimerApplication timerApp;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!timerApp.InitInstance(arguments))

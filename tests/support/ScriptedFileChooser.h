@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/FileChooser.h"
+#include "files/FileChooser.h"
 
 namespace qm530::test {
 

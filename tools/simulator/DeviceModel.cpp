@@ -1,6 +1,6 @@
 #include "DeviceModel.h"
 
-#include "device/DeviceFrames.h"
+#include "protocol/DeviceFrames.h"
 
 #include <algorithm>
 #include <cstdio>

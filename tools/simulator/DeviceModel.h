@@ -3,7 +3,7 @@
 #include "DeviceClock.h"
 #include "FrameReader.h"
 
-#include "device/TransferImage.h"
+#include "protocol/TransferImage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #include "FrameReader.h"
 
-#include "device/DeviceFrames.h"
+#include "protocol/DeviceFrames.h"
 
 namespace qm530::simulator {
 

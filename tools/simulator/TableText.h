@@ -1,6 +1,6 @@
 #pragma once
 
-#include "device/TransferImage.h"
+#include "protocol/TransferImage.h"
 
 #include <array>
 #include <string>

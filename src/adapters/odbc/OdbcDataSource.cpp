@@ -1,0 +1,67 @@
+#include "odbc/OdbcDataSource.h"
+
+#include "odbc/OdbcDiagnostics.h"
+
+#include <odbcinst.h>
+
+#include <array>
+
+namespace qm530 {
+
+namespace {
+// User mode while it lives, so that nothing goes to the system-wide file.
+class UserConfigMode final {
+public:
+    UserConfigMode() {
+        SQLGetConfigMode(&m_previous);
+        SQLSetConfigMode(ODBC_USER_DSN);
+    }
+    ~UserConfigMode() { SQLSetConfigMode(m_previous); }
+    UserConfigMode(const UserConfigMode&) = delete;
+    UserConfigMode& operator=(const UserConfigMode&) = delete;
+
+private:
+    UWORD m_previous = ODBC_BOTH_DSN;
+};
+// The installer writes an entry for any driver name; a connection through an
+// unknown one would fail only later with a less helpful message.
+bool driverInstalled(const std::string& driver) {
+    std::array<char, 512> library{};
+    const int length = SQLGetPrivateProfileString(driver.c_str(), "Driver", "", library.data(),
+                                                  static_cast<int>(library.size()), "odbcinst.ini");
+    return length > 0 && library[0] != '\0';
+}
+} // namespace
+
+OdbcDataSource::OdbcDataSource(std::string driver)
+    : m_driver(std::move(driver)) {}
+
+OdbcResult OdbcDataSource::RegisterDataSource(const DataSourceEntry& entry) const {
+    if (auto reason = entry.unsafeReason())
+        return OdbcResult::failure(*reason);
+    if (m_driver.empty() || m_driver.find_first_of("\n\r[]=;") != std::string::npos)
+        return OdbcResult::failure("The ODBC driver name \"" + m_driver + "\" cannot be used.");
+    if (!driverInstalled(m_driver))
+        return OdbcResult::failure("The ODBC driver \"" + m_driver + "\" is not installed.");
+    UserConfigMode userMode;
+    if (!SQLWriteDSNToIni(kDataSourceName, m_driver.c_str()))
+        return OdbcResult::failure(odbcInstallerErrorText());
+    for (const auto& [key, value] : entry.attributes()) {
+        if (!SQLWritePrivateProfileString(kDataSourceName, key.c_str(), value.c_str(), "odbc.ini"))
+            return OdbcResult::failure(odbcInstallerErrorText());
+    }
+    return OdbcResult::success();
+}
+
+OdbcResult OdbcDataSource::RemoveDataSource() const {
+    UserConfigMode userMode;
+    if (!SQLRemoveDSNFromIni(kDataSourceName))
+        return OdbcResult::failure(odbcInstallerErrorText());
+    // The driver manager keeps what it read of the file and only a write through
+    // the profile call forgets it: without this a removed data source could
+    // still be connected to. Deleting the (already absent) section is that write.
+    SQLWritePrivateProfileString(kDataSourceName, nullptr, nullptr, "odbc.ini");
+    return OdbcResult::success();
+}
+
+} // namespace qm530

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "odbc/OdbcResult.h"
+#include "storage/DataSourceEntry.h"
+
+#include <string>
+
+namespace qm530 {
+
+// The user data source "QM Access Database" in the user's odbc.ini (or the
+// file named by $ODBCINI). The driver is named by the caller, so that this
+// stays free of the settings.
+class OdbcDataSource final {
+public:
+    explicit OdbcDataSource(std::string driver);
+
+    // Writes the data source for the entry, replacing an earlier one of that
+    // name. An entry whose texts the file cannot hold is refused before
+    // anything is written.
+    OdbcResult RegisterDataSource(const DataSourceEntry& entry) const;
+    // Removes the data source of that name, whichever file it designated.
+    OdbcResult RemoveDataSource() const;
+
+    const std::string& driver() const { return m_driver; }
+
+private:
+    std::string m_driver;
+};
+
+} // namespace qm530

@@ -1,0 +1,45 @@
+#include "printer/SchedulePrinter.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+
+namespace qm530 {
+
+SchedulePrinter::SchedulePrinter() = default;
+
+SchedulePrinter::SchedulePrinter(DialogRunner printDialog, DialogRunner pageSetupDialog,
+                                 PrintClock clock)
+    : m_printDialog(std::move(printDialog))
+    , m_pageSetupDialog(std::move(pageSetupDialog))
+    , m_clock(std::move(clock)) {}
+
+void SchedulePrinter::printSetup(QWidget* parent) {
+    m_pageSetupDialog(*m_printer, parent);
+}
+
+SchedulePrinter::Outcome SchedulePrinter::print(QWidget* parent, const ListRows& rows, Weekday day,
+                                                int count) {
+    m_printer->setPrintRange(QPrinter::AllPages);
+    if (!m_printDialog(*m_printer, parent))
+        return Outcome::Cancelled;
+    return PrintSchedule(*m_printer, PrintLayout(rows, day, count), m_clock) ? Outcome::Printed
+                                                                             : Outcome::Failed;
+}
+
+bool SchedulePrinter::runPrintDialog(QPrinter& printer, QWidget* parent) {
+    QPrintDialog dialog(&printer, parent);
+    // All pages, no page numbers or selection. Printing to a PDF file stays
+    // offered: on Linux that is the usual way to keep a printout.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool SchedulePrinter::runPageSetupDialog(QPrinter& printer, QWidget* parent) {
+    QPageSetupDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+} // namespace qm530

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "printer/PrintSchedule.h"
+#include "schedule/ListRows.h"
+#include "schedule/Weekday.h"
+
+#include <QPrinter>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace qm530 {
+
+// The printer of the run: Print Setup changes it and every Print starts from it.
+// The dialogs are injectable so that tests print to a file without a modal box.
+class SchedulePrinter final {
+public:
+    enum class Outcome { Printed, Cancelled, Failed };
+
+    // Shows a dialog on the printer; true when the user accepted it.
+    using DialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+
+    SchedulePrinter();
+    SchedulePrinter(DialogRunner printDialog, DialogRunner pageSetupDialog, PrintClock clock);
+
+    // The standard page setup; what is chosen there stays for the next Print.
+    void printSetup(QWidget* parent);
+    // The standard print dialog, then the pages of the weekday's list rows.
+    Outcome print(QWidget* parent, const ListRows& rows, Weekday day, int count);
+
+    QPrinter& printer() { return *m_printer; }
+    // Tests put their own dialogs (and clock) in place of the standard ones.
+    void setPrintDialog(DialogRunner printDialog) { m_printDialog = std::move(printDialog); }
+    void setPageSetupDialog(DialogRunner pageSetupDialog) {
+        m_pageSetupDialog = std::move(pageSetupDialog);
+    }
+    void setClock(PrintClock clock) { m_clock = std::move(clock); }
+
+    static bool runPrintDialog(QPrinter& printer, QWidget* parent);
+    static bool runPageSetupDialog(QPrinter& printer, QWidget* parent);
+
+private:
+    std::unique_ptr<QPrinter> m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    DialogRunner m_printDialog = &SchedulePrinter::runPrintDialog;
+    DialogRunner m_pageSetupDialog = &SchedulePrinter::runPageSetupDialog;
+    PrintClock m_clock = &currentLocalTime;
+};
+
+} // namespace qm530

@@ -1,0 +1,83 @@
+#include "settings/AppSettings.h"
+
+#include <QByteArray>
+
+#include <cstdlib>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+namespace {
+
+QString portKey(int portNumber) {
+    if (portNumber >= 5)
+        return u"Serial/TelnetDevice"_s;
+    return u"Serial/Com%1Device"_s.arg(portNumber);
+}
+
+QString defaultPortPath(int portNumber) {
+    if (portNumber >= 5)
+        return u"/dev/ttyS4"_s;
+    return u"/dev/ttyS%1"_s.arg(portNumber - 1);
+}
+
+const char* portEnvironmentVariable(int portNumber) {
+    if (portNumber >= 5)
+        return "QM530_TELNET";
+    return portNumber == 1 ? "QM530_COM1" : nullptr;
+}
+
+} // namespace
+
+AppSettings::AppSettings()
+    : m_settings(u"Local AppWizard-Generated Applications"_s, u"QM530"_s) {}
+
+AppSettings::AppSettings(const QString& fileName)
+    : m_settings(fileName, QSettings::IniFormat) {}
+
+QStringList AppSettings::recentFiles() const {
+    QStringList files;
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString path = m_settings.value(u"Recent File List/File%1"_s.arg(i)).toString();
+        if (!path.isEmpty())
+            files.append(path);
+    }
+    return files;
+}
+
+void AppSettings::addRecentFile(const QString& path) {
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    for (int i = 1; i <= kRecentFileCount; ++i) {
+        const QString key = u"Recent File List/File%1"_s.arg(i);
+        if (i <= files.size())
+            m_settings.setValue(key, files.at(i - 1));
+        else
+            m_settings.remove(key);
+    }
+}
+
+QString AppSettings::serialDevicePath(int portNumber) const {
+    if (const char* variable = portEnvironmentVariable(portNumber)) {
+        const QByteArray fromEnvironment = qgetenv(variable);
+        if (!fromEnvironment.isEmpty())
+            return QString::fromLocal8Bit(fromEnvironment);
+    }
+    return m_settings.value(portKey(portNumber), defaultPortPath(portNumber)).toString();
+}
+
+void AppSettings::setSerialDevicePath(int portNumber, const QString& path) {
+    m_settings.setValue(portKey(portNumber), path);
+}
+
+QString AppSettings::odbcDriver() const {
+    return m_settings.value(u"Storage/OdbcDriver"_s, u"SQLite3"_s).toString();
+}
+
+void AppSettings::setOdbcDriver(const QString& driver) {
+    m_settings.setValue(u"Storage/OdbcDriver"_s, driver);
+}
+
+} // namespace qm530

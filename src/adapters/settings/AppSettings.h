@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace qm530 {
+
+// The one typed wrapper over the program's settings. They live under the
+// organisation "Local AppWizard-Generated Applications" and the application
+// "QM530" (on Linux: ~/.config/Local AppWizard-Generated Applications/QM530.conf).
+// Nothing of the schedule itself is kept here.
+class AppSettings final {
+public:
+    AppSettings();
+    // For tests and tools: a settings file of their own.
+    explicit AppSettings(const QString& fileName);
+
+    static constexpr int kRecentFileCount = 4;
+    QStringList recentFiles() const;
+    void addRecentFile(const QString& path);
+
+    // The serial device that a port number stands for: port 1 ("COM1") is
+    // Serial/Com1Device (default /dev/ttyS0), overridden by the environment
+    // variable QM530_COM1; port numbers 5 and above ("\\.\TELNET") are
+    // Serial/TelnetDevice (default /dev/ttyS4), overridden by QM530_TELNET.
+    // Ports 2..4 are Serial/Com<N>Device, default /dev/ttyS<N-1>.
+    QString serialDevicePath(int portNumber) const;
+    void setSerialDevicePath(int portNumber, const QString& path);
+    // serialDevicePath() as a function, read at each call (the serial link's lookup).
+    std::function<QString(int portNumber)> serialDevicePathLookup() const {
+        return [this](int portNumber) { return serialDevicePath(portNumber); };
+    }
+
+    // The ODBC driver behind the schedule data source (Storage/OdbcDriver).
+    QString odbcDriver() const;
+    void setOdbcDriver(const QString& driver);
+
+private:
+    mutable QSettings m_settings;
+};
+
+} // namespace qm530

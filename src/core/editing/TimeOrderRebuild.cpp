@@ -1,0 +1,48 @@
+#include "editing/TimeOrderRebuild.h"
+
+#include "editing/ScheduleState.h"
+#include "protocol/DecodeTransferImage.h"
+#include "schedule/DisplayText.h"
+#include "schedule/TableListSync.h"
+
+namespace qm530 {
+
+namespace {
+
+// Commits the list and encodes the shown weekday into the cleared image.
+void encodeShownWeekday(ScheduleState& state) {
+    CommitList(state.list, state.tables);
+    state.transferImage.Clear();
+    state.transferImage.LoadWeekday(state.tables.currentTable());
+}
+
+// Decodes the image into the shown weekday and reloads the list. The reload runs
+// after a failed decode too, so that the work table mirrors the weekday again.
+std::optional<UserMessage> decodeAndReload(ScheduleState& state) {
+    WeekTables& tables = state.tables;
+    std::optional<UserMessage> message =
+        DecodeTransferImage(state.transferImage.image(), deviceLetter(tables.current()), tables);
+    ReloadShownWeekday(tables, state.list);
+    return message;
+}
+
+} // namespace
+
+std::optional<UserMessage> RebuildByTime(ScheduleState& state) {
+    encodeShownWeekday(state);
+    return decodeAndReload(state);
+}
+
+std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuffer& extra) {
+    encodeShownWeekday(state);
+    // The extra rows go through the work table, which needs no allocation and
+    // which the reload refills from the weekday right after.
+    ScheduleTable& scratch = state.tables.work();
+    for (int i = 0; i < extra.count(); ++i)
+        storeClipRow(extra.row(i), scratch.row(i + 1));
+    scratch.setCount(extra.count());
+    state.transferImage.LoadWeekday(scratch);
+    return decodeAndReload(state);
+}
+
+} // namespace qm530

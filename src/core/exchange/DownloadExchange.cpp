@@ -1,0 +1,187 @@
+#include "exchange/DownloadExchange.h"
+
+#include "protocol/DeviceMessages.h"
+
+namespace qm530 {
+
+namespace {
+constexpr std::array kDownloadBoxes{DeviceBox::Monday,   DeviceBox::Tuesday, DeviceBox::Wednesday,
+                                    DeviceBox::Thursday, DeviceBox::Friday,  DeviceBox::Saturday,
+                                    DeviceBox::Sunday,   DeviceBox::Weekly,  DeviceBox::AllClear};
+constexpr char kLastAllClearLetter = 'H';
+} // namespace
+
+DownloadExchange::DownloadExchange(const WeekTables& tables, ExchangeShell& shell)
+    : m_tables(tables)
+    , m_shell(shell) {}
+
+void DownloadExchange::OnInitDialog(bool portOpened) {
+    if (!portOpened)
+        m_shell.showMessage(serialPortOpenFailMessage());
+    m_reply.reset();
+    m_ready = true;
+    m_responseTicks = 0;
+    m_progress.prepare();
+    for (DeviceBox box : kDownloadBoxes)
+        m_shell.setBoxPicture(box, BoxPicture::NormalDownHover);
+}
+
+void DownloadExchange::onBoxClicked(DeviceBox box, bool checked) {
+    if (m_result)
+        return;
+    m_boxes.setChecked(box, checked);
+    switch (box) {
+    case DeviceBox::AllClear:
+        if (checked) {
+            m_letter = 'A';
+            for (Weekday day : kAllWeekdays)
+                setChecked(boxOf(day), false);
+            setChecked(DeviceBox::Weekly, false);
+        }
+        break;
+    case DeviceBox::Weekly:
+        for (Weekday day : kAllWeekdays)
+            setChecked(boxOf(day), checked);
+        if (checked)
+            setChecked(DeviceBox::AllClear, false);
+        break;
+    default:
+        setChecked(DeviceBox::Weekly, m_boxes.allWeekdaysChecked());
+        setChecked(DeviceBox::AllClear, false);
+        break;
+    }
+}
+
+void DownloadExchange::OnOK() {
+    if (m_result)
+        return;
+    const bool anyChecked = m_boxes.isChecked(DeviceBox::AllClear) ||
+                            m_boxes.isChecked(DeviceBox::Weekly) || m_boxes.anyWeekdayChecked();
+    if (!anyChecked)
+        return;
+    for (DeviceBox box : kDownloadBoxes) {
+        if (m_boxes.isChecked(box))
+            m_shell.setBoxPicture(box, BoxPicture::CheckMarkOnly);
+    }
+    if (m_ready) {
+        if (m_boxes.isChecked(DeviceBox::AllClear))
+            StartAllClear();
+        else if (const auto day = m_boxes.firstCheckedWeekday())
+            StartWeekday(*day);
+    }
+    m_shell.setBoxesEnabled(false);
+}
+
+void DownloadExchange::OnCancel() {
+    if (m_result)
+        return;
+    m_shell.stopTimer(kResponseTimer);
+    m_shell.stopTimer(kProgressTimer);
+    end(DialogResult::Cancel);
+}
+
+bool DownloadExchange::OnTimer(int id) {
+    if (id == kResponseTimer) {
+        // Messages are modal; a tick delivered while one is open is dropped.
+        if (!m_result && !m_inResponseTick) {
+            m_inResponseTick = true;
+            responseTick();
+            m_inResponseTick = false;
+        }
+        return true;
+    }
+    if (id == kProgressTimer) {
+        if (!m_result)
+            m_progress.tick();
+        return true;
+    }
+    return false;
+}
+
+void DownloadExchange::OnCommData(std::span<const std::uint8_t> chunk) {
+    m_reply.append(chunk);
+}
+
+void DownloadExchange::StartWeekday(Weekday day) {
+    const DeviceBox box = boxOf(day);
+    setChecked(box, false);
+    m_shell.setBoxPicture(box, BoxPicture::TransferMark);
+    m_letter = qm530::deviceLetter(day);
+    m_image.Clear();
+    m_image.LoadWeekday(m_tables.weekday(day));
+    BuildFrames();
+    m_shell.startTimer(kProgressTimer, kProgressInterval);
+    SendImage();
+}
+
+void DownloadExchange::StartAllClear() {
+    m_shell.setBoxPicture(DeviceBox::AllClear, BoxPicture::TransferMark);
+    m_image.Clear();
+    m_shell.startTimer(kProgressTimer, kAllClearProgressInterval);
+    BuildFrames();
+    SendImage();
+}
+
+void DownloadExchange::BuildFrames() {
+    m_ready = false;
+    m_expectedAck = acknowledgement(m_letter);
+    m_expectedRefusal = refusal(m_letter);
+}
+
+void DownloadExchange::SendImage() {
+    m_shell.startTimer(kResponseTimer, kResponseInterval);
+    m_shell.write(scheduleFrame(m_letter, m_image.image()));
+}
+
+void DownloadExchange::responseTick() {
+    ++m_responseTicks;
+    const auto reply = m_reply.text();
+    if (isReply(reply, m_expectedAck)) {
+        m_ready = true;
+        m_responseTicks = 0;
+        if (!m_boxes.anyWeekdayChecked() && !m_boxes.isChecked(DeviceBox::AllClear)) {
+            m_shell.stopTimer(kResponseTimer);
+            m_shell.stopTimer(kProgressTimer);
+            m_progress.showEnd();
+            m_shell.showMessage(downloadingCompleteMessage());
+            end(DialogResult::OK);
+            return;
+        }
+        if (m_boxes.isChecked(DeviceBox::AllClear)) {
+            if (m_letter == kLastAllClearLetter)
+                setChecked(DeviceBox::AllClear, false);
+            else
+                ++m_letter;
+        } else {
+            m_progress.rewind();
+        }
+    } else if (isReply(reply, m_expectedRefusal)) {
+        m_shell.stopTimer(kResponseTimer);
+        m_shell.stopTimer(kProgressTimer);
+        m_progress.showEnd();
+        m_reply.reset();
+        m_responseTicks = 0;
+        m_shell.showMessage(failedMessage());
+    }
+    if (m_responseTicks > kMaxResponseTicks) {
+        m_shell.stopTimer(kResponseTimer);
+        m_shell.showMessage(makeNoResponseMessage());
+        m_shell.stopTimer(kProgressTimer);
+        m_progress.showEnd();
+        end(DialogResult::OK);
+        return;
+    }
+    OnOK();
+}
+
+void DownloadExchange::setChecked(DeviceBox box, bool checked) {
+    m_boxes.setChecked(box, checked);
+    m_shell.setBoxChecked(box, checked);
+}
+
+void DownloadExchange::end(DialogResult result) {
+    m_result = result;
+    m_shell.endDialog(result);
+}
+
+} // namespace qm530

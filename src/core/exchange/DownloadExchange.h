@@ -1,0 +1,70 @@
+#pragma once
+
+#include "exchange/BoxStates.h"
+#include "exchange/ExchangeProgress.h"
+#include "exchange/ExchangeShell.h"
+#include "protocol/DeviceFrames.h"
+#include "protocol/ReplyBuffer.h"
+#include "protocol/TransferImage.h"
+#include "schedule/WeekTables.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+
+namespace qm530 {
+
+// Sends the ticked weekdays (or the empty image to all eight device tables for
+// ALL Clear) one schedule frame at a time, each acknowledged before the next.
+// Driven by the dialog's handlers; everything visible goes through the shell.
+class DownloadExchange final {
+public:
+    static constexpr int kProgressEnd = 55;
+    static constexpr int kMaxResponseTicks = 10;
+
+    DownloadExchange(const WeekTables& tables, ExchangeShell& shell);
+
+    // After the dialog tried to open the port: shows "Serial Port Open Fail" when
+    // it did not open, then prepares the progress bar and the boxes.
+    void OnInitDialog(bool portOpened);
+    // A box was clicked and now has this state; applies the box rules.
+    void onBoxClicked(DeviceBox box, bool checked);
+    // The send step (Send, Enter, and every response tick).
+    void OnOK();
+    // Stops both timers and ends with Cancel; nothing is sent.
+    void OnCancel();
+    // Returns false for a timer id that is not the exchange's.
+    bool OnTimer(int id);
+    // A chunk from the serial port; examined at the next response tick.
+    void OnCommData(std::span<const std::uint8_t> chunk);
+
+    bool isChecked(DeviceBox box) const { return m_boxes.isChecked(box); }
+    bool isReady() const { return m_ready; }
+    char deviceLetter() const { return m_letter; }
+    std::optional<DialogResult> result() const { return m_result; }
+
+private:
+    void StartWeekday(Weekday day);
+    void StartAllClear();
+    void BuildFrames();
+    void SendImage();
+    void responseTick();
+    void setChecked(DeviceBox box, bool checked);
+    void end(DialogResult result);
+
+    const WeekTables& m_tables;
+    ExchangeShell& m_shell;
+    BoxStates m_boxes;
+    ExchangeProgress m_progress{m_shell, kProgressEnd};
+    TransferImage m_image;
+    ReplyBuffer m_reply;
+    ShortFrame m_expectedAck{};
+    ShortFrame m_expectedRefusal{};
+    bool m_ready = true;
+    char m_letter = 'A';
+    int m_responseTicks = 0;
+    bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
+    std::optional<DialogResult> m_result;
+};
+
+} // namespace qm530

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "exchange/BoxStates.h"
+#include "exchange/ExchangeProgress.h"
+#include "exchange/ExchangeShell.h"
+#include "protocol/ReplyBuffer.h"
+#include "schedule/WeekTables.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace qm530 {
+
+// Reads the ticked weekdays from the device, one read request and one image
+// reply at a time, and replaces their tables with what arrives.
+class UploadExchange final {
+public:
+    static constexpr int kProgressEnd = 60;
+    static constexpr int kMaxResponseTicks = 10;
+    static constexpr int kCountdownTicks = 10;
+
+    UploadExchange(WeekTables& tables, UploadShell& shell);
+
+    // After the dialog tried to open the port: shows "Serial Port Open Fail" when
+    // it did not open, hides the countdown, prepares the progress bar and the boxes.
+    void OnInitDialog(bool portOpened);
+    // A box (never AllClear) was clicked and now has this state.
+    void onBoxClicked(DeviceBox box, bool checked);
+    // The receive step (Receive, Enter, and every response tick).
+    void OnOK();
+    // Stops the exchange; ends at once with no box ticked, else after the countdown.
+    void OnCancel();
+    // Returns false for a timer id that is not the exchange's.
+    bool OnTimer(int id);
+    // A chunk from the serial port; a complete reply is decoded at the next response tick.
+    void OnCommData(std::span<const std::uint8_t> chunk);
+
+    bool isChecked(DeviceBox box) const { return m_boxes.isChecked(box); }
+    bool isReady() const { return m_ready; }
+    bool isCountingDown() const { return m_countingDown; }
+    std::optional<DialogResult> result() const { return m_result; }
+    // True once a weekday table was replaced: the view reloads even after Cancel.
+    bool replacedAnyWeekday() const { return m_replaced; }
+
+private:
+    void StartWeekday(Weekday day);
+    void SendReadRequest();
+    void responseTick();
+    void countdownTick();
+    void decodeReply();
+    void setChecked(DeviceBox box, bool checked);
+    void end(DialogResult result);
+
+    WeekTables& m_tables;
+    UploadShell& m_shell;
+    BoxStates m_boxes;
+    ExchangeProgress m_progress{m_shell, kProgressEnd};
+    ReplyBuffer m_reply;
+    std::vector<std::uint8_t> m_receivedImage; // the complete reply without its leading bytes
+    bool m_ready = true;
+    bool m_replyComplete = false;
+    bool m_countingDown = false;
+    bool m_replaced = false;
+    bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
+    char m_letter = 'B';
+    int m_responseTicks = 0;
+    int m_countdownTicks = 0;
+    std::optional<DialogResult> m_result;
+};
+
+} // namespace qm530

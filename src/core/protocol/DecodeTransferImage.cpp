@@ -1,0 +1,33 @@
+#include "protocol/DecodeTransferImage.h"
+
+#include "protocol/TransferImage.h"
+
+#include <utility>
+
+namespace qm530 {
+
+void StoreDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEvent> events) {
+    ScheduleTable& table = tables.weekday(day);
+    int n = 0;
+    for (ScheduleEvent& event : events) {
+        if (n == ScheduleTable::kMaxEvents)
+            break;
+        table.row(++n) = std::move(event);
+    }
+    if (n == 0)
+        table.row(0) = ScheduleEvent{};
+    table.setCount(n);
+    tables.work().setCount(n);
+    tables.setCurrent(day);
+}
+
+std::optional<UserMessage> DecodeTransferImage(std::span<const std::uint8_t> image,
+                                               char deviceLetter, WeekTables& tables) {
+    const auto day = weekdayFromDeviceLetter(deviceLetter);
+    if (!day || !passesTagCheck(image))
+        return lineErrorMessage();
+    StoreDecodedEvents(tables, *day, eventsFromImage(image));
+    return std::nullopt;
+}
+
+} // namespace qm530

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "common/UserMessage.h"
+
+namespace qm530 {
+
+// The messages of the device exchanges, each text in one place.
+UserMessage serialPortOpenFailMessage();  // "Serial Port Open Fail"
+UserMessage lineErrorMessage();           // "Line Error": a damaged or short image
+UserMessage downloadingCompleteMessage(); // "Downloading complete", titled, information icon
+UserMessage failedMessage();              // "Failed": the device refused a schedule
+UserMessage makeNoResponseMessage();      // "Make no Response": no answer to a schedule
+UserMessage uploadingCompleteMessage();   // "Uploading complete", titled, information icon
+UserMessage communicationErrorMessage();  // "Communication error": no image reply
+
+} // namespace qm530

@@ -1,0 +1,182 @@
+#include "protocol/TransferImage.h"
+
+#include "common/LeadingNumber.h"
+
+#include <algorithm>
+#include <string>
+
+namespace qm530 {
+
+namespace {
+// High nibbles of the six bytes of a slot.
+constexpr std::array<std::uint8_t, kSlotSize> kSlotTags{0x20, 0x30, 0x40, 0x20, 0x30, 0x40};
+
+constexpr std::uint8_t kSoundPresent = 0x2;
+constexpr std::uint8_t kVoice = 0x3;
+constexpr std::uint8_t kMelody = 0x2;
+constexpr std::uint8_t kAcOn = 0xC;
+constexpr std::uint8_t kAcOff = 0x8;
+constexpr std::uint8_t kAcOnBit = 0x4;
+
+constexpr std::size_t kHourTens = 11, kHourUnits = 12, kMinuteTens = 14, kMinuteUnits = 15;
+
+std::uint8_t lowNibble(std::uint8_t byte) {
+    return byte & 0x0F;
+}
+
+std::optional<int> digitAt(std::string_view text, std::size_t pos) {
+    const char c = text[pos];
+    if (c < '0' || c > '9')
+        return std::nullopt;
+    return c - '0';
+}
+
+// "           hh:mm" for the slot's minute of the day.
+std::string timeText(std::size_t slot) {
+    std::string text(11, ' ');
+    const auto digit = [](std::size_t value) { return static_cast<char>('0' + value); };
+    const std::size_t hour = slot / 60, minute = slot % 60;
+    text += digit(hour / 10);
+    text += digit(hour % 10);
+    text += ':';
+    text += digit(minute / 10);
+    text += digit(minute % 10);
+    return text;
+}
+
+const char* onOff(std::uint8_t nibble, std::uint8_t bit) {
+    return (nibble & bit) != 0 ? "1" : "0";
+}
+
+ScheduleEvent eventOfSlot(std::size_t slot, std::span<const std::uint8_t, kSlotSize> bytes) {
+    const std::uint8_t action = lowNibble(bytes[0]);
+    const std::uint8_t channels = lowNibble(bytes[1]);
+    ScheduleEvent event;
+    event.Time = timeText(slot);
+    if ((action & kSoundPresent) != 0) {
+        event.MelodyVoice = (action & 0x1) != 0 ? "Voice" : "Melody";
+        const unsigned selection = lowNibble(bytes[4]) * 4096u + lowNibble(bytes[5]) * 256u +
+                                   lowNibble(bytes[2]) * 16u + lowNibble(bytes[3]);
+        // Numbers above 999 (only fused events make them) keep their decimal text.
+        event.Selection = std::to_string(selection);
+    } else {
+        event.Selection = "0";
+    }
+    if ((action & kAcOff) != 0)
+        event.AC = (action & kAcOnBit) != 0 ? "ON" : "OFF";
+    event.ch1 = onOff(channels, 0x8);
+    event.ch2 = onOff(channels, 0x4);
+    event.ch3 = onOff(channels, 0x2);
+    event.ch4 = onOff(channels, 0x1);
+    return event;
+}
+} // namespace
+
+ImageBytes emptyImage() {
+    ImageBytes image{};
+    for (std::size_t i = 0; i < kImageSize; ++i)
+        image[i] = kSlotTags[i % kSlotSize];
+    return image;
+}
+
+std::optional<std::size_t> firstDamagedSlot(std::span<const std::uint8_t> image) {
+    for (std::size_t i = 0; i < kImageSize; ++i) {
+        if (i >= image.size() || (image[i] & 0xF0) != kSlotTags[i % kSlotSize])
+            return i / kSlotSize;
+    }
+    return std::nullopt;
+}
+
+bool passesTagCheck(std::span<const std::uint8_t> image) {
+    return !firstDamagedSlot(image).has_value();
+}
+
+std::optional<std::size_t> slotOfTime(std::string_view time) {
+    if (time.size() <= kMinuteUnits)
+        return std::nullopt;
+    const auto hourTens = digitAt(time, kHourTens);
+    const auto hourUnits = digitAt(time, kHourUnits);
+    const auto minuteTens = digitAt(time, kMinuteTens);
+    const auto minuteUnits = digitAt(time, kMinuteUnits);
+    if (!hourTens || !hourUnits || !minuteTens || !minuteUnits)
+        return std::nullopt;
+    const int hour = *hourTens * 10 + *hourUnits;
+    const int minute = *minuteTens * 10 + *minuteUnits;
+    if (hour > 23 || minute > 59)
+        return std::nullopt;
+    return static_cast<std::size_t>(hour * 60 + minute);
+}
+
+SlotBits slotBitsOf(const ScheduleEvent& event) {
+    SlotBits bits;
+    if (event.MelodyVoice == "Voice")
+        bits.soundAndAc |= kVoice;
+    else if (event.MelodyVoice == "Melody")
+        bits.soundAndAc |= kMelody;
+    if (bits.soundAndAc != 0) {
+        // Only the low 16 bits of the number have a place in the slot.
+        bits.selection = static_cast<std::uint16_t>(leadingNumber(event.Selection) & 0xFFFF);
+        bits.withSelection = true;
+    }
+    if (event.AC == "ON")
+        bits.soundAndAc |= kAcOn;
+    else if (event.AC == "OFF")
+        bits.soundAndAc |= kAcOff;
+    if (event.ch1 == "1")
+        bits.channels |= 0x8;
+    if (event.ch2 == "1")
+        bits.channels |= 0x4;
+    if (event.ch3 == "1")
+        bits.channels |= 0x2;
+    if (event.ch4 == "1")
+        bits.channels |= 0x1;
+    return bits;
+}
+
+void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
+    if (slot >= kSlotCount)
+        return;
+    std::uint8_t* bytes = image.data() + slot * kSlotSize;
+    bytes[0] |= bits.soundAndAc & 0x0F;
+    bytes[1] |= bits.channels & 0x0F;
+    if (!bits.withSelection)
+        return;
+    const unsigned s = bits.selection;
+    bytes[2] |= static_cast<std::uint8_t>((s >> 4) & 0xF);
+    bytes[3] |= static_cast<std::uint8_t>(s & 0xF);
+    bytes[4] |= static_cast<std::uint8_t>((s >> 12) & 0xF);
+    bytes[5] |= static_cast<std::uint8_t>((s >> 8) & 0xF);
+}
+
+std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image) {
+    std::vector<ScheduleEvent> events;
+    events.reserve(kSlotCount);
+    const std::size_t slots = std::min(image.size(), kImageSize) / kSlotSize;
+    for (std::size_t slot = 0; slot < slots; ++slot) {
+        const auto bytes = image.subspan(slot * kSlotSize).first<kSlotSize>();
+        if (lowNibble(bytes[0]) != 0)
+            events.push_back(eventOfSlot(slot, bytes));
+    }
+    return events;
+}
+
+void TransferImage::Clear() {
+    m_image = emptyImage();
+}
+
+void TransferImage::LoadWeekday(const ScheduleTable& table) {
+    // Assigning into kept elements reuses their strings' storage.
+    m_events.resize(static_cast<std::size_t>(table.count()));
+    for (int r = 1; r <= table.count(); ++r)
+        m_events[static_cast<std::size_t>(r - 1)] = table.row(r);
+    Encode();
+}
+
+void TransferImage::Encode() {
+    for (const ScheduleEvent& event : m_events) {
+        if (const auto slot = slotOfTime(event.Time))
+            orSlotBits(m_image, *slot, slotBitsOf(event));
+    }
+}
+
+} // namespace qm530

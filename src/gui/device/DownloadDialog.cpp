@@ -1,0 +1,33 @@
+#include "device/DownloadDialog.h"
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+namespace {
+// The nine boxes with their ids and texts; Monday..Thursday in the first column,
+// Friday..Sunday and Weekly in the second, ALL Clear below.
+constexpr std::array<DeviceBoxSpec, 9> kBoxes{{
+    {DeviceBox::Monday, 1009, u"Monday", 0, 0},
+    {DeviceBox::Tuesday, 1010, u"Tuesday", 1, 0},
+    {DeviceBox::Wednesday, 1013, u"   Wednesday", 2, 0},
+    {DeviceBox::Thursday, 1012, u"Thursday", 3, 0},
+    {DeviceBox::Friday, 1011, u"Friday", 0, 1},
+    {DeviceBox::Saturday, 1014, u"Saturday", 1, 1},
+    {DeviceBox::Sunday, 1008, u"Sunday", 2, 1},
+    {DeviceBox::Weekly, 1007, u"Weekly", 3, 1},
+    {DeviceBox::AllClear, 1015, u" ALL Clear", 4, 0},
+}};
+} // namespace
+
+DownloadDialog::DownloadDialog(const WeekTables& tables, int baudRate, const AppSettings& settings,
+                               MessageBoxes& messages, QWidget* parent, double timerScale)
+    : DeviceDialog(tables, settings, messages, parent, timerScale) {
+    setControlId(this, kDialogId);
+    buildControls(u"Download"_s, kBoxes, kProgressId, u"Send"_s);
+    openPort(baudRate);
+}
+
+} // namespace qm530

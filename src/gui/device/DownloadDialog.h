@@ -1,0 +1,28 @@
+#pragma once
+
+#include "device/DeviceDialog.h"
+#include "exchange/DownloadExchange.h"
+
+namespace qm530 {
+
+class AppSettings;
+class WeekTables;
+
+// The Download dialog: the user ticks weekdays (or ALL Clear) and Send writes
+// them to the device one schedule frame at a time. A thin shell over
+// DownloadExchange, which holds every rule; the dialog owns the port, the
+// timers and the boxes. Ends with OK after "Downloading complete" or "Make no
+// Response", with Cancel after Cancel.
+class DownloadDialog final : public DeviceDialog<ExchangeShell, DownloadExchange> {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(DownloadDialog)
+
+public:
+    static constexpr int kDialogId = 143;
+    static constexpr int kProgressId = 1019;
+
+    DownloadDialog(const WeekTables& tables, int baudRate, const AppSettings& settings,
+                   MessageBoxes& messages, QWidget* parent = nullptr, double timerScale = 1.0);
+};
+
+} // namespace qm530

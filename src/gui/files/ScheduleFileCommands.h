@@ -1,0 +1,58 @@
+#pragma once
+
+#include "editing/ScheduleState.h"
+#include "files/FileChooser.h"
+#include "files/QtFileChooser.h"
+#include "odbc/ScheduleFiles.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace qm530 {
+
+// What the file commands need of the window that shows the tables.
+struct ScheduleViewHooks {
+    // Empty the list, close the in-place editor, LoadWorkTable, ShowWorkTable.
+    std::function<void()> reloadShownWeekday;
+    // The list rows were emptied without a reload: show them as they are.
+    std::function<void()> showListAsItIs;
+    std::function<void(const QString&)> setDocumentTitle;
+};
+
+// New, Open and Save as the window runs them: the dialogs, the messages, and
+// the window brought in step with the tables. Removes the data source when it goes.
+class ScheduleFileCommands final {
+public:
+    ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
+                         const QString& odbcDriver, MessageBoxes& messages, ScheduleViewHooks hooks,
+                         QWidget* parent);
+    ~ScheduleFileCommands();
+    ScheduleFileCommands(const ScheduleFileCommands&) = delete;
+    ScheduleFileCommands& operator=(const ScheduleFileCommands&) = delete;
+
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFileSave();
+
+    // The real dialogs unless a test answers them.
+    void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
+
+    const ScheduleFiles& files() const { return m_files; }
+
+private:
+    void apply(const FileCommandOutcome& outcome);
+
+    ScheduleState& m_state;
+    ScheduleFiles m_files;
+    QtFileChooser m_dialogs;
+    FileChooser* m_chooser = &m_dialogs;
+    MessageBoxes& m_messages;
+    ScheduleViewHooks m_hooks;
+    QWidget* m_parent = nullptr;
+};
+
+} // namespace qm530

@@ -1,0 +1,40 @@
+#include "mainwindow/CommandActions.h"
+
+#include "commands/CommandPrompts.h"
+
+#include <QAction>
+
+namespace qm530 {
+
+namespace {
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+} // namespace
+
+QAction* CommandActions::create(const QString& text, CommandId id, QObject* owner) {
+    auto* action = new QAction(text, owner);
+    action->setData(commandNumber(id));
+    action->setStatusTip(fromView(statusPrompt(id)));
+    action->setToolTip(fromView(toolTipPrompt(id)));
+    // No shortcut: the keys come from the accelerator table alone.
+    connect(action, &QAction::triggered, this, [this, id] { Q_EMIT commandIssued(id); });
+    connect(action, &QObject::destroyed, this, [this, action] { std::erase(m_actions, action); });
+    m_actions.push_back(action);
+    return action;
+}
+
+CommandId CommandActions::commandOf(const QAction& action) {
+    return static_cast<CommandId>(action.data().toInt());
+}
+
+std::vector<QAction*> CommandActions::actionsFor(CommandId id) const {
+    std::vector<QAction*> found;
+    for (QAction* action : m_actions) {
+        if (commandOf(*action) == id)
+            found.push_back(action);
+    }
+    return found;
+}
+
+} // namespace qm530

@@ -1,0 +1,100 @@
+#include "mainwindow/MainMenus.h"
+
+#include "mainwindow/CommandActions.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <initializer_list>
+#include <optional>
+
+namespace qm530 {
+
+namespace {
+
+struct MenuItem {
+    const char16_t* text = nullptr; // nullptr: a separator
+    CommandId id = CommandId::HelpKey;
+    bool checkable = false;
+};
+
+constexpr MenuItem kSeparator{};
+
+void addItems(QMenu& menu, CommandActions& actions, std::initializer_list<MenuItem> items) {
+    for (const MenuItem& item : items) {
+        if (item.text == nullptr) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = actions.create(QString::fromUtf16(item.text), item.id, &menu);
+        action->setCheckable(item.checkable);
+        menu.addAction(action);
+    }
+}
+
+QMenu* addMenu(QMenuBar& bar, const char16_t* title) {
+    return bar.addMenu(QString::fromUtf16(title));
+}
+
+} // namespace
+
+void buildMainMenu(QMenuBar& bar, CommandActions& actions) {
+    using enum CommandId;
+    addItems(*addMenu(bar, u"&File"), actions,
+             {{u"&New\tCtrl+N", FileNew},
+              {u"&Open...\tCtrl+O", FileOpen},
+              {u"&Save\tCtrl+S", FileSave},
+              kSeparator,
+              {u"&Print...\tCtrl+P", FilePrint},
+              {u"P&rint Setup...", FilePrintSetup},
+              kSeparator,
+              {u"E&xit", AppExit}});
+    addItems(*addMenu(bar, u"&Edit"), actions,
+             {{u"Cu&t\tCtrl+X", EditCut},
+              {u"&Copy\tCtrl+C", EditCopy},
+              {u"&Paste\tCtrl+V", EditPaste},
+              kSeparator,
+              {u"Select All\tCtrl+A", EditSelectAll},
+              kSeparator,
+              {u"Insert\t[Insert]", Insert},
+              {u"Modify", Modify},
+              {u"Delete\t[Delete]", Delete},
+              kSeparator,
+              {u"Auto Set", AutoSet}});
+    addItems(*addMenu(bar, u"&View"), actions,
+             {{u"&Toolbar", ViewToolbar, true}, {u"&Status Bar", ViewStatusBar, true}});
+    addItems(*addMenu(bar, u"&QM-530"), actions,
+             {{u"Time setting\t   F2", TimeSetting},
+              {u"Download\t   F3", Download},
+              {u"Upload\t   F4", Upload}});
+    addItems(*addMenu(bar, u"&Weekly"), actions,
+             {{u"Monday", Monday, true},
+              {u"Tuesday", Tuesday, true},
+              {u"Wednesday", Wednesday, true},
+              {u"Thursday", Thursday, true},
+              {u"Friday", Friday, true},
+              {u"Saturday", Saturday, true},
+              {u"Sunday", Sunday, true}});
+    addItems(*addMenu(bar, u"&Baudrate"), actions,
+             {{u"9600", Baud9600, true}, {u"19200", Baud19200, true}});
+    addItems(*addMenu(bar, u"&About"), actions, {{u"&About QM530...", AppAbout}});
+}
+
+void buildContextMenu(QMenu& menu, CommandActions& actions) {
+    using enum CommandId;
+    addItems(menu, actions,
+             {{u"Cu&t\tCtrl+X", EditCut},
+              {u"&Copy\tCtrl+C", EditCopy},
+              {u"&Paste\tCtrl+V", EditPaste},
+              kSeparator,
+              {u"Select &All\tCtrl+A", EditSelectAll},
+              kSeparator,
+              {u"Insert\t[Insert]", Insert},
+              {u"Modify", Modify},
+              {u"Delete\t[Delete]", Delete},
+              kSeparator,
+              {u"Auto Set", AutoSet}});
+}
+
+} // namespace qm530

@@ -1,0 +1,105 @@
+#include "mainwindow/MainToolBar.h"
+
+#include "commands/CommandPrompts.h"
+#include "mainwindow/CommandActions.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QEvent>
+#include <QIcon>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <array>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+namespace {
+
+struct ToolItem {
+    const char16_t* text = nullptr; // nullptr: a separator
+    CommandId id = CommandId::HelpKey;
+    int image = -1; // index into the image strip
+};
+
+constexpr ToolItem kSeparator{};
+
+constexpr std::array<ToolItem, 18> kToolItems{{
+    {u"New", CommandId::FileNew, 0},
+    {u"Open", CommandId::FileOpen, 1},
+    {u"Save", CommandId::FileSave, 2},
+    kSeparator,
+    {u"Print", CommandId::FilePrint, 3},
+    kSeparator,
+    {u"Time Set", CommandId::TimeSetting, 4},
+    {u"Auto Set", CommandId::AutoSet, 5},
+    {u"Download", CommandId::Download, 6},
+    {u"Upload", CommandId::Upload, 7},
+    kSeparator,
+    {u"MON", CommandId::Monday, 8},
+    {u"TUE", CommandId::Tuesday, 9},
+    {u"WED", CommandId::Wednesday, 10},
+    {u"THU", CommandId::Thursday, 11},
+    {u"FRI", CommandId::Friday, 12},
+    {u"SAT", CommandId::Saturday, 13},
+    {u"SUN", CommandId::Sunday, 14},
+}};
+
+QIcon stripImage(const QPixmap& strip, int index) {
+    if (strip.isNull())
+        return {};
+    return QIcon(strip.copy(index * MainToolBar::kImageSize.width(), 0,
+                            MainToolBar::kImageSize.width(), MainToolBar::kImageSize.height()));
+}
+
+} // namespace
+
+MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
+    : QToolBar(parent)
+    , m_weekdays(new QActionGroup(this)) {
+    setObjectName(u"toolbar128"_s);
+    setWindowTitle(u"Toolbar"_s);
+    setMovable(true);
+    setFloatable(true);
+    setAllowedAreas(Qt::AllToolBarAreas);
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setIconSize(kImageSize);
+    setContentsMargins(3, 3, 3, 3);
+    m_weekdays->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+
+    const QPixmap strip(u":/toolbar.png"_s);
+    for (const ToolItem& item : kToolItems) {
+        if (item.text == nullptr) {
+            addSeparator();
+            continue;
+        }
+        QAction* action = actions.create(QString::fromUtf16(item.text), item.id, this);
+        action->setIcon(stripImage(strip, item.image));
+        if (weekdayOfCommand(item.id)) {
+            action->setCheckable(true);
+            m_weekdays->addAction(action);
+        }
+        addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
+            button->setFixedSize(kButtonSize);
+            button->setAutoRaise(true);
+            button->installEventFilter(this);
+        }
+    }
+}
+
+bool MainToolBar::eventFilter(QObject* watched, QEvent* event) {
+    // Only commands whose prompt has a tool-tip part show a tool tip; Qt would
+    // otherwise fall back to the button text.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* button = qobject_cast<QToolButton*>(watched);
+        if (button != nullptr && button->defaultAction() != nullptr &&
+            toolTipPrompt(CommandActions::commandOf(*button->defaultAction())).empty())
+            return true;
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+} // namespace qm530

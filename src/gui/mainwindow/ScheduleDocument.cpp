@@ -1,0 +1,23 @@
+#include "mainwindow/ScheduleDocument.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+bool ScheduleDocument::OnNewDocument() {
+    setTitle(defaultTitle());
+    return true;
+}
+
+void ScheduleDocument::setTitle(const QString& title) {
+    if (title == m_title)
+        return;
+    m_title = title;
+    Q_EMIT titleChanged(m_title);
+}
+
+QString ScheduleDocument::defaultTitle() {
+    return u"Untitled"_s;
+}
+
+} // namespace qm530

@@ -1,0 +1,101 @@
+#include "mainwindow/TimerApplication.h"
+
+#include "mainwindow/AboutDialog.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/ScheduleDocument.h"
+#include "schedule/ScheduleView.h"
+#include "settings/AppSettings.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+TimerApplication::TimerApplication()
+    : m_ownMessages(std::make_unique<QtMessageBoxes>())
+    , m_ownSettings(std::make_unique<AppSettings>())
+    , m_messages(*m_ownMessages)
+    , m_settings(*m_ownSettings) {}
+
+TimerApplication::TimerApplication(MessageBoxes& messages, AppSettings& settings)
+    : m_messages(messages)
+    , m_settings(settings) {}
+
+TimerApplication::~TimerApplication() = default;
+
+ScheduleView& TimerApplication::view() {
+    return m_frame->view();
+}
+
+bool TimerApplication::InitInstance(const QStringList& arguments) {
+    // The standard profile settings, with a recent-file list of four entries.
+    m_recentFiles = m_settings.recentFiles();
+
+    m_document = std::make_unique<ScheduleDocument>();
+    if (!ProcessShellCommand(arguments))
+        return false;
+
+    m_frame->show();
+    return true;
+}
+
+bool TimerApplication::ProcessShellCommand(const QStringList& arguments) {
+    // A new document: frame, view, then the view's initial update.
+    m_document->OnNewDocument();
+    m_frame = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
+    m_frame->PreCreateWindow();
+    m_frame->OnCreate();
+    connect(m_frame.get(), &MainWindow::applicationCommand, this, &TimerApplication::OnCommand);
+
+    if (!arguments.isEmpty()) {
+        // A named file is opened through the document, which reads nothing
+        // from it; its name becomes the title.
+        const QFileInfo file(arguments.constFirst());
+        if (!file.isFile() || !file.isReadable()) {
+            m_messages.show({.text = "Failed to open document.",
+                             .title = {},
+                             .icon = UserMessage::Icon::Warning},
+                            nullptr);
+            return false;
+        }
+        m_document->setTitle(file.fileName());
+        m_settings.addRecentFile(file.absoluteFilePath());
+        m_recentFiles = m_settings.recentFiles();
+    }
+    m_frame->view().OnInitialUpdate();
+    m_frame->updateCommandUI();
+    return true;
+}
+
+void TimerApplication::OnCommand(CommandId id) {
+    switch (id) {
+    case CommandId::AppAbout:
+        OnAppAbout();
+        break;
+    case CommandId::AppExit:
+        OnAppExit();
+        break;
+    case CommandId::FilePrintSetup:
+        OnFilePrintSetup();
+        break;
+    default:
+        break;
+    }
+}
+
+void TimerApplication::OnAppAbout() {
+    AboutDialog about(m_frame.get());
+    about.exec();
+}
+
+void TimerApplication::OnAppExit() {
+    m_frame->close();
+}
+
+void TimerApplication::OnFilePrintSetup() {
+    view().printer().printSetup(m_frame.get());
+}
+
+} // namespace qm530

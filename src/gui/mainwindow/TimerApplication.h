@@ -1,0 +1,61 @@
+#pragma once
+
+#include "commands/CommandIds.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+namespace qm530 {
+
+class AppSettings;
+class MainWindow;
+class ScheduleDocument;
+class ScheduleView;
+class MessageBoxes;
+
+// The application object: start-up in its documented order, and the commands
+// that the application handles (About, Exit, Print Setup).
+class TimerApplication final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(TimerApplication)
+
+public:
+    // The real program: real message boxes and the user's settings.
+    TimerApplication();
+    // Tests and tools: their own message boxes and settings.
+    TimerApplication(MessageBoxes& messages, AppSettings& settings);
+    ~TimerApplication() override;
+
+    // Settings, document, frame, the view's initial update, show. The
+    // arguments are those after the program name; a file named there is opened
+    // through the document (which reads nothing from it). False ends start-up.
+    bool InitInstance(const QStringList& arguments = {});
+
+    MainWindow& mainFrame() { return *m_frame; }
+    ScheduleView& view();
+    ScheduleDocument& document() { return *m_document; }
+    MessageBoxes& messages() { return m_messages; }
+    AppSettings& settings() { return m_settings; }
+    // The recent-file list loaded at start-up (kept, never shown).
+    const QStringList& recentFiles() const { return m_recentFiles; }
+
+    void OnCommand(CommandId id);
+    void OnAppAbout();
+    void OnAppExit();
+    void OnFilePrintSetup();
+
+private:
+    bool ProcessShellCommand(const QStringList& arguments);
+
+    std::unique_ptr<MessageBoxes> m_ownMessages;
+    std::unique_ptr<AppSettings> m_ownSettings;
+    MessageBoxes& m_messages;
+    AppSettings& m_settings;
+    QStringList m_recentFiles;
+    std::unique_ptr<ScheduleDocument> m_document;
+    std::unique_ptr<MainWindow> m_frame;
+};
+
+} // namespace qm530

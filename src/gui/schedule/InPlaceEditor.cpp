@@ -1,0 +1,68 @@
+#include "schedule/InPlaceEditor.h"
+
+#include "editing/CellEditing.h"
+
+#include <QLineEdit>
+
+namespace qm530 {
+
+InPlaceEditor::~InPlaceEditor() {
+    delete m_edit.data();
+}
+
+void InPlaceEditor::open(const QRect& rect, const QString& text) {
+    if (m_edit.isNull()) {
+        m_edit = new QLineEdit(&m_parent);
+        m_edit->setFrame(true);
+        m_edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    m_parent.update(rect);
+    m_edit->setGeometry(rect);
+    m_edit->setText(text);
+    m_edit->show();
+    m_edit->selectAll();
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
+
+void InPlaceEditor::close() {
+    if (m_edit.isNull())
+        return;
+    QLineEdit* edit = m_edit.data();
+    m_edit.clear();
+    // The editor may be the receiver of the event being handled: hide it now,
+    // delete it once that event is done.
+    const bool hadFocus = edit->hasFocus();
+    edit->hide();
+    edit->deleteLater();
+    // The keyboard goes back to the list the editor lies on.
+    if (hadFocus) {
+        QWidget* list = m_parent.parentWidget() ? m_parent.parentWidget() : &m_parent;
+        list->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+QLineEdit* InPlaceEditor::widget() const {
+    return m_edit.data();
+}
+
+bool InPlaceEditor::isEditorOrChild(const QObject* object) const {
+    for (const QObject* o = object; o != nullptr; o = o->parent()) {
+        if (o == m_edit.data())
+            return m_edit.data() != nullptr;
+    }
+    return false;
+}
+
+QString InPlaceEditor::text() const {
+    return m_edit.isNull() ? QString() : m_edit->text();
+}
+
+void InPlaceEditor::trimLastCharacter() {
+    if (m_edit.isNull())
+        return;
+    m_edit->setText(QString::fromStdString(withoutLastCharacter(m_edit->text().toStdString())));
+    m_edit->selectAll();
+    m_edit->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace qm530

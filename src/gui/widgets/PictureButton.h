@@ -1,0 +1,106 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPixmap>
+
+#include <cstdint>
+
+namespace qm530 {
+
+// A button that paints itself from pictures (normal, down, hover, disabled,
+// focus) and keeps its own check state, so that a dialog's check box or radio
+// button can be shown as a picture and still behave as one. A mask picture can
+// cut the button to a shape. Pictures are named by resource id: id N is the
+// resource ":/bitmapN.png"; 0 means none.
+class PictureButton final : public QAbstractButton {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(PictureButton)
+
+public:
+    enum class Kind { Push = 0, CheckBox = 2, Radio = 4 };
+    enum class DrawMode : std::int16_t { Unscaled = 0, Stretched = 1, Tiled = 2 };
+    // The resource ids of the last SetBitmaps call, as given.
+    struct PictureIds {
+        int normal = 0;
+        int down = 0;
+        int hover = 0;
+        int disabled = 0;
+        int focus = 0;
+        int mask = 0;
+
+        bool operator==(const PictureIds&) const = default;
+    };
+
+    PictureButton(Kind kind, const QString& text, QWidget* parent = nullptr);
+
+    // Takes the place of a check box, radio button or push button: its kind,
+    // text, geometry, enabled state and place in the parent's layout. The old
+    // box is deleted.
+    static PictureButton* replace(QAbstractButton* box);
+    static Kind kindOf(const QAbstractButton& box);
+
+    // Replaces every picture and setting. A missing picture is no error: that
+    // state is painted in the button face colour. Without a disabled picture the
+    // normal one serves. With a mask the button takes the mask's shape (white is
+    // outside), and in unscaled mode the mask's size.
+    void SetBitmaps(int normal, int down = 0, int hover = 0, int disabled = 0, int focus = 0,
+                    int mask = 0, int mode = 0, int border = 0, int focusInset = 0);
+
+    bool GetCheck() const { return m_checked; }
+    // A push button stays unchecked; a radio button that becomes checked
+    // unchecks the other buttons of its group.
+    void SetCheck(bool checked);
+    // What the group's newly checked radio button asks of the others.
+    void uncheckForGroup();
+
+    Kind kind() const { return m_kind; }
+    PictureIds pictureIds() const { return m_pictureIds; }
+    bool isHovering() const { return m_hovering; }
+    DrawMode drawMode() const { return m_drawMode; }
+    int border() const { return m_border; }
+    int focusInset() const { return m_focusInset; }
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    void checkChanged(bool checked);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    static QPixmap loadPicture(int id);
+    void toggleByUser();
+    void drawPicture(QPainter& painter, const QPixmap& picture) const;
+    void drawFace(QPainter& painter, const QPixmap& picture) const;
+    void drawCaption(QPainter& painter, const QColor& colour, QPoint offset) const;
+    QList<PictureButton*> groupMembers() const;
+
+    const Kind m_kind;
+    PictureIds m_pictureIds;
+    bool m_checked = false;
+    bool m_hovering = false;
+    bool m_pressing = false;
+    QPixmap m_normal;
+    QPixmap m_down;
+    QPixmap m_disabled;
+    QPixmap m_mask;
+    QPixmap m_hover;
+    QPixmap m_focus;
+    int m_focusInset = 0;
+    QColor m_textColor;
+    int m_border = 0;
+    DrawMode m_drawMode = DrawMode::Stretched;
+};
+
+} // namespace qm530

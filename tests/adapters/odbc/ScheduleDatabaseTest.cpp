@@ -1,0 +1,268 @@
+#include "StorageTestSupport.h"
+
+#include "odbc/OdbcDataSource.h"
+#include "odbc/ScheduleDatabase.h"
+#include "schedule/TableListSync.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <ostream>
+
+namespace qm530 {
+namespace {
+
+using test::sqlite;
+using test::storedEvent;
+using ::testing::HasSubstr;
+
+const std::string kEleven(11, ' ');
+
+class ScheduleDatabaseTest : public ::testing::Test {
+protected:
+    // Points the data source at a file of that name in a fresh folder.
+    std::string useFile(const std::string& name) {
+        m_file = test::freshFolder() + "/" + name;
+        const std::size_t slash = m_file.rfind('/');
+        EXPECT_TRUE(OdbcDataSource("SQLite3").RegisterDataSource(
+            DataSourceEntry(m_file.substr(0, slash), m_file.substr(slash + 1))));
+        return m_file;
+    }
+    std::string useDatabase(const std::string& sql) {
+        useFile("week.mdb");
+        sqlite(m_file, sql);
+        return m_file;
+    }
+
+    OdbcResult load() { return m_database.LoadAllWeekdays(*m_tables); }
+    OdbcResult save() { return m_database.SaveAllWeekdays(*m_tables); }
+    ScheduleTable& day(Weekday d) { return m_tables->weekday(d); }
+
+    std::string m_file;
+    ScheduleDatabase m_database{kConnectString};
+    std::unique_ptr<WeekTables> m_tables = std::make_unique<WeekTables>();
+};
+
+TEST_F(ScheduleDatabaseTest, TheTemplateLoadsAnEmptyWeek) {
+    useFile("default.mdb");
+    test::copyOfTemplate(m_file.substr(0, m_file.rfind('/')), "default.mdb");
+    ASSERT_TRUE(load()) << load().error;
+    for (Weekday d : kAllWeekdays)
+        EXPECT_EQ(day(d).count(), 0) << weekdayName(d);
+}
+
+TEST_F(ScheduleDatabaseTest, RowsArePlacedByIdWhateverTheStoredOrder) {
+    useDatabase(test::weekSchema() + "insert into Wednesday values (3,'" + kEleven +
+                "13:05','Voice',12,'OFF',0,0,1,1);"
+                "insert into Wednesday values (1,'" +
+                kEleven +
+                "00:30','Melody',7,'ON',1,0,0,0);"
+                "insert into Wednesday values (2,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);");
+    ASSERT_TRUE(load()) << load().error;
+    const ScheduleTable& wednesday = day(Weekday::Wednesday);
+    ASSERT_EQ(wednesday.count(), 3);
+    EXPECT_EQ(wednesday.row(1), storedEvent(kEleven + "00:30", "Melody", "7", "ON", "1000"));
+    EXPECT_EQ(wednesday.row(2), ScheduleEvent{});
+    EXPECT_EQ(wednesday.row(3), storedEvent(kEleven + "13:05", "Voice", "12", "OFF", "0011"));
+    EXPECT_EQ(day(Weekday::Monday).count(), 0);
+}
+
+TEST_F(ScheduleDatabaseTest, ADateAndTimeColumnReadsBackAsItsTimestampText) {
+    useDatabase(test::weekSchema("DATETIME") +
+                "insert into Monday values (1,'2024-03-05 13:45:00','Melody',1,'ON',1,0,0,0);");
+    ASSERT_TRUE(load()) << load().error;
+    ASSERT_EQ(day(Weekday::Monday).count(), 1);
+    EXPECT_EQ(day(Weekday::Monday).row(1).Time, "2024-03-05 13:45:00");
+
+    ListRows list;
+    ReloadShownWeekday(*m_tables, list);
+    EXPECT_EQ(list.cell(0, ListColumn::AmPm), "PM");
+    EXPECT_EQ(list.cell(0, ListColumn::Time), "01:45");
+}
+
+// Each case damages Tuesday; Monday before it loads, Wednesday after it stays empty.
+struct DamagedCase {
+    const char* label;
+    std::string tuesday;   // SQL that makes the Tuesday table
+    std::string errorText; // part of the message
+    int tuesdayCount;      // rows of Tuesday loaded before the error
+};
+void PrintTo(const DamagedCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class DamagedTableTest : public ScheduleDatabaseTest,
+                         public ::testing::WithParamInterface<DamagedCase> {};
+
+std::string tablesExcept(const std::string& skipped) {
+    std::string sql;
+    for (Weekday d : kAllWeekdays) {
+        if (weekdayName(d) == skipped)
+            continue;
+        sql += "create table " + std::string(weekdayName(d)) +
+               " (ID INTEGER, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 "
+               "INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);";
+    }
+    return sql;
+}
+
+std::string rows(const std::string& table, int first, int last) {
+    std::string sql = "with recursive n(i) as (select " + std::to_string(first) +
+                      " union all select i + 1 from n where i < " + std::to_string(last) +
+                      ") insert into " + table +
+                      " select i, '           08:00', 'Melody', 1, 'ON', 1, 0, 0, 0 from n;";
+    return sql;
+}
+
+TEST_P(DamagedTableTest, EndsTheLoadWithAClearErrorAndKeepsWhatWasRead) {
+    const DamagedCase& c = GetParam();
+    useDatabase(tablesExcept("Tuesday") + c.tuesday +
+                "insert into Monday values (1,'           07:00','Voice',2,'',0,0,0,0);" +
+                rows("Wednesday", 1, 2));
+    const OdbcResult loaded = load();
+    EXPECT_FALSE(loaded);
+    EXPECT_THAT(loaded.error, HasSubstr(c.errorText));
+    EXPECT_EQ(day(Weekday::Monday).count(), 1);
+    EXPECT_EQ(day(Weekday::Tuesday).count(), c.tuesdayCount);
+    for (int r = 1; r <= c.tuesdayCount; ++r)
+        EXPECT_EQ(day(Weekday::Tuesday).row(r).Time, "           08:00");
+    EXPECT_EQ(day(Weekday::Wednesday).count(), 0);
+}
+
+const std::string kNineColumns = "create table Tuesday (ID INTEGER, Time TEXT, MelodyVoice TEXT, "
+                                 "Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 "
+                                 "INTEGER, ch4 INTEGER);";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, DamagedTableTest,
+    ::testing::Values(
+        DamagedCase{"MissingId", kNineColumns + rows("Tuesday", 1, 2) + rows("Tuesday", 4, 4),
+                    "has no row with ID 3", 2},
+        DamagedCase{"DuplicateId", kNineColumns + rows("Tuesday", 1, 2) + rows("Tuesday", 2, 2),
+                    "has no row with ID 3", 2},
+        DamagedCase{"IdZero", kNineColumns + rows("Tuesday", 0, 1), "has no row with ID 2", 1},
+        DamagedCase{"MissingTable", "", "no such table: Tuesday", 0},
+        DamagedCase{"EightColumns",
+                    "create table Tuesday (ID INTEGER, Time TEXT, MelodyVoice TEXT, Selection "
+                    "INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER);"
+                    "insert into Tuesday values (1,'           08:00','Melody',1,'ON',1,0,0);",
+                    "invalid column", 0},
+        DamagedCase{"MoreThan1440Rows", kNineColumns + rows("Tuesday", 1, 1441),
+                    "more than 1440 rows", 0}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ScheduleDatabaseTest, AFileThatIsNoDatabaseGivesTheDriverMessage) {
+    useFile("notes.mdb");
+    std::ofstream(m_file) << "These are notes, not a schedule database.\n";
+    const OdbcResult loaded = load();
+    EXPECT_FALSE(loaded);
+    EXPECT_THAT(loaded.error, HasSubstr("not a database"));
+    EXPECT_EQ(test::fileBytes(m_file), "These are notes, not a schedule database.\n");
+}
+
+// A week that exercises every kind of text: leading zeros, an apostrophe,
+// the eleven-space prefix, empty texts, an empty weekday.
+void fillWeek(WeekTables& tables) {
+    ScheduleTable& monday = tables.weekday(Weekday::Monday);
+    monday.row(1) = storedEvent(kEleven + "06:30", "Melody", "007", "ON", "1010");
+    monday.row(2) = storedEvent(kEleven + "12:00", "Bell's call", "0", "", "0000");
+    monday.row(3) = storedEvent(kEleven + "23:59", "", "999", "OFF", "0101");
+    monday.setCount(3);
+    ScheduleTable& sunday = tables.weekday(Weekday::Sunday);
+    sunday.row(1) = storedEvent(kEleven + "09:15", "Voice", "42", "ON", "1111");
+    sunday.setCount(1);
+}
+
+TEST_F(ScheduleDatabaseTest, SaveReplacesEveryRowWithTheEventsInIdOrder) {
+    useDatabase(test::weekSchema() + rows("Monday", 5, 9) + rows("Tuesday", 1, 4));
+    fillWeek(*m_tables);
+    m_tables->setCurrent(Weekday::Wednesday);
+    ASSERT_TRUE(save()) << save().error;
+
+    EXPECT_EQ(sqlite(m_file, "select ID, Time, MelodyVoice, Selection, typeof(Selection), AC, "
+                             "ch1, ch2, ch3, ch4 from Monday order by rowid"),
+              "1|" + kEleven + "06:30|Melody|7|integer|ON|1|0|1|0\n" + "2|" + kEleven +
+                  "12:00|Bell's call|0|integer||0|0|0|0\n" + "3|" + kEleven +
+                  "23:59||999|integer|OFF|0|1|0|1\n");
+    EXPECT_EQ(sqlite(m_file, "select count(*) from Tuesday"), "0\n");
+    EXPECT_EQ(sqlite(m_file, "select * from Sunday"),
+              "1|" + kEleven + "09:15|Voice|42|ON|1|1|1|1\n");
+    EXPECT_EQ(m_tables->current(), Weekday::Wednesday);
+}
+
+TEST_F(ScheduleDatabaseTest, ASavedWeekLoadsBackUnchanged) {
+    useDatabase(test::weekSchema());
+    fillWeek(*m_tables);
+    m_tables->weekday(Weekday::Monday).row(1).Selection = "7"; // the file keeps numbers, not texts
+    // Longer than one read of the driver's text.
+    m_tables->weekday(Weekday::Monday).row(2).MelodyVoice = std::string(1500, 'x') + "end";
+    ASSERT_TRUE(save()) << save().error;
+
+    auto loaded = std::make_unique<WeekTables>();
+    ASSERT_TRUE(m_database.LoadAllWeekdays(*loaded));
+    for (Weekday d : kAllWeekdays) {
+        ASSERT_EQ(loaded->weekday(d).count(), day(d).count()) << weekdayName(d);
+        for (int r = 1; r <= day(d).count(); ++r)
+            EXPECT_EQ(loaded->weekday(d).row(r), day(d).row(r)) << weekdayName(d) << r;
+    }
+}
+
+// Each case makes the save fail at a different point; the file must keep
+// every row it had and the tables their events.
+struct FailingSaveCase {
+    const char* label;
+    std::string breakSql;  // run on the file before the save
+    Weekday day;           // the weekday whose event is spoiled
+    std::string selection; // its Selection text
+    std::string ch3;       // its ch3 text
+    std::string errorText;
+};
+void PrintTo(const FailingSaveCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class FailingSaveTest : public ScheduleDatabaseTest,
+                        public ::testing::WithParamInterface<FailingSaveCase> {};
+
+TEST_P(FailingSaveTest, LeavesTheFileAsItWas) {
+    const FailingSaveCase& c = GetParam();
+    useDatabase(test::weekSchema() + rows("Monday", 1, 3) + rows("Saturday", 1, 2) + c.breakSql);
+    const std::string before = sqlite(m_file, ".dump");
+    fillWeek(*m_tables);
+    ScheduleTable& spoiled = day(c.day);
+    spoiled.row(spoiled.count() + 1) =
+        storedEvent(kEleven + "10:00", "Voice", c.selection, "", "0000");
+    spoiled.row(spoiled.count() + 1).ch3 = c.ch3;
+    spoiled.setCount(spoiled.count() + 1);
+    const auto kept = std::make_unique<WeekTables>(*m_tables);
+
+    const OdbcResult saved = save();
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(saved.error, HasSubstr(c.errorText));
+    EXPECT_EQ(sqlite(m_file, ".dump"), before);
+    for (Weekday d : kAllWeekdays) {
+        ASSERT_EQ(day(d).count(), kept->weekday(d).count());
+        for (int r = 1; r <= day(d).count(); ++r)
+            EXPECT_EQ(day(d).row(r), kept->weekday(d).row(r));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, FailingSaveTest,
+    ::testing::Values(
+        FailingSaveCase{"LetterSelection", "", Weekday::Sunday, "abc", "0",
+                        "Sunday, event 2: the Selection \"abc\" is not a decimal number."},
+        FailingSaveCase{"TrailingLetters", "", Weekday::Sunday, "12x", "0", "\"12x\""},
+        FailingSaveCase{"EmptySelection", "", Weekday::Monday, "", "0", "Selection \"\""},
+        FailingSaveCase{"ChannelText", "", Weekday::Sunday, "1", "ON", "ch3 \"ON\""},
+        FailingSaveCase{"MissingLastTable", "drop table Sunday;", Weekday::Monday, "1", "0",
+                        "no such table: Sunday"},
+        FailingSaveCase{"TableWithTooFewColumns",
+                        "drop table Sunday; create table Sunday (ID INTEGER, Time TEXT);",
+                        Weekday::Monday, "1", "0", "Sunday"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+} // namespace
+} // namespace qm530

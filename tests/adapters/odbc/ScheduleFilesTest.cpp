@@ -1,0 +1,224 @@
+#include "StorageTestSupport.h"
+
+#include "odbc/ScheduleFiles.h"
+#include "schedule/DisplayText.h"
+#include "schedule/TableListSync.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace qm530 {
+namespace {
+
+using test::sqlite;
+using test::storedEvent;
+using ::testing::HasSubstr;
+
+const std::string kEleven(11, ' ');
+
+std::string insertEvent(const std::string& table, int id, const std::string& hhmm) {
+    return "insert into " + table + " values (" + std::to_string(id) + ",'" + kEleven + hhmm +
+           "','Melody',3,'ON',1,0,0,0);";
+}
+
+// A program folder with its template, and the editor's state.
+class ScheduleFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_programDirectory = test::freshFolder();
+        m_template = test::copyOfTemplate(m_programDirectory, "default.mdb");
+        m_documents = test::freshFolder();
+        m_files = std::make_unique<ScheduleFiles>(m_programDirectory, "SQLite3");
+    }
+
+    // A schedule file in the documents folder with one Monday event at hhmm.
+    std::string scheduleFile(const std::string& name, const std::string& hhmm) {
+        const std::string path = test::copyOfTemplate(m_documents, name);
+        sqlite(path, insertEvent("Monday", 1, hhmm));
+        return path;
+    }
+
+    const ScheduleTable& day(Weekday d) const { return m_state->tables.weekday(d); }
+
+    // What the window does with a successful outcome.
+    void reload(const FileCommandOutcome& outcome) {
+        ASSERT_TRUE(outcome.reload);
+        ReloadShownWeekday(m_state->tables, m_state->list);
+    }
+
+    std::string m_programDirectory;
+    std::string m_template;
+    std::string m_documents;
+    std::unique_ptr<ScheduleState> m_state = std::make_unique<ScheduleState>();
+    std::unique_ptr<ScheduleFiles> m_files;
+};
+
+TEST_F(ScheduleFilesTest, NewLoadsTheTemplateUntitledWithMondayShown) {
+    sqlite(m_template, insertEvent("Monday", 1, "08:00") + insertEvent("Friday", 1, "17:30"));
+    m_state->tables.setCurrent(Weekday::Thursday);
+    m_state->list.append(ListRow{});
+
+    const FileCommandOutcome outcome = m_files->New(*m_state);
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_EQ(outcome.title, "Untitled");
+    reload(outcome);
+    EXPECT_EQ(m_state->tables.current(), Weekday::Monday);
+    ASSERT_EQ(m_state->list.size(), 1);
+    EXPECT_EQ(m_state->list.cell(0, ListColumn::Time), "08:00");
+    EXPECT_EQ(day(Weekday::Friday).count(), 1);
+    EXPECT_EQ(m_files->scheduleFile().fullPath(), m_template);
+}
+
+TEST_F(ScheduleFilesTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
+    const std::string first = scheduleFile("first.mdb", "06:00");
+    const std::string second = scheduleFile("Default.mdb", "07:00");
+    FileCommandOutcome outcome = m_files->Open(*m_state, {first, second});
+    EXPECT_TRUE(outcome.messages.empty());
+    EXPECT_EQ(outcome.title, "Default.mdb");
+    reload(outcome);
+    ASSERT_EQ(day(Weekday::Monday).count(), 1);
+    EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + "07:00");
+
+    const std::string other = test::freshFolder();
+    sqlite(test::copyOfTemplate(other, "default.mdb"), insertEvent("Monday", 1, "09:00"));
+    outcome = m_files->Open(*m_state, {other + "/default.mdb"});
+    EXPECT_EQ(outcome.title, "Untitled");
+    EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + "09:00");
+}
+
+TEST_F(ScheduleFilesTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
+    const std::string good = scheduleFile("good.mdb", "06:00");
+    reload(m_files->Open(*m_state, {good}));
+    const std::string damaged = m_documents + "/damaged.mdb";
+    std::ofstream(damaged) << "not a database at all";
+
+    const FileCommandOutcome outcome = m_files->Open(*m_state, {damaged});
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
+    EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
+    EXPECT_FALSE(outcome.title);
+    EXPECT_FALSE(outcome.reload);
+    EXPECT_EQ(day(Weekday::Monday).count(), 1);
+    EXPECT_EQ(m_state->list.size(), 1);
+    EXPECT_EQ(test::fileBytes(damaged), "not a database at all");
+}
+
+TEST_F(ScheduleFilesTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
+    reload(m_files->New(*m_state));
+    // An edit in the list that was never committed is saved too.
+    m_state->list.append(
+        displayRowFromEvent(storedEvent(kEleven + "14:10", "Voice", "5", "OFF"), 1));
+    m_state->tables.weekday(Weekday::Tuesday).row(1) =
+        storedEvent(kEleven + "01:00", "Melody", "1");
+    m_state->tables.weekday(Weekday::Tuesday).setCount(1);
+    const std::string target = m_documents + "/week.mdb";
+
+    const FileCommandOutcome outcome = m_files->Save(*m_state, target);
+    EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0].text;
+    EXPECT_EQ(outcome.title, "week.mdb");
+    reload(outcome);
+    EXPECT_EQ(sqlite(target, "select ID, Time, MelodyVoice, Selection, AC from Monday"),
+              "1|" + kEleven + "14:10|Voice|5|OFF\n");
+    EXPECT_EQ(sqlite(target, "select Time from Tuesday"), kEleven + "01:00\n");
+    EXPECT_EQ(sqlite(m_template, "select count(*) from Monday"), "0\n");
+    EXPECT_EQ(m_files->scheduleFile().fullPath(), target);
+}
+
+TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
+    std::filesystem::permissions(m_template, std::filesystem::perms::owner_read |
+                                                 std::filesystem::perms::group_read |
+                                                 std::filesystem::perms::others_read);
+    reload(m_files->New(*m_state));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "05:00", "Melody", "2"), 1));
+    const std::string target = m_documents + "/fromReadOnly.mdb";
+
+    const FileCommandOutcome outcome = m_files->Save(*m_state, target);
+    EXPECT_TRUE(outcome.messages.empty());
+    const auto mode = std::filesystem::status(target).permissions();
+    EXPECT_NE(mode & std::filesystem::perms::owner_write, std::filesystem::perms::none);
+    EXPECT_EQ(sqlite(target, "select count(*) from Monday"), "1\n");
+}
+
+TEST_F(ScheduleFilesTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
+    reload(m_files->New(*m_state));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "18:45", "Voice", "9"), 1));
+    const FileCommandOutcome saved = m_files->Save(*m_state, m_template);
+    EXPECT_EQ(saved.title, "default.mdb");
+    reload(saved);
+
+    m_state->ClearAllWeekdays();
+    reload(m_files->New(*m_state));
+    ASSERT_EQ(m_state->list.size(), 1);
+    EXPECT_EQ(m_state->list.cell(0, ListColumn::Time), "06:45");
+    EXPECT_EQ(m_state->list.cell(0, ListColumn::AmPm), "PM");
+}
+
+TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
+    const std::string existing = scheduleFile("existing.mdb", "06:00");
+    reload(m_files->Open(*m_state, {existing}));
+    m_state->tables.setCurrent(Weekday::Thursday);
+    ReloadShownWeekday(m_state->tables, m_state->list);
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "10:00", "Voice", "x1"), 1));
+
+    const FileCommandOutcome outcome = m_files->Save(*m_state, existing);
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_THAT(outcome.messages[0].text, HasSubstr("Thursday, event 1: the Selection \"x1\""));
+    EXPECT_FALSE(outcome.reload);
+    EXPECT_EQ(m_state->tables.current(), Weekday::Thursday);
+    EXPECT_EQ(day(Weekday::Thursday).count(), 1);
+    EXPECT_EQ(m_state->tables.work().count(), 1);
+    EXPECT_EQ(sqlite(existing, "select Time from Monday"), kEleven + "06:00\n");
+}
+
+TEST_F(ScheduleFilesTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
+    reload(m_files->New(*m_state));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "10:00", "Voice", "1"), 1));
+    const std::string notes = m_documents + "/notes.mdb";
+    std::ofstream(notes) << "my notes";
+
+    const FileCommandOutcome outcome = m_files->Save(*m_state, notes);
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
+    EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
+    EXPECT_FALSE(outcome.reload);
+    EXPECT_EQ(test::fileBytes(notes), "my notes");
+    EXPECT_EQ(day(Weekday::Monday).count(), 1);
+}
+
+TEST_F(ScheduleFilesTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
+    reload(m_files->New(*m_state));
+    const std::string odbcIni = test::fileBytes(std::getenv("ODBCINI"));
+    const std::string hostile = m_documents + "/evil\nDatabase=/etc/passwd";
+    std::filesystem::create_directories(hostile);
+
+    const FileCommandOutcome outcome = m_files->Save(*m_state, hostile + "/week.mdb");
+    ASSERT_EQ(outcome.messages.size(), 1u);
+    EXPECT_THAT(outcome.messages[0].text, HasSubstr("line break"));
+    EXPECT_FALSE(outcome.title);
+    EXPECT_FALSE(test::fileExists(hostile + "/week.mdb"));
+    EXPECT_EQ(test::fileBytes(std::getenv("ODBCINI")), odbcIni);
+    EXPECT_EQ(m_files->scheduleFile().fullPath(), m_template);
+}
+
+TEST_F(ScheduleFilesTest, ARefusedRegistrationSaysSoAndTheLoadFailsWithoutADataSource) {
+    // A connection made before must not let the next one reach the old file.
+    reload(m_files->New(*m_state));
+    m_files = std::make_unique<ScheduleFiles>(m_programDirectory, "No Such Driver");
+    const FileCommandOutcome outcome = m_files->New(*m_state);
+    ASSERT_EQ(outcome.messages.size(), 2u);
+    EXPECT_EQ(outcome.messages[0],
+              (UserMessage{"DB Loading Error !", "QM530", UserMessage::Icon::None}));
+    EXPECT_EQ(outcome.messages[1].icon, UserMessage::Icon::Critical);
+    EXPECT_THAT(outcome.messages[1].text, HasSubstr("could not be registered"));
+    EXPECT_EQ(outcome.title, "Untitled");
+    EXPECT_TRUE(outcome.listEmptied);
+    EXPECT_THAT(test::fileBytes(std::getenv("ODBCINI")),
+                ::testing::Not(HasSubstr("QM Access Database")));
+}
+
+} // namespace
+} // namespace qm530

@@ -1,0 +1,217 @@
+#include "autosetup/AutoSetupOk.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+using namespace qm530;
+
+namespace qm530 {
+// Readable failures: the eight texts instead of the object's bytes.
+void PrintTo(const ScheduleEvent& e, std::ostream* os) {
+    *os << '"' << e.Time << "\" \"" << e.MelodyVoice << "\" \"" << e.Selection << "\" \"" << e.AC
+        << "\" " << e.ch1 << e.ch2 << e.ch3 << e.ch4;
+}
+} // namespace qm530
+
+namespace {
+
+std::string timeText(int minuteOfDay) {
+    char text[32];
+    std::snprintf(text, sizeof text, "           %02d:%02d", minuteOfDay / 60, minuteOfDay % 60);
+    return text;
+}
+
+ScheduleEvent event(int minuteOfDay, std::string sound, std::string selection, std::string ac = "",
+                    std::array<const char*, 4> ch = {"0", "0", "0", "0"}) {
+    return {timeText(minuteOfDay),
+            std::move(sound),
+            std::move(selection),
+            std::move(ac),
+            ch[0],
+            ch[1],
+            ch[2],
+            ch[3]};
+}
+
+// The events a run from start to end every step minutes should leave (end included).
+std::vector<ScheduleEvent> run(int start, int end, int step, const ScheduleEvent& like) {
+    std::vector<ScheduleEvent> events;
+    for (int m = start; m <= end && m < 1440; m += step) {
+        ScheduleEvent e = like;
+        e.Time = timeText(m);
+        events.push_back(e);
+    }
+    return events;
+}
+
+AutoSetupForm form(int weekdayPosition, std::string start, std::string end, std::string interval,
+                   int sound, std::string selection, int ac = 0,
+                   std::array<bool, 4> channels = {}) {
+    return {weekdayPosition,      std::move(start), std::move(end), std::move(interval), sound, ac,
+            std::move(selection), channels};
+}
+
+struct OkCase {
+    const char* name;
+    AutoSetupForm form;
+    std::vector<ScheduleEvent> existing; // the chosen weekday before OK, in table order
+    Weekday day;                         // the weekday the form chooses
+    std::vector<ScheduleEvent> expected; // the weekday after OK
+};
+
+std::vector<OkCase> okCases() {
+    constexpr int h8 = 8 * 60;
+    const ScheduleEvent melody5 = event(0, "Melody", "5");
+    return {
+        {"EveryFifteenMinutesBothEndsIncluded",
+         form(1, "08:00", "09:00", "15", 1, "5"),
+         {},
+         Weekday::Monday,
+         run(h8, h8 + 60, 15, melody5)},
+        {"IntervalNotBelowTheSpanBecomesOne",
+         form(1, "08:00", "09:00", "60", 1, "5"),
+         {},
+         Weekday::Monday,
+         run(h8, h8 + 60, 1, melody5)},
+        {"EndOfDayStopsBeforeMidnight",
+         form(0, "23:50", "24:00", "5", 2, "1"),
+         {},
+         Weekday::Sunday,
+         {event(23 * 60 + 50, "Voice", "1"), event(23 * 60 + 55, "Voice", "1")}},
+        {"SelectionOutsideRangeIsZero",
+         form(2, "08:00", "08:02", "1", 1, "1500"),
+         {},
+         Weekday::Tuesday,
+         run(h8, h8 + 2, 1, event(0, "Melody", "0"))},
+        {"AcAndChannelsWithoutSound",
+         form(6, "08:00", "08:01", "1", 0, "0", 2, {true, false, false, true}),
+         {},
+         Weekday::Saturday,
+         run(h8, h8 + 1, 1, event(0, "", "0", "OFF", {"1", "0", "0", "1"}))},
+        {"SameMinuteFusesMelodyWithVoice",
+         form(1, "08:00", "09:00", "30", 2, "3"),
+         {event(h8, "Melody", "5")},
+         Weekday::Monday,
+         {event(h8, "Voice", "7"), event(h8 + 30, "Voice", "3"), event(h8 + 60, "Voice", "3")}},
+        {"ExistingEventsComeBackInTimeOrder",
+         form(1, "09:00", "09:01", "1", 0, "0", 1),
+         {event(h8 + 90, "Voice", "12", "OFF"), event(h8, "Melody", "2")},
+         Weekday::Monday,
+         {event(h8, "Melody", "2"), event(h8 + 60, "", "0", "ON"), event(h8 + 61, "", "0", "ON"),
+          event(h8 + 90, "Voice", "12", "OFF")}},
+        {"ChannelsAloneStillRewriteTheWeekday",
+         form(3, "08:00", "09:00", "10", 0, "0", 0, {true, true, true, true}),
+         {event(h8 + 120, "Voice", "4"), event(h8 + 30, "", "0", "", {"1", "1", "0", "0"}),
+          event(h8 + 5, "", "0", "ON")},
+         Weekday::Wednesday,
+         {event(h8 + 5, "", "0", "ON"), event(h8 + 120, "Voice", "4")}},
+    };
+}
+
+class AutoSetupOk : public testing::TestWithParam<OkCase> {};
+
+TEST_P(AutoSetupOk, MergesTheRunIntoTheChosenWeekday) {
+    const OkCase& c = GetParam();
+    auto tables = std::make_unique<WeekTables>();
+    tables->setCurrent(Weekday::Thursday);
+    ScheduleTable& table = tables->weekday(c.day);
+    for (std::size_t i = 0; i < c.existing.size(); ++i)
+        table.row(static_cast<int>(i) + 1) = c.existing[i];
+    table.setCount(static_cast<int>(c.existing.size()));
+
+    const AutoSetupOkResult result = runAutoSetupOk(c.form, *tables);
+
+    ASSERT_EQ(result.outcome, AutoSetupOkResult::Outcome::Accepted);
+    EXPECT_FALSE(result.message.has_value());
+    EXPECT_EQ(result.written, c.day);
+    ASSERT_EQ(table.count(), static_cast<int>(c.expected.size()));
+    for (std::size_t i = 0; i < c.expected.size(); ++i)
+        EXPECT_EQ(table.row(static_cast<int>(i) + 1), c.expected[i]) << "row " << i + 1;
+    EXPECT_EQ(tables->work().count(), table.count());
+    EXPECT_EQ(tables->current(), c.day);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, AutoSetupOk, testing::ValuesIn(okCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class AutoSetupRefused : public testing::Test {
+protected:
+    void SetUp() override {
+        tables->setCurrent(Weekday::Monday);
+        tables->weekday(Weekday::Friday).row(1) = event(600, "Melody", "9");
+        tables->weekday(Weekday::Friday).setCount(1);
+        tables->work().setCount(4);
+    }
+    void expectNothingWritten() const {
+        EXPECT_EQ(tables->current(), Weekday::Monday);
+        EXPECT_EQ(tables->work().count(), 4);
+        EXPECT_EQ(tables->weekday(Weekday::Friday).count(), 1);
+        EXPECT_EQ(tables->weekday(Weekday::Friday).row(1), event(600, "Melody", "9"));
+    }
+    std::unique_ptr<WeekTables> tables = std::make_unique<WeekTables>();
+};
+
+TEST_F(AutoSetupRefused, EndNotAfterStartKeepsTheDialogOpen) {
+    for (const auto& [start, end] :
+         {std::pair{"00:00", "00:00"}, std::pair{"10:00", "09:59"}, std::pair{"24:00", "00:00"}}) {
+        const AutoSetupOkResult result =
+            runAutoSetupOk(form(5, start, end, "1  Minute", 1, "1"), *tables);
+        EXPECT_EQ(result.outcome, AutoSetupOkResult::Outcome::StayOpen) << start << "-" << end;
+        EXPECT_EQ(result.message, invalidSpanMessage());
+        EXPECT_EQ(result.fields.text, "1  Minute");
+        expectNothingWritten();
+    }
+}
+
+TEST_F(AutoSetupRefused, EmptySelectionAsksForAnInteger) {
+    const AutoSetupOkResult result = runAutoSetupOk(form(5, "8:0", "9:0", "5", 1, ""), *tables);
+    EXPECT_EQ(result.outcome, AutoSetupOkResult::Outcome::SelectionNotInteger);
+    EXPECT_EQ(result.message, enterIntegerMessage());
+    EXPECT_EQ(result.message->text, "Please enter an integer.");
+    // The fields were normalised all the same.
+    EXPECT_EQ(result.fields.start.text, "08:00");
+    EXPECT_EQ(result.fields.end.text, "09:00");
+    EXPECT_EQ(result.fields.text, "5  Minute");
+    expectNothingWritten();
+}
+
+TEST_F(AutoSetupRefused, NothingGeneratedIntoAnEmptyWeekdayWritesNothing) {
+    // Saturday is empty and the run has neither a sound nor an AC action.
+    tables->weekday(Weekday::Saturday).row(1) = event(60, "Voice", "1");
+    const AutoSetupOkResult result = runAutoSetupOk(
+        form(6, "08:00", "09:00", "5", 0, "7", 0, {true, false, true, false}), *tables);
+    EXPECT_EQ(result.outcome, AutoSetupOkResult::Outcome::Accepted);
+    EXPECT_FALSE(result.written.has_value());
+    EXPECT_EQ(tables->weekday(Weekday::Saturday).count(), 0);
+    EXPECT_EQ(tables->weekday(Weekday::Saturday).row(1), event(60, "Voice", "1"));
+    expectNothingWritten();
+}
+
+TEST(AutoSetupWriteBack, AFullDayStopsAtMinute1439) {
+    auto tables = std::make_unique<WeekTables>();
+    const AutoSetupOkResult result =
+        runAutoSetupOk(form(1, "00:00", "24:00", "1", 1, "1"), *tables);
+    ASSERT_EQ(result.outcome, AutoSetupOkResult::Outcome::Accepted);
+    const ScheduleTable& monday = tables->weekday(Weekday::Monday);
+    ASSERT_EQ(monday.count(), 1440);
+    EXPECT_EQ(monday.row(1), event(0, "Melody", "1"));
+    EXPECT_EQ(monday.row(1440), event(1439, "Melody", "1"));
+}
+
+TEST(AutoSetupWriteBack, RowsBeyondTheNewCountKeepTheirTexts) {
+    auto tables = std::make_unique<WeekTables>();
+    ScheduleTable& monday = tables->weekday(Weekday::Monday);
+    const ScheduleEvent leftOver = event(700, "Voice", "77");
+    monday.row(3) = leftOver;
+    const AutoSetupOkResult result =
+        runAutoSetupOk(form(1, "08:00", "08:01", "1", 1, "1"), *tables);
+    ASSERT_EQ(result.outcome, AutoSetupOkResult::Outcome::Accepted);
+    EXPECT_EQ(monday.count(), 2);
+    EXPECT_EQ(monday.row(3), leftOver);
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+#include "exchange/UploadExchange.h"
+#include "RecordingExchangeShell.h"
+#include "protocol/DeviceFrames.h"
+#include "protocol/TransferImage.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace qm530 {
+namespace {
+
+using test::RecordingExchangeShell;
+using ::testing::ElementsAre;
+using Bytes = std::vector<std::uint8_t>;
+using enum DeviceBox;
+
+const ScheduleEvent kOldEvent{"           03:00", "Melody", "8", "", "0", "0", "0", "0"};
+
+// Three leading bytes the program ignores, the image, the terminator.
+Bytes replyOf(const ImageBytes& image) {
+    Bytes reply(kImageReplyLead, 0x01);
+    reply.reserve(kScheduleFrameSize);
+    reply.insert(reply.end(), image.begin(), image.end());
+    reply.push_back(0xFF);
+    return reply;
+}
+
+// An image reply holding one event at the given minute.
+Bytes imageReply(std::size_t minute) {
+    ImageBytes image = emptyImage();
+    orSlotBits(image, minute, SlotBits{0x3, 0x8, 42, true});
+    return replyOf(image);
+}
+
+Bytes emptyImageReply() {
+    return replyOf(emptyImage());
+}
+
+class UploadExchangeTest : public ::testing::Test {
+protected:
+    UploadExchangeTest() {
+        shell.onTimer = [this](int id) { return exchange.OnTimer(id); };
+        shell.onData = [this](std::span<const std::uint8_t> chunk) { exchange.OnCommData(chunk); };
+        for (Weekday day : kAllWeekdays) {
+            tables->weekday(day).row(1) = kOldEvent;
+            tables->weekday(day).setCount(1);
+        }
+        exchange.OnInitDialog(true);
+    }
+
+    void click(DeviceBox box) {
+        const bool checked = !exchange.isChecked(box);
+        shell.checked[static_cast<std::size_t>(box)] = checked;
+        exchange.onBoxClicked(box, checked);
+    }
+
+    // A device that answers each read request with replies[letter], in chunks of
+    // chunkSize bytes, the first chunkDelay ms after the request and the rest every
+    // chunkDelay ms after it.
+    void answerWith(std::map<char, Bytes> replies, std::size_t chunkSize = 1024,
+                    long long chunkDelay = 100) {
+        m_replies = std::move(replies);
+        shell.device = [this, chunkSize, chunkDelay](const RecordingExchangeShell::Write& w) {
+            const auto found = m_replies.find(static_cast<char>(w.bytes[2]));
+            if (found == m_replies.end())
+                return;
+            const Bytes& reply = found->second;
+            long long delay = 0;
+            for (std::size_t i = 0; i < reply.size(); i += chunkSize) {
+                const auto end = std::min(reply.size(), i + chunkSize);
+                shell.deliver(Bytes(reply.begin() + static_cast<long>(i),
+                                    reply.begin() + static_cast<long>(end)),
+                              delay += chunkDelay);
+            }
+        };
+    }
+
+    std::unique_ptr<WeekTables> tables = std::make_unique<WeekTables>();
+    RecordingExchangeShell shell;
+    UploadExchange exchange{*tables, shell};
+
+private:
+    std::map<char, Bytes> m_replies;
+};
+
+TEST_F(UploadExchangeTest, InitialisationHidesTheCountdown) {
+    EXPECT_FALSE(shell.countdownVisible);
+    EXPECT_EQ(shell.progressMaximum, 60);
+    EXPECT_EQ(shell.picture(Weekly), BoxPicture::NormalDownHover);
+}
+
+TEST_F(UploadExchangeTest, ReceiveWithoutATickedBoxDoesNothing) {
+    exchange.OnOK();
+    shell.advance(20000);
+    EXPECT_TRUE(shell.writes.empty());
+    EXPECT_TRUE(shell.boxesEnabled);
+    EXPECT_FALSE(shell.endResult.has_value());
+}
+
+TEST_F(UploadExchangeTest, BoxRules) {
+    click(Weekly);
+    for (Weekday day : kAllWeekdays)
+        EXPECT_TRUE(exchange.isChecked(boxOf(day)));
+    click(Thursday);
+    EXPECT_FALSE(exchange.isChecked(Weekly));
+    EXPECT_FALSE(shell.checked[static_cast<std::size_t>(Weekly)]);
+    click(Thursday);
+    EXPECT_TRUE(exchange.isChecked(Weekly));
+    click(Weekly);
+    for (Weekday day : kAllWeekdays)
+        EXPECT_FALSE(shell.checked[static_cast<std::size_t>(boxOf(day))]);
+}
+
+TEST_F(UploadExchangeTest, WeeklyReadsMondayToSundayAndEndsOnSunday) {
+    std::map<char, Bytes> replies;
+    for (Weekday day : kAllWeekdays)
+        replies[deviceLetter(day)] = imageReply(static_cast<std::size_t>(weekdayNumber(day)) * 100);
+    answerWith(replies);
+    click(Weekly);
+    exchange.OnOK();
+    EXPECT_FALSE(shell.boxesEnabled);
+    shell.advance(60000);
+
+    EXPECT_EQ(shell.writtenLetters(), (std::vector<char>{'B', 'C', 'D', 'E', 'F', 'G', 'A'}));
+    EXPECT_EQ(shell.writes[0].bytes, (Bytes{0x54, 0x21, 0x42, 0xFF}));
+    ASSERT_THAT(shell.messageTexts(), ElementsAre("Uploading complete"));
+    EXPECT_EQ(shell.messages[0].message.title, "QM530");
+    EXPECT_EQ(shell.messages[0].message.icon, UserMessage::Icon::Information);
+    EXPECT_EQ(shell.endResult, DialogResult::OK);
+    EXPECT_EQ(shell.progress, 60);
+    EXPECT_TRUE(exchange.replacedAnyWeekday());
+    EXPECT_EQ(tables->current(), Weekday::Sunday);
+    for (Weekday day : kAllWeekdays) {
+        const ScheduleTable& table = tables->weekday(day);
+        ASSERT_EQ(table.count(), 1);
+        const int minute = weekdayNumber(day) * 100;
+        char time[32];
+        std::snprintf(time, sizeof time, "           %02d:%02d", minute / 60, minute % 60);
+        EXPECT_EQ(table.row(1), (ScheduleEvent{time, "Voice", "42", "", "1", "0", "0", "0"}));
+    }
+}
+
+TEST_F(UploadExchangeTest, EmptyImageEmptiesTheWeekday) {
+    answerWith({{'F', emptyImageReply()}}, 100000);
+    click(Friday);
+    exchange.OnOK();
+    shell.advance(5000);
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Uploading complete"));
+    EXPECT_EQ(tables->weekday(Weekday::Friday).count(), 0);
+    EXPECT_EQ(tables->current(), Weekday::Friday);
+}
+
+TEST_F(UploadExchangeTest, DamagedTuesdayShowsLineErrorAndTheUploadGoesOn) {
+    Bytes damaged = imageReply(10);
+    damaged[3 + 700 * 6 + 4] = 0x41;
+    answerWith({{'B', imageReply(500)}, {'C', damaged}});
+    click(Monday);
+    click(Tuesday);
+    exchange.OnOK();
+    shell.advance(60000);
+
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Line Error", "Uploading complete"));
+    EXPECT_EQ(shell.endResult, DialogResult::OK);
+    EXPECT_EQ(tables->weekday(Weekday::Monday).row(1).Time, "           08:20");
+    EXPECT_EQ(tables->weekday(Weekday::Tuesday).count(), 1);
+    EXPECT_EQ(tables->weekday(Weekday::Tuesday).row(1), kOldEvent);
+    EXPECT_EQ(tables->current(), Weekday::Monday);
+}
+
+TEST_F(UploadExchangeTest, TicksWhileLineErrorIsOpenDoNotAdvanceTheUpload) {
+    Bytes damaged = imageReply(10);
+    damaged[3 + 5] = 0x50;
+    answerWith({{'B', damaged}, {'C', imageReply(20)}});
+    std::size_t writesWhileShown = 0;
+    shell.whileShown = [&](const UserMessage& message) {
+        if (message.text != "Line Error")
+            return;
+        for (int i = 0; i < 12; ++i)
+            exchange.OnTimer(kResponseTimer);
+        writesWhileShown = shell.writes.size();
+    };
+    click(Monday);
+    click(Tuesday);
+    exchange.OnOK();
+    shell.advance(60000);
+
+    EXPECT_EQ(writesWhileShown, 1u);
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Line Error", "Uploading complete"));
+    EXPECT_EQ(shell.writtenLetters(), (std::vector<char>{'B', 'C'}));
+    EXPECT_EQ(tables->weekday(Weekday::Tuesday).row(1).Time, "           00:20");
+}
+
+struct ShortReplyCase {
+    const char* name;
+    Bytes reply;
+};
+
+class UploadShortReplyTest : public UploadExchangeTest,
+                             public ::testing::WithParamInterface<ShortReplyCase> {};
+
+TEST_P(UploadShortReplyTest, ReplyThatEndsEarlyIsALineError) {
+    answerWith({{'D', GetParam().reply}});
+    click(Wednesday);
+    exchange.OnOK();
+    shell.advance(60000);
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Line Error", "Uploading complete"));
+    EXPECT_EQ(tables->weekday(Weekday::Wednesday).row(1), kOldEvent);
+    EXPECT_FALSE(exchange.replacedAnyWeekday());
+}
+
+Bytes cutAt(std::size_t length) {
+    Bytes reply = imageReply(0);
+    reply.resize(length);
+    reply.push_back(0xFF);
+    return reply;
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, UploadShortReplyTest,
+                         ::testing::Values(ShortReplyCase{"TerminatorOnly", {0xFF}},
+                                           ShortReplyCase{"LeadOnly", {0x54, 0x21, 0x44, 0xFF}},
+                                           ShortReplyCase{"HalfAnImage", cutAt(4000)},
+                                           ShortReplyCase{"OneByteShort", cutAt(3 + 8639)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UploadExchangeTest, ReplyInSmallChunksIsDecodedOnce) {
+    answerWith({{'G', imageReply(1439)}}, 7, 1);
+    click(Saturday);
+    exchange.OnOK();
+    shell.advance(60000);
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Uploading complete"));
+    EXPECT_EQ(tables->weekday(Weekday::Saturday).row(1).Time, "           23:59");
+}
+
+TEST_F(UploadExchangeTest, NoReplyEndsWithCommunicationErrorOnTheEleventhTick) {
+    click(Monday);
+    click(Tuesday);
+    exchange.OnOK();
+    shell.advance(10999);
+    EXPECT_TRUE(shell.messages.empty());
+    shell.advance(60000);
+    ASSERT_THAT(shell.messageTexts(), ElementsAre("Communication error"));
+    EXPECT_EQ(shell.messages[0].at, 11000);
+    EXPECT_FALSE(shell.timerRunning(kResponseTimer));
+    EXPECT_FALSE(shell.timerRunning(kProgressTimer));
+    EXPECT_EQ(shell.endResult, DialogResult::OK);
+    EXPECT_EQ(shell.writes.size(), 1u);
+    EXPECT_FALSE(exchange.replacedAnyWeekday());
+}
+
+TEST_F(UploadExchangeTest, PortThatDidNotOpenIsReported) {
+    RecordingExchangeShell failing;
+    UploadExchange closedPort{*tables, failing};
+    closedPort.OnInitDialog(false);
+    EXPECT_THAT(failing.messageTexts(), ElementsAre("Serial Port Open Fail"));
+}
+
+TEST_F(UploadExchangeTest, CancelWithoutATickedBoxEndsAtOnce) {
+    exchange.OnCancel();
+    EXPECT_EQ(shell.endResult, DialogResult::Cancel);
+    EXPECT_EQ(shell.endedAt, 0);
+    EXPECT_FALSE(shell.timerRunning(kCountdownTimer));
+}
+
+TEST_F(UploadExchangeTest, CancelWithTickedBoxesCountsDownBeforeClosing) {
+    click(Monday);
+    exchange.OnCancel();
+    EXPECT_TRUE(shell.countdownVisible);
+    EXPECT_FALSE(shell.endResult.has_value());
+    shell.advance(10999);
+    EXPECT_FALSE(shell.endResult.has_value());
+    shell.advance(1);
+    EXPECT_EQ(shell.endResult, DialogResult::Cancel);
+    EXPECT_EQ(shell.endedAt, 11000);
+    EXPECT_FALSE(shell.timerRunning(kCountdownTimer));
+    EXPECT_THAT(shell.countdownTexts,
+                ElementsAre("wait please..", "wait please.. 9sec", "wait please.. 8sec",
+                            "wait please.. 7sec", "wait please.. 6sec", "wait please.. 5sec",
+                            "wait please.. 4sec", "wait please.. 3sec", "wait please.. 2sec",
+                            "wait please.. 1sec", "wait please.. 0sec"));
+    EXPECT_TRUE(shell.writes.empty());
+}
+
+TEST_F(UploadExchangeTest, CancelWhileTheLastTickedDayIsReadEndsAtOnce) {
+    answerWith({{'B', imageReply(1)}}, 1024, 2000);
+    click(Monday);
+    exchange.OnOK();
+    shell.advance(500);
+    exchange.OnCancel();
+    EXPECT_EQ(shell.endResult, DialogResult::Cancel);
+    EXPECT_FALSE(shell.timerRunning(kResponseTimer));
+    EXPECT_FALSE(shell.timerRunning(kProgressTimer));
+    EXPECT_FALSE(exchange.replacedAnyWeekday());
+    EXPECT_EQ(tables->weekday(Weekday::Monday).row(1), kOldEvent);
+}
+
+TEST_F(UploadExchangeTest, CancelAfterADayWasReadReportsTheReplacementAndDecodesNoMore) {
+    answerWith({{'B', imageReply(1)}, {'C', imageReply(2)}}, 100000, 800);
+    click(Monday);
+    click(Tuesday);
+    click(Wednesday);
+    exchange.OnOK();
+    shell.advance(1500); // Monday decoded at 1 s; Tuesday requested then, answered at 1.8 s
+    ASSERT_EQ(shell.writtenLetters(), (std::vector<char>{'B', 'C'}));
+    exchange.OnCancel();
+    shell.advance(60000);
+
+    EXPECT_EQ(shell.endResult, DialogResult::Cancel);
+    EXPECT_EQ(shell.endedAt, 1500 + 11000);
+    EXPECT_TRUE(exchange.replacedAnyWeekday());
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_EQ(tables->weekday(Weekday::Monday).row(1).Time, "           00:01");
+    // Tuesday's reply arrived during the countdown and was never decoded.
+    EXPECT_EQ(tables->weekday(Weekday::Tuesday).row(1), kOldEvent);
+    EXPECT_EQ(tables->current(), Weekday::Monday);
+    EXPECT_EQ(shell.writes.size(), 2u);
+}
+
+TEST_F(UploadExchangeTest, ReceiveDuringTheCountdownStartsNothing) {
+    answerWith({{'B', imageReply(1)}});
+    click(Monday);
+    exchange.OnCancel();
+    exchange.OnOK();
+    shell.advance(60000);
+    EXPECT_TRUE(shell.writes.empty());
+    EXPECT_EQ(shell.endResult, DialogResult::Cancel);
+}
+
+} // namespace
+} // namespace qm530

@@ -1,0 +1,114 @@
+#include "SimulatorProcess.h"
+#include "RecordingMessageBoxes.h"
+#include "TestEnvironment.h"
+
+#include "protocol/DeviceFrames.h"
+#include "protocol/TransferImage.h"
+#include "serial/SerialLink.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+namespace {
+
+QByteArray fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& text) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+} // namespace
+
+// The simulator executable as a user runs it: its tables from and to a file,
+// spoken to through the program's own serial port.
+class SimulatorProcessTest final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void loadsServesAndDumpsItsTables() {
+        const QString in = m_dir.filePath(u"in.txt"_s);
+        const QString out = m_dir.filePath(u"out.txt"_s);
+        QVERIFY(writeFile(in, "# Monday\n[B] Monday\n07:59 Melody 300 ON 1000\n"_ba));
+        test::SimulatorProcess simulator;
+        QVERIFY(simulator.start({u"--fast"_s, u"--load"_s, in, u"--dump"_s, out}));
+
+        AppSettings settings(m_dir.filePath(u"settings.ini"_s));
+        settings.setSerialDevicePath(1, simulator.devicePath());
+        SerialLink comm(settings.serialDevicePathLookup());
+        comm.Configure(1, 19200, 8, 0, 0);
+        QObject owner;
+        QByteArray received;
+        connect(&comm, &SerialLink::commData, &owner, [&] {
+            received.append(reinterpret_cast<const char*>(comm.received().data()),
+                            static_cast<qsizetype>(comm.received().size()));
+        });
+        QVERIFY(comm.Open(&owner));
+
+        comm.Write(readRequest('B'));
+        QTRY_COMPARE(received.size(), qsizetype(3 + kImageSize + 1));
+        const auto image = std::span(reinterpret_cast<const std::uint8_t*>(received.constData()),
+                                     static_cast<std::size_t>(received.size()))
+                               .subspan(3, kImageSize);
+        const auto events = eventsFromImage(image);
+        QCOMPARE(events.size(), 1u);
+        QCOMPARE(events[0].Time, std::string("           07:59"));
+        QCOMPARE(events[0].Selection, std::string("300"));
+
+        ImageBytes tuesday = emptyImage();
+        orSlotBits(tuesday, 480, SlotBits{0x3, 0x1, 12, true});
+        received.clear();
+        comm.Write(scheduleFrame('C', tuesday));
+        QTRY_COMPARE(received, "\x54\x27\x43\xff"_ba);
+        QVERIFY(simulator.waitForLine(u"stored table C (Tuesday): 1 events"_s));
+        QVERIFY(fileText(out).contains("[C] Tuesday\n08:00 Voice 12 - 0001\n"));
+        QVERIFY(fileText(out).contains("[B] Monday\n07:59 Melody 300 ON 1000\n"));
+
+        comm.Close();
+        QVERIFY(QFile::remove(out));
+        QCOMPARE(simulator.terminate(), 0);
+        QVERIFY2(fileText(out).contains("[C] Tuesday\n08:00 Voice 12 - 0001\n"),
+                 "the tables are dumped again on exit");
+    }
+
+    void aBadTableFileStopsItWithTheLine() {
+        const QString in = m_dir.filePath(u"bad.txt"_s);
+        QVERIFY(writeFile(in, "[B]\n07:59 Melody 300 ON 1000\n25:00 Voice 1 - 0000\n"_ba));
+        QProcess process;
+        process.start(QStringLiteral(QM530_SIMULATOR_PATH), {u"--load"_s, in});
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitCode(), 1);
+        const QString error = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(error.contains(in + u":3:"_s), qPrintable(error));
+        QVERIFY(process.readAllStandardOutput().isEmpty());
+    }
+
+    void aBadOptionShowsTheUsage() {
+        QProcess process;
+        process.start(QStringLiteral(QM530_SIMULATOR_PATH), {u"--baud"_s, u"300"_s});
+        QVERIFY(process.waitForFinished(5000));
+        QCOMPARE(process.exitCode(), 2);
+        QVERIFY(process.readAllStandardError().contains("usage: qm530-simulator"));
+    }
+};
+
+} // namespace qm530
+
+QM530_TEST_MAIN(qm530::SimulatorProcessTest)
+#include "SimulatorProcessTest.moc"

@@ -1,0 +1,89 @@
+#include "RecordingMessageBoxes.h"
+#include "SimulatorProcess.h"
+#include "TestEnvironment.h"
+
+#include "device/TimeSettingDialog.h"
+#include "editing/ScheduleState.h"
+#include "mainwindow/ScheduleDocument.h"
+#include "schedule/ScheduleView.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+// The Time setting command as a user meets it: the view opens the dialog with
+// the Baudrate menu's speed, against the simulator.
+class TimeSettingViewTest final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void receivesAndSetsTheSimulatorsClock() {
+        test::SimulatorProcess simulator;
+        QVERIFY(simulator.start({u"--baud"_s, u"9600"_s}));
+        AppSettings settings(m_dir.filePath(u"settings.ini"_s));
+        settings.setSerialDevicePath(1, simulator.devicePath());
+        test::RecordingMessageBoxes messages;
+        ScheduleDocument document;
+        ScheduleView view(document, messages, settings);
+        view.state().speed.choose(SerialSpeed::Choice::Baud9600);
+
+        bool ran = false;
+        QTimer::singleShot(0, &view, [&] {
+            auto* dialog = qobject_cast<TimeSettingDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            ran = true;
+            QCOMPARE(dialog->port().speed(), 9600u);
+            QVERIFY(dialog->port().isOpen());
+            // The simulator's clock started from the PC's; show something else first.
+            const QDateTime before = QDateTime::currentDateTime();
+            const int today = before.date().dayOfWeek() % 7;
+            dialog->weekdayList()->setCurrentIndex((today + 3) % 7);
+            dialog->timePicker()->setTime(before.time().addSecs(-3600));
+            QTest::mouseClick(dialog->receiveButton(), Qt::LeftButton);
+            QVERIFY(simulator.waitForLine(u"sent the clock"_s));
+            QTRY_VERIFY(dialog->weekdayList()->currentIndex() != (today + 3) % 7);
+            // Allow for a midnight between the two readings.
+            const QDateTime after = QDateTime::currentDateTime();
+            const int shown = dialog->weekdayList()->currentIndex();
+            QVERIFY(shown == today || shown == after.date().dayOfWeek() % 7);
+            const int drift = (dialog->timePicker()->time().secsTo(before.time()) + 86400) % 86400;
+            QVERIFY2(drift <= 5 || drift >= 86400 - 5, qPrintable(QString::number(drift)));
+            dialog->weekdayList()->setCurrentIndex(2);
+            dialog->timePicker()->setTime(QTime(6, 30, 0));
+            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+        });
+        openThroughTheView(view);
+        QVERIFY(ran);
+        QVERIFY(messages.shown.empty());
+        QVERIFY2(simulator.waitForLine(u"clock set to Tuesday 06:30:00"_s),
+                 qPrintable(simulator.lines().join(u'\n')));
+    }
+
+private:
+    // Opens the dialog through the view's command, as the menu, toolbar and F2 do.
+    static void openThroughTheView(ScheduleView& view) {
+        // A dialog left open by a failed check would block; close it then.
+        QTimer::singleShot(15000, &view, [] {
+            if (QWidget* modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        QVERIFY(view.OnCommand(CommandId::TimeSetting));
+    }
+};
+
+} // namespace qm530
+
+QM530_TEST_MAIN(qm530::TimeSettingViewTest)
+#include "TimeSettingViewTest.moc"

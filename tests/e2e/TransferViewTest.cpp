@@ -1,0 +1,211 @@
+// The view's Download and Upload commands with the real dialogs (modal, real
+// timers) against the simulator: what the view does before and after them.
+#include "TransferTestSupport.h"
+
+#include "RecordingMessageBoxes.h"
+#include "TableText.h"
+#include "TestEnvironment.h"
+#include "device/DownloadDialog.h"
+#include "device/UploadDialog.h"
+#include "editing/ScheduleState.h"
+#include "mainwindow/ScheduleDocument.h"
+#include "schedule/ScheduleView.h"
+#include "schedule/TableListSync.h"
+#include "settings/AppSettings.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <variant>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+namespace {
+
+constexpr int kWait = 20000;
+
+// Runs drive on the dialog the command opens, from inside its modal loop.
+// drive returns false when something it waited for never happened.
+template <class Dialog> void whenOpen(std::function<bool(Dialog&)> drive, bool& driven) {
+    QTimer::singleShot(0, [drive = std::move(drive), &driven] {
+        Dialog* dialog = nullptr;
+        const bool up = QTest::qWaitFor(
+            [&] { return (dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget())); },
+            kWait);
+        driven = up && drive(*dialog);
+        // Whatever happened, leave no dialog behind to block the test.
+        if (dialog && dialog->isVisible() && !driven)
+            dialog->done(QDialog::Rejected);
+    });
+}
+
+} // namespace
+
+class TestTransferViaView final : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<AppSettings> m_settings;
+    test::RecordingMessageBoxes m_messages;
+    std::unique_ptr<ScheduleDocument> m_document;
+    std::unique_ptr<ScheduleView> m_view;
+    std::unique_ptr<test::SimulatorProcess> m_simulator;
+    QString m_dump;
+
+    ScheduleState& state() { return m_view->state(); }
+
+    // The view showing the given weekday of the sample week.
+    void showSampleWeek(Weekday shown) {
+        const auto week = test::sampleWeek();
+        for (Weekday day : kAllWeekdays)
+            state().tables.weekday(day) = week->weekday(day);
+        state().tables.setCurrent(shown);
+        ReloadShownWeekday(state().tables, state().list);
+    }
+
+    // The simulator holding the sample week.
+    bool startSimulatorWithSampleWeek() {
+        const auto week = test::sampleWeek();
+        simulator::DeviceTables tables;
+        tables.fill(emptyImage());
+        for (Weekday day : kAllWeekdays) {
+            TransferImage image;
+            image.LoadWeekday(week->weekday(day));
+            tables[std::size_t(deviceLetter(day) - 'A')] = image.image();
+        }
+        const QString load = m_dir.filePath(u"week.txt"_s);
+        QFile file(load);
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(QByteArray::fromStdString(simulator::tablesToText(tables))) < 0)
+            return false;
+        file.close();
+        return startSimulator(load);
+    }
+
+    bool startSimulator(const QString& load = {}) {
+        test::SimulatorProcess::Options options;
+        options.loadFile = load;
+        options.dumpFile = m_dump;
+        m_simulator = std::make_unique<test::SimulatorProcess>();
+        if (!m_simulator->start(options))
+            return false;
+        m_settings->setSerialDevicePath(1, m_simulator->devicePath());
+        return true;
+    }
+
+private Q_SLOTS:
+    void init() {
+        m_settings = std::make_unique<AppSettings>(m_dir.filePath(u"settings.ini"_s));
+        m_messages.shown.clear();
+        m_document = std::make_unique<ScheduleDocument>();
+        m_view = std::make_unique<ScheduleView>(*m_document, m_messages, *m_settings);
+        m_dump = m_dir.filePath(u"device.txt"_s);
+    }
+
+    void cleanup() {
+        m_view.reset();
+        m_simulator.reset();
+    }
+
+    // The list's edits that were not committed yet go to the device.
+    void downloadCommitsTheListFirst() {
+        QVERIFY(startSimulator());
+        showSampleWeek(Weekday::Monday);
+        QCOMPARE(state().list.size(), 3);
+        state().list.erase(0); // not committed
+
+        bool driven = false;
+        whenOpen<DownloadDialog>(
+            [](DownloadDialog& dialog) {
+                test::clickBoxesThenOk(dialog, {DeviceBox::Monday});
+                return true;
+            },
+            driven);
+        m_view->OnCommand(CommandId::Download);
+        QVERIFY(driven);
+
+        QCOMPARE(m_messages.shown.size(), 1u);
+        QCOMPARE(m_messages.shown.front().text, "Downloading complete");
+        QCOMPARE(state().tables.weekday(Weekday::Monday).count(), 2);
+        const auto onDevice =
+            eventsFromImage(test::readSimulatorDump(m_dump)[std::size_t('B' - 'A')]);
+        QCOMPARE(onDevice.size(), 2u);
+        QCOMPARE(onDevice, test::eventsOf(state().tables.weekday(Weekday::Monday)));
+    }
+
+    void uploadEndingWithOkShowsTheWeekdayReadLast() {
+        QVERIFY(startSimulatorWithSampleWeek());
+        state().tables.setCurrent(Weekday::Monday);
+        state().list.clear(); // an empty program
+
+        bool driven = false;
+        whenOpen<UploadDialog>(
+            [](UploadDialog& dialog) {
+                test::clickBoxesThenOk(dialog, {DeviceBox::Tuesday, DeviceBox::Saturday});
+                return true;
+            },
+            driven);
+        m_view->OnCommand(CommandId::Upload);
+        QVERIFY(driven);
+
+        QCOMPARE(m_messages.shown.size(), 1u);
+        QCOMPARE(m_messages.shown.front().text, "Uploading complete");
+        QCOMPARE(state().tables.current(), Weekday::Saturday);
+        QCOMPARE(state().list.size(), test::sampleWeek()->weekday(Weekday::Saturday).count());
+    }
+
+    // Cancel while the last ticked weekday is in flight closes at once; Monday
+    // was replaced before, so the view reloads and shows it.
+    void uploadCancelledAfterAReplacedWeekdayReloads() {
+        QVERIFY(startSimulatorWithSampleWeek());
+        state().tables.setCurrent(Weekday::Wednesday);
+        state().list.clear(); // stands for edits that were not committed
+
+        bool driven = false;
+        whenOpen<UploadDialog>(
+            [](UploadDialog& dialog) {
+                test::clickBoxesThenOk(dialog, {DeviceBox::Monday, DeviceBox::Tuesday});
+                if (!QTest::qWaitFor([&] { return dialog.replacedAnyWeekday(); }, kWait))
+                    return false;
+                QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
+                return true;
+            },
+            driven);
+        m_view->OnCommand(CommandId::Upload);
+        QVERIFY(driven);
+
+        QVERIFY(m_messages.shown.empty());
+        QCOMPARE(state().tables.current(), Weekday::Monday);
+        QCOMPARE(state().list.size(), test::sampleWeek()->weekday(Weekday::Monday).count());
+    }
+
+    void uploadCancelledBeforeAnythingWasReadKeepsTheList() {
+        QVERIFY(startSimulatorWithSampleWeek());
+        showSampleWeek(Weekday::Friday);
+        state().list.clear(); // not committed; a reload would bring the row back
+
+        bool driven = false;
+        whenOpen<UploadDialog>(
+            [](UploadDialog& dialog) {
+                QTest::keyClick(&dialog, Qt::Key_Escape);
+                return true;
+            },
+            driven);
+        m_view->OnCommand(CommandId::Upload);
+        QVERIFY(driven);
+
+        QCOMPARE(state().list.size(), 0);
+        QCOMPARE(state().tables.current(), Weekday::Friday);
+    }
+};
+
+} // namespace qm530
+
+QM530_TEST_MAIN(qm530::TestTransferViaView)
+#include "TransferViewTest.moc"

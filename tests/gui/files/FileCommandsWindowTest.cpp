@@ -1,0 +1,197 @@
+#include "MainWindowHarness.h"
+#include "StorageTestSupport.h"
+#include "TestEnvironment.h"
+
+#include "editing/ScheduleState.h"
+#include "files/QtFileChooser.h"
+#include "mainwindow/ScheduleDocument.h"
+#include "schedule/ScheduleView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <fstream>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530::test {
+
+namespace {
+std::string local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+std::string odbcIniText() {
+    return fileBytes(qEnvironmentVariable("ODBCINI").toStdString());
+}
+} // namespace
+
+// New, Open and Save through the real window, with the file dialogs answered.
+class FileCommandsWindowTest final : public QObject {
+    Q_OBJECT
+
+private:
+    void trigger(MainWindowHarness& window, const QString& item) {
+        QAction* action = window.menuAction(u"&File"_s, item);
+        QVERIFY2(action != nullptr, qPrintable(item));
+        action->trigger();
+    }
+    QString title(MainWindowHarness& window) { return window.view().document().title(); }
+
+    QTemporaryDir m_dir;
+
+private Q_SLOTS:
+    void startsWithTheTemplateUntitledOnMonday() {
+        MainWindowHarness window;
+        QCOMPARE(title(window), u"Untitled"_s);
+        QCOMPARE(window.view().state().tables.current(), Weekday::Monday);
+        QCOMPARE(window.rowCount(), 0);
+        QVERIFY(window.startupMessages().empty());
+        QVERIFY(odbcIniText().find("[QM Access Database]") != std::string::npos);
+    }
+
+    void aSavedWeekComesBackAfterARestart() {
+        const QString path = m_dir.filePath(u"week.mdb"_s);
+        {
+            MainWindowHarness window;
+            window.setWeekday(Weekday::Tuesday,
+                              {tableEvent("07:30", "Melody", "12", "ON", "1000")});
+            window.setWeekday(Weekday::Monday, {tableEvent("13:05", "Voice", "3", "OFF", "0110"),
+                                                tableEvent("23:59", "", "0", "", "0000")});
+            window.fileChooser().saveTarget = path;
+            trigger(window, u"&Save\tCtrl+S"_s);
+            QVERIFY(window.shownMessages().empty());
+            QCOMPARE(title(window), u"week.mdb"_s);
+            QCOMPARE(window.rowCount(), 2);
+            QCOMPARE(window.rowText(0), u"PM|01:05|Voice|3|OFF||ON|ON|"_s);
+            QCOMPARE(sqlite(local(path), "select ID, Time, Selection from Tuesday"),
+                     std::string("1|           07:30|12\n"));
+
+            trigger(window, u"&New\tCtrl+N"_s);
+            QCOMPARE(title(window), u"Untitled"_s);
+            QCOMPARE(window.rowCount(), 0);
+        }
+        // The window removed its data source when it went.
+        QVERIFY(odbcIniText().find("QM Access Database") == std::string::npos);
+
+        MainWindowHarness window;
+        window.fileChooser().filesToOpen = {path};
+        trigger(window, u"&Open...\tCtrl+O"_s);
+        QVERIFY(window.shownMessages().empty());
+        QCOMPARE(title(window), u"week.mdb"_s);
+        QCOMPARE(window.rowCount(), 2);
+        QCOMPARE(window.rowText(1), u"PM|11:59||0|||||"_s);
+        QCOMPARE(window.weekdayEvents(Weekday::Tuesday),
+                 std::vector<ScheduleEvent>{tableEvent("07:30", "Melody", "12", "ON", "1000")});
+    }
+
+    void cancelledDialogsChangeNothing() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, {tableEvent("08:00", "Melody", "1")});
+        trigger(window, u"&Open...\tCtrl+O"_s);
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.fileChooser().openRuns, 1);
+        QCOMPARE(window.fileChooser().saveRuns, 1);
+        QCOMPARE(window.rowCount(), 1);
+        QCOMPARE(title(window), u"Untitled"_s);
+        QVERIFY(window.shownMessages().empty());
+    }
+
+    void aDamagedFileIsReportedAndTheWeekStays() {
+        const QString damaged = m_dir.filePath(u"damaged.mdb"_s);
+        std::ofstream(local(damaged)) << "no schedule in here";
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, {tableEvent("08:00", "Melody", "1")});
+        window.fileChooser().filesToOpen = {damaged};
+        trigger(window, u"&Open...\tCtrl+O"_s);
+        QCOMPARE(window.shownMessages().size(), std::size_t{1});
+        QCOMPARE(window.shownMessages()[0].icon, UserMessage::Icon::Critical);
+        QVERIFY(window.shownMessages()[0].text.find("not a database") != std::string::npos);
+        QCOMPARE(title(window), u"Untitled"_s);
+        QCOMPARE(window.rowCount(), 1);
+        QCOMPARE(fileBytes(local(damaged)), std::string("no schedule in here"));
+    }
+
+    void aFailedSaveKeepsTheWeekdayOnScreen() {
+        const QString path = m_dir.filePath(u"kept.mdb"_s);
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, {tableEvent("06:00", "Melody", "1")});
+        window.fileChooser().saveTarget = path;
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QVERIFY(window.shownMessages().empty());
+
+        window.view().OnWeekday(Weekday::Friday);
+        window.setWeekday(Weekday::Friday, {tableEvent("17:00", "Voice", "seven")});
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.shownMessages().size(), std::size_t{1});
+        QVERIFY(window.shownMessages()[0].text.find("\"seven\"") != std::string::npos);
+        QCOMPARE(window.view().state().tables.current(), Weekday::Friday);
+        QCOMPARE(window.rowCount(), 1);
+        QCOMPARE(window.cell(0, ListColumn::Selection), u"seven"_s);
+        QCOMPARE(sqlite(local(path), "select count(*) from Friday; select Time from Monday"),
+                 std::string("0\n           06:00\n"));
+    }
+
+    // The real dialogs as the chooser sets them up, answered while they run.
+    void theRealDialogsAskForDatabaseFiles() {
+        struct Seen {
+            bool dialog = false;
+            QStringList filters;
+            QString suffix;
+            QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
+            QFileDialog::FileMode fileMode = QFileDialog::AnyFile;
+            bool asksBeforeOverwrite = true;
+        };
+        // Notes what the running dialog is, then answers it with the typed names.
+        auto answer = [this](Seen& seen, const QString& typed) {
+            QTimer::singleShot(0, this, [&seen, typed, folder = m_dir.path()] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dialog == nullptr) {
+                    if (QWidget* other = QApplication::activeModalWidget())
+                        other->close();
+                    return;
+                }
+                seen = {true,
+                        dialog->nameFilters(),
+                        dialog->defaultSuffix(),
+                        dialog->acceptMode(),
+                        dialog->fileMode(),
+                        !dialog->testOption(QFileDialog::DontConfirmOverwrite)};
+                dialog->setDirectory(folder);
+                dialog->selectFile(typed);
+                static_cast<QDialog*>(dialog)->accept(); // the dialog's own accept
+            });
+        };
+        const QStringList filter{u"Database file(*.mdb)"_s};
+        QtFileChooser chooser;
+        for (const char* name : {"existing.mdb", "second.mdb"})
+            std::ofstream(local(m_dir.filePath(QString::fromLatin1(name)))) << "x";
+
+        Seen save;
+        answer(save, u"existing"_s);
+        QCOMPARE(chooser.chooseSaveTarget(nullptr),
+                 std::optional<QString>(m_dir.filePath(u"existing.mdb"_s)));
+        QVERIFY(save.dialog);
+        QCOMPARE(save.filters, filter);
+        QCOMPARE(save.suffix, u"mdb"_s);
+        QCOMPARE(save.acceptMode, QFileDialog::AcceptSave);
+        QVERIFY(!save.asksBeforeOverwrite);
+
+        Seen open;
+        answer(open, u"\"existing.mdb\" \"second.mdb\""_s);
+        QCOMPARE(chooser.chooseFilesToOpen(nullptr),
+                 (QStringList{m_dir.filePath(u"existing.mdb"_s), m_dir.filePath(u"second.mdb"_s)}));
+        QVERIFY(open.dialog);
+        QCOMPARE(open.filters, filter);
+        QCOMPARE(open.acceptMode, QFileDialog::AcceptOpen);
+        QCOMPARE(open.fileMode, QFileDialog::ExistingFiles);
+    }
+};
+
+} // namespace qm530::test
+
+QM530_TEST_MAIN(qm530::test::FileCommandsWindowTest)
+#include "FileCommandsWindowTest.moc"

@@ -1,0 +1,443 @@
+// The application shell in the real window: accelerators, menus, toolbar,
+// check marks, status bar, title and start-up.
+#include "mainwindow/MainWindow.h"
+#include "MainWindowHarness.h"
+#include "TestEnvironment.h"
+#include "editing/ScheduleState.h"
+#include "mainwindow/AboutDialog.h"
+#include "mainwindow/CommandActions.h"
+#include "mainwindow/MainStatusBar.h"
+#include "mainwindow/MainToolBar.h"
+#include "mainwindow/ScheduleDocument.h"
+#include "schedule/ScheduleView.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QToolTip>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530::test {
+
+namespace {
+
+QList<int> routedCommands(const QSignalSpy& spy) {
+    QList<int> ids;
+    for (const QList<QVariant>& arguments : spy)
+        ids.append(commandNumber(arguments.at(0).value<CommandId>()));
+    return ids;
+}
+
+// Each item as its text and command id, separators as "---".
+QStringList itemTexts(const QMenu& menu) {
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts.append(action->isSeparator()
+                         ? u"---"_s
+                         : action->text() + u'=' +
+                               QString::number(commandNumber(CommandActions::commandOf(*action))));
+    return texts;
+}
+
+QList<QAction*> checkedWeekdayActions(MainWindow& frame) {
+    QList<QAction*> checked;
+    for (QAction* action : frame.actions().all()) {
+        if (weekdayOfCommand(CommandActions::commandOf(*action)) && action->isChecked())
+            checked.append(action);
+    }
+    return checked;
+}
+
+} // namespace
+
+class MainWindowTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void accelerators_data();
+    void accelerators();
+    void f3OpensAutoSetup();
+    void acceleratorsStayInTheMainWindow();
+    void menuBarItems_data();
+    void menuBarItems();
+    void contextMenuItems();
+    void toolbarLayout();
+    void weekdayChecksFollowTheCurrentWeekday_data();
+    void weekdayChecksFollowTheCurrentWeekday();
+    void weekdayChecksFollowAChangeWithoutAClick();
+    void baudrateChoice();
+    void statusBarPrompts_data();
+    void statusBarPrompts();
+    void lockKeyPanesShowNoGuessedState();
+    void barsToggleWithCheckMarks();
+    void titleAndPlacement();
+    void aboutBox();
+    void exitClosesWithoutAsking();
+    void commandLineFile();
+};
+
+void MainWindowTest::accelerators_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QList<int>>("commands");
+    const Qt::KeyboardModifiers none;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << QList<int>{57642};
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << QList<int>{57634};
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << QList<int>{57600};
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << QList<int>{57601};
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << QList<int>{57607};
+    QTest::newRow("Ctrl+S is Save, never the second entry")
+        << int(Qt::Key_S) << ctrl << QList<int>{57603};
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << QList<int>{57637};
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << QList<int>{57635};
+    QTest::newRow("Backspace is consumed") << int(Qt::Key_Backspace) << none << QList<int>{57643};
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QList<int>{32773};
+    QTest::newRow("F1 does nothing") << int(Qt::Key_F1) << none << QList<int>{1};
+    QTest::newRow("F2 Time setting") << int(Qt::Key_F2) << none << QList<int>{32776};
+    QTest::newRow("F3 Auto Set, not Download") << int(Qt::Key_F3) << none << QList<int>{32816};
+    QTest::newRow("F4 Download") << int(Qt::Key_F4) << none << QList<int>{32777};
+    QTest::newRow("F5 Upload") << int(Qt::Key_F5) << none << QList<int>{32778};
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << none << QList<int>{32771};
+    QTest::newRow("plain S is no accelerator") << int(Qt::Key_S) << none << QList<int>{};
+    QTest::newRow("Ctrl+Shift+S is no accelerator")
+        << int(Qt::Key_S) << (ctrl | Qt::ShiftModifier) << QList<int>{};
+    QTest::newRow("Shift+Delete is no accelerator")
+        << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{};
+    QTest::newRow("F6 is no accelerator") << int(Qt::Key_F6) << none << QList<int>{};
+}
+
+void MainWindowTest::accelerators() {
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QList<int>, commands);
+    MainWindowHarness window;
+    ModalDialogCloser closer; // the commands' own dialogs are not under test here
+    QSignalSpy routed(&window.frame(), &MainWindow::commandRouted);
+    window.press(key, modifiers);
+    QCOMPARE(routedCommands(routed), commands);
+}
+
+void MainWindowTest::f3OpensAutoSetup() {
+    MainWindowHarness window;
+    ModalDialogCloser closer;
+    window.press(Qt::Key_F3);
+    QCOMPARE(closer.closed, QStringList{u"qm530::AutoSetupDialog"_s});
+}
+
+void MainWindowTest::acceleratorsStayInTheMainWindow() {
+    // Keys typed into another window (a modal dialog) are not the frame's accelerators.
+    MainWindowHarness window;
+    QSignalSpy routed(&window.frame(), &MainWindow::commandRouted);
+    ModalDialogCloser closer;
+    AboutDialog other;
+    other.show();
+    QTest::keyClick(&other, Qt::Key_F3);
+    QTest::keyClick(&other, Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(routed.isEmpty());
+    QTest::keyClick(&window.view(), Qt::Key_F3);
+    QCOMPARE(routedCommands(routed), QList<int>{32816});
+}
+
+void MainWindowTest::menuBarItems_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("File") << u"&File"_s
+                          << QStringList{u"&New\tCtrl+N=57600"_s,
+                                         u"&Open...\tCtrl+O=57601"_s,
+                                         u"&Save\tCtrl+S=57603"_s,
+                                         u"---"_s,
+                                         u"&Print...\tCtrl+P=57607"_s,
+                                         u"P&rint Setup...=57606"_s,
+                                         u"---"_s,
+                                         u"E&xit=57665"_s};
+    QTest::newRow("Edit") << u"&Edit"_s
+                          << QStringList{u"Cu&t\tCtrl+X=57635"_s,
+                                         u"&Copy\tCtrl+C=57634"_s,
+                                         u"&Paste\tCtrl+V=57637"_s,
+                                         u"---"_s,
+                                         u"Select All\tCtrl+A=57642"_s,
+                                         u"---"_s,
+                                         u"Insert\t[Insert]=32771"_s,
+                                         u"Modify=32772"_s,
+                                         u"Delete\t[Delete]=32773"_s,
+                                         u"---"_s,
+                                         u"Auto Set=32816"_s};
+    QTest::newRow("View") << u"&View"_s << QStringList{u"&Toolbar=59392"_s, u"&Status Bar=59393"_s};
+    QTest::newRow("QM-530") << u"&QM-530"_s
+                            << QStringList{u"Time setting\t   F2=32776"_s,
+                                           u"Download\t   F3=32777"_s, u"Upload\t   F4=32778"_s};
+    QTest::newRow("Weekly") << u"&Weekly"_s
+                            << QStringList{u"Monday=32787"_s,    u"Tuesday=32780"_s,
+                                           u"Wednesday=32781"_s, u"Thursday=32782"_s,
+                                           u"Friday=32783"_s,    u"Saturday=32784"_s,
+                                           u"Sunday=32785"_s};
+    QTest::newRow("Baudrate") << u"&Baudrate"_s << QStringList{u"9600=32817"_s, u"19200=32818"_s};
+    QTest::newRow("About") << u"&About"_s << QStringList{u"&About QM530...=57664"_s};
+}
+
+void MainWindowTest::menuBarItems() {
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    MainWindowHarness window;
+    const QList<QAction*> menus = window.frame().menuBar()->actions();
+    QStringList titles;
+    for (const QAction* menu : menus)
+        titles.append(menu->text());
+    QCOMPARE(titles, (QStringList{u"&File"_s, u"&Edit"_s, u"&View"_s, u"&QM-530"_s, u"&Weekly"_s,
+                                  u"&Baudrate"_s, u"&About"_s}));
+    const QAction* menu = menus.at(titles.indexOf(title));
+    QVERIFY(menu->menu() != nullptr);
+    QCOMPARE(itemTexts(*menu->menu()), items);
+    for (const QAction* item : menu->menu()->actions())
+        QVERIFY2(item->shortcut().isEmpty(), "keys come from the accelerator table alone");
+}
+
+void MainWindowTest::contextMenuItems() {
+    MainWindowHarness window;
+    QCOMPARE(itemTexts(window.frame().contextMenu()),
+             (QStringList{u"Cu&t\tCtrl+X=57635"_s, u"&Copy\tCtrl+C=57634"_s,
+                          u"&Paste\tCtrl+V=57637"_s, u"---"_s, u"Select &All\tCtrl+A=57642"_s,
+                          u"---"_s, u"Insert\t[Insert]=32771"_s, u"Modify=32772"_s,
+                          u"Delete\t[Delete]=32773"_s, u"---"_s, u"Auto Set=32816"_s}));
+}
+
+void MainWindowTest::toolbarLayout() {
+    MainWindowHarness window;
+    MainToolBar& bar = window.frame().toolBar();
+    QStringList texts;
+    QList<int> ids;
+    for (QAction* action : bar.actions()) {
+        texts.append(action->isSeparator() ? u"---"_s : action->text());
+        ids.append(action->isSeparator() ? 0 : commandNumber(CommandActions::commandOf(*action)));
+        if (action->isSeparator())
+            continue;
+        auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
+        QVERIFY(button != nullptr);
+        QCOMPARE(button->size(), QSize(100, 52));
+        QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    }
+    QCOMPARE(texts,
+             (QStringList{u"New"_s, u"Open"_s, u"Save"_s, u"---"_s, u"Print"_s, u"---"_s,
+                          u"Time Set"_s, u"Auto Set"_s, u"Download"_s, u"Upload"_s, u"---"_s,
+                          u"MON"_s, u"TUE"_s, u"WED"_s, u"THU"_s, u"FRI"_s, u"SAT"_s, u"SUN"_s}));
+    QCOMPARE(ids, (QList<int>{57600, 57601, 57603, 0, 57607, 0, 32776, 32816, 32777, 32778, 0,
+                              32787, 32780, 32781, 32782, 32783, 32784, 32785}));
+    QCOMPARE(bar.iconSize(), QSize(40, 32));
+    // Tool tips only where the command's prompt has a tool-tip part.
+    const QList<std::pair<int, QString>> tips{
+        {0, u"New"_s}, {2, u"Save As"_s}, {4, u"Print"_s}, {7, QString()}, {11, QString()}};
+    for (const auto& [index, tip] : tips) {
+        QToolTip::hideText();
+        QTRY_VERIFY(QToolTip::text().isEmpty());
+        QWidget* button = bar.widgetForAction(bar.actions().at(index));
+        QHelpEvent help(QEvent::ToolTip, button->rect().center(),
+                        button->mapToGlobal(button->rect().center()));
+        QApplication::sendEvent(button, &help);
+        QCOMPARE(QToolTip::text(), tip);
+    }
+    QToolTip::hideText();
+    QVERIFY(bar.weekdayGroup()->isExclusive());
+    QCOMPARE(bar.weekdayGroup()->actions().size(), 7);
+}
+
+void MainWindowTest::weekdayChecksFollowTheCurrentWeekday_data() {
+    QTest::addColumn<int>("buttonIndex");
+    QTest::addColumn<int>("weekday");
+    const QStringList labels{u"MON"_s, u"TUE"_s, u"WED"_s, u"THU"_s, u"FRI"_s, u"SAT"_s, u"SUN"_s};
+    for (int i = 0; i < 7; ++i)
+        QTest::newRow(qPrintable(labels.at(i))) << i << i + 1;
+}
+
+void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
+    QFETCH(int, buttonIndex);
+    QFETCH(int, weekday);
+    MainWindowHarness window;
+    QCOMPARE(checkedWeekdayActions(window.frame()).size(), 2); // Monday: button and menu
+    QAction* button = window.frame().toolBar().weekdayGroup()->actions().at(buttonIndex);
+    QTest::mouseClick(window.frame().toolBar().widgetForAction(button), Qt::LeftButton);
+    QCOMPARE(weekdayNumber(window.view().state().tables.current()), weekday);
+    const QList<QAction*> checked = checkedWeekdayActions(window.frame());
+    QCOMPARE(checked.size(), 2);
+    for (const QAction* action : checked)
+        QCOMPARE(weekdayOfCommand(CommandActions::commandOf(*action)), weekdayFromNumber(weekday));
+    // Choosing the weekday already shown keeps it checked.
+    QTest::mouseClick(window.frame().toolBar().widgetForAction(button), Qt::LeftButton);
+    QVERIFY(button->isChecked());
+}
+
+void MainWindowTest::weekdayChecksFollowAChangeWithoutAClick() {
+    // Upload and Auto Setup change the current weekday inside their handler.
+    MainWindowHarness window;
+    window.view().state().tables.setCurrent(Weekday::Friday);
+    window.view().reloadShownWeekday();
+    QAction* friday = window.menuAction(u"&Weekly"_s, u"Friday"_s);
+    QVERIFY(friday->isChecked());
+    QVERIFY(!window.menuAction(u"&Weekly"_s, u"Monday"_s)->isChecked());
+    QVERIFY(window.frame().toolBar().weekdayGroup()->actions().at(4)->isChecked());
+    QCOMPARE(window.frame().toolBar().weekdayGroup()->checkedAction(),
+             window.frame().toolBar().weekdayGroup()->actions().at(4));
+}
+
+void MainWindowTest::baudrateChoice() {
+    {
+        MainWindowHarness window;
+        QAction* slow = window.menuAction(u"&Baudrate"_s, u"9600"_s);
+        QAction* fast = window.menuAction(u"&Baudrate"_s, u"19200"_s);
+        QCOMPARE(window.view().state().speed.baudRate(), 19200);
+        QVERIFY(fast->isChecked() && !slow->isChecked());
+        slow->trigger();
+        QCOMPARE(window.view().state().speed.baudRate(), 9600);
+        QVERIFY(slow->isChecked() && !fast->isChecked());
+        slow->trigger(); // choosing it again keeps the check
+        QVERIFY(slow->isChecked() && !fast->isChecked());
+        fast->trigger();
+        QCOMPARE(window.view().state().speed.baudRate(), 19200);
+        slow->trigger();
+    }
+    MainWindowHarness restarted;
+    QCOMPARE(restarted.view().state().speed.baudRate(), 19200);
+}
+
+void MainWindowTest::statusBarPrompts_data() {
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("prompt");
+    QTest::newRow("Insert") << u"&Edit"_s << u"Insert\t[Insert]"_s << u"Insert an Item."_s;
+    QTest::newRow("Delete") << u"&Edit"_s << u"Delete\t[Delete]"_s << u"Delete an Item"_s;
+    QTest::newRow("New, before its tool tip part")
+        << u"&File"_s << u"&New\tCtrl+N"_s << u"Create a new document"_s;
+    QTest::newRow("Save") << u"&File"_s << u"&Save\tCtrl+S"_s << u"Save the active document"_s;
+    QTest::newRow("Download") << u"&QM-530"_s << u"Download\t   F3"_s << u"Download"_s;
+    QTest::newRow("Sunday") << u"&Weekly"_s << u"Sunday"_s << u"Make a schedule for the Sunday"_s;
+    QTest::newRow("9600") << u"&Baudrate"_s << u"9600"_s << u"Baudrate set 9600"_s;
+}
+
+void MainWindowTest::statusBarPrompts() {
+    QFETCH(QString, menu);
+    QFETCH(QString, item);
+    QFETCH(QString, prompt);
+    MainWindowHarness window;
+    MainStatusBar& status = window.frame().mainStatusBar();
+    QCOMPARE(status.idleText(), u"For Help, press F1"_s);
+    QCOMPARE(status.currentMessage(), QString());
+    QAction* action = window.menuAction(menu, item);
+    QVERIFY(action != nullptr);
+    action->showStatusText(&window.frame());
+    QCOMPARE(status.currentMessage(), prompt);
+    status.clearMessage();
+    QCOMPARE(status.currentMessage(), QString());
+}
+
+void MainWindowTest::lockKeyPanesShowNoGuessedState() {
+    // The offscreen platform reports no lock keys: the panes must stay blank.
+    MainWindowHarness window;
+    MainStatusBar& status = window.frame().mainStatusBar();
+    QVERIFY(!status.shownLockKeys().has_value());
+    const QList<QLabel*> labels = status.findChildren<QLabel*>();
+    QStringList shown;
+    for (const QLabel* label : labels)
+        shown.append(label->text());
+    QVERIFY(shown.contains(u"For Help, press F1"_s));
+    QVERIFY(!shown.contains(u"CAP"_s));
+    QVERIFY(!shown.contains(u"NUM"_s));
+    QVERIFY(!shown.contains(u"SCRL"_s));
+}
+
+void MainWindowTest::barsToggleWithCheckMarks() {
+    MainWindowHarness window;
+    QAction* toolbar = window.menuAction(u"&View"_s, u"&Toolbar"_s);
+    QAction* statusBar = window.menuAction(u"&View"_s, u"&Status Bar"_s);
+    QVERIFY(toolbar->isChecked() && statusBar->isChecked());
+    toolbar->trigger();
+    QVERIFY(window.frame().toolBar().isHidden());
+    QVERIFY(!toolbar->isChecked());
+    statusBar->trigger();
+    QVERIFY(window.frame().mainStatusBar().isHidden());
+    QVERIFY(!statusBar->isChecked());
+    toolbar->trigger();
+    QVERIFY(!window.frame().toolBar().isHidden());
+    QVERIFY(toolbar->isChecked());
+}
+
+void MainWindowTest::titleAndPlacement() {
+    MainWindowHarness window;
+    QCOMPARE(window.frame().windowTitle(), u"Untitled -   QM-530 (Program Timer)"_s);
+    window.view().setDocumentTitle(u"week.mdb"_s);
+    QCOMPARE(window.frame().windowTitle(), u"week.mdb -   QM-530 (Program Timer)"_s);
+    QCOMPARE(window.frame().pos(), QPoint(0, 0));
+    QCOMPARE(window.frame().size(), QGuiApplication::primaryScreen()->size());
+    QCOMPARE(window.view().state().tables.current(), Weekday::Monday);
+    QVERIFY(window.frame().centralWidget() == &window.view());
+    QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
+}
+
+void MainWindowTest::aboutBox() {
+    MainWindowHarness window;
+    QString caption;
+    QStringList texts;
+    bool closedByOk = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* about = qobject_cast<AboutDialog*>(QApplication::activeModalWidget());
+        if (about == nullptr)
+            return;
+        caption = about->windowTitle();
+        for (const QLabel* label : about->findChildren<QLabel*>())
+            texts.append(label->text());
+        auto* ok = about->findChild<QPushButton*>(u"ok"_s);
+        if (ok != nullptr && ok->text() == u"OK"_s && ok->isDefault()) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+            closedByOk = !about->isVisible();
+        }
+    });
+    window.menuAction(u"&About"_s, u"&About QM530..."_s)->trigger();
+    QCOMPARE(caption, u"About QM530"_s);
+    QVERIFY(texts.contains(u"QM530 Version 1.1"_s));
+    QVERIFY(closedByOk);
+}
+
+void MainWindowTest::exitClosesWithoutAsking() {
+    MainWindowHarness window;
+    ModalDialogCloser closer;
+    window.press(Qt::Key_Insert); // an edit that was never saved
+    window.menuAction(u"&File"_s, u"E&xit"_s)->trigger();
+    QVERIFY(!window.frame().isVisible());
+    QVERIFY(closer.closed.isEmpty());
+    QVERIFY(window.shownMessages().empty());
+}
+
+void MainWindowTest::commandLineFile() {
+    QTemporaryDir dir;
+    RecordingMessageBoxes messages;
+    AppSettings settings(dir.filePath(u"settings.ini"_s));
+    {
+        TimerApplication app(messages, settings);
+        QVERIFY(!app.InitInstance({dir.filePath(u"missing.mdb"_s)}));
+        QCOMPARE(messages.shown.size(), std::size_t{1});
+        QVERIFY(!app.mainFrame().isVisible());
+    }
+    const QString named = dir.filePath(u"named.mdb"_s);
+    QFile file(named);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    TimerApplication app(messages, settings);
+    QVERIFY(app.InitInstance({named}));
+    // The document reads nothing from it; the file goes to the recent-file list.
+    QCOMPARE(settings.recentFiles(), QStringList{QFileInfo(named).absoluteFilePath()});
+    QVERIFY(app.mainFrame().isVisible());
+}
+
+} // namespace qm530::test
+
+QM530_TEST_MAIN(qm530::test::MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,72 @@
+#include "MainWindowHarness.h"
+#include "TestEnvironment.h"
+#include "editing/ScheduleState.h"
+#include "schedule/ScheduleView.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QPageSize>
+#include <QProcess>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+using namespace qm530;
+using qm530::test::tableEvent;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class PrintWindowTest final : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ctrlPPrintsTheShownRowsOnThePaperChosenInPrintSetup() {
+        test::MainWindowHarness window;
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(u"shown.pdf"_s);
+        SchedulePrinter& printer = window.view().printer();
+        int printDialogs = 0;
+        printer.setPageSetupDialog(
+            [](QPrinter& p, QWidget*) { return p.setPageSize(QPageSize(QPageSize::Letter)); });
+        printer.setPrintDialog([&](QPrinter& p, QWidget*) {
+            ++printDialogs;
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
+
+        window.setWeekday(Weekday::Wednesday, {tableEvent("07:30", "Melody", "4", "ON", "1000"),
+                                               tableEvent("13:05", "Voice", "12", "", "0001")});
+        window.view().OnWeekday(Weekday::Wednesday);
+        // An edit of the list that no command has committed: it prints all the same.
+        window.view().state().list.setCell(1, ListColumn::Selection, "42");
+
+        window.menuAction(u"&File"_s, u"P&rint Setup..."_s)->trigger();
+        window.press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(printDialogs, 1);
+
+        QVERIFY(run(u"pdfinfo"_s, {pdf}).contains(u"612 x 792 pts (letter)"_s));
+        const QString text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY2(text.contains(u"Schedule of Wednesday"_s), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(u"\\n *1 +AM +07:30 +Melody +4 +ON +ON *\\n"_s)),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(u"\\n *2 +PM +01:05 +Voice +42 +ON *\\n"_s)),
+                 qPrintable(text));
+        // Printing reads the list; it commits nothing.
+        QCOMPARE(window.view().state().tables.weekday(Weekday::Wednesday).row(2).Selection,
+                 std::string("12"));
+    }
+};
+
+QM530_TEST_MAIN(PrintWindowTest)
+#include "PrintWindowTest.moc"
