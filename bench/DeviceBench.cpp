@@ -34,8 +34,8 @@ void BM_EncodeFullDay(benchmark::State& state) {
     const auto table = std::make_unique<ScheduleTable>(fullDay());
     TransferImage image;
     for (auto _ : state) {
-        image.Clear();
-        image.LoadWeekday(*table);
+        image.clear();
+        image.loadWeekday(*table);
         benchmark::DoNotOptimize(image.image().data());
     }
 }
@@ -43,11 +43,11 @@ BENCHMARK(BM_EncodeFullDay)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeFullDay(benchmark::State& state) {
     TransferImage image;
-    image.Clear();
-    image.LoadWeekday(fullDay());
+    image.clear();
+    image.loadWeekday(fullDay());
     const auto tables = std::make_unique<WeekTables>();
     for (auto _ : state) {
-        auto message = DecodeTransferImage(image.image(), 'B', *tables);
+        auto message = decodeTransferImage(image.image(), 'B', *tables);
         benchmark::DoNotOptimize(message);
     }
     if (tables->weekday(Weekday::Monday).count() != 1440)

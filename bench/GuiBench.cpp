@@ -38,7 +38,7 @@ void BM_WeekdaySwitchFullDay(benchmark::State& bench) {
     window.setWeekday(Weekday::Monday, fullDay("Melody"));
     bool toTuesday = true;
     for (auto _ : bench) {
-        window.view().OnWeekday(toTuesday ? Weekday::Tuesday : Weekday::Monday);
+        window.view().showWeekday(toTuesday ? Weekday::Tuesday : Weekday::Monday);
         repaint(window.view());
         toTuesday = !toTuesday;
     }
@@ -53,7 +53,7 @@ void BM_HeaderClickRebuildFullDay(benchmark::State& bench) {
         bench.PauseTiming();
         window.setWeekday(Weekday::Monday, {day.rbegin(), day.rend()}); // latest minute first
         bench.ResumeTiming();
-        window.view().OnColumnClick(0);
+        window.view().rebuildOnHeaderClick(0);
         repaint(window.view());
     }
     if (window.rowCount() != ScheduleTable::kMaxEvents)
@@ -63,12 +63,12 @@ void BM_HeaderClickRebuildFullDay(benchmark::State& bench) {
 void BM_PasteFullDay(benchmark::State& bench) {
     MainWindowHarness window;
     window.setWeekday(Weekday::Monday, fullDay("Melody"));
-    window.view().OnSelectAll();
-    window.view().OnEditCopy();
+    window.view().selectAllEvents();
+    window.view().copy();
     window.setWeekday(Weekday::Tuesday, fullDay("Voice"));
-    window.view().OnWeekday(Weekday::Tuesday);
+    window.view().showWeekday(Weekday::Tuesday);
     for (auto _ : bench) {
-        window.view().OnEditPaste(); // 1440 rows onto a full day: every minute fuses
+        window.view().paste(); // 1440 rows onto a full day: every minute fuses
         repaint(window.view());
     }
     if (window.view().state().clip.count() != ScheduleTable::kMaxEvents ||
@@ -82,7 +82,7 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
     AppSettings settings(dir.filePath(QStringLiteral("settings.ini")));
     for (auto _ : bench) {
         auto app = std::make_unique<TimerApplication>(messages, settings);
-        if (!app->InitInstance()) {
+        if (!app->start()) {
             bench.SkipWithError("start-up failed");
             break;
         }

@@ -41,7 +41,7 @@ void BM_RebuildByTimeFullDay(benchmark::State& bench) {
         bench.PauseTiming();
         fillFullDay(state->list, "Melody", "ch1");
         bench.ResumeTiming();
-        benchmark::DoNotOptimize(RebuildByTime(*state));
+        benchmark::DoNotOptimize(rebuildByTime(*state));
     }
     if (state->list.size() != ScheduleTable::kMaxEvents)
         bench.SkipWithError("the rebuild lost rows");

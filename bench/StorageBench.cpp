@@ -29,7 +29,7 @@ public:
         ::setenv("ODBCINI", (m_path + "/odbc.ini").c_str(), 1);
         std::filesystem::copy_file(QM530_TEMPLATE_DATABASE, m_path + "/week.mdb");
         const OdbcResult registered =
-            OdbcDataSource("SQLite3").RegisterDataSource(DataSourceEntry(m_path, "week.mdb"));
+            OdbcDataSource("SQLite3").registerDataSource(DataSourceEntry(m_path, "week.mdb"));
         if (!registered)
             std::fprintf(stderr, "registration failed: %s\n", registered.error.c_str());
     }
@@ -81,18 +81,18 @@ void BM_SaveWeekInOneTransaction(benchmark::State& state) {
     const auto week = fullWeek();
     const ScheduleDatabase database(kConnectString);
     for (auto _ : state)
-        reportError(state, database.SaveAllWeekdays(*week));
+        reportError(state, database.saveAllWeekdays(*week));
     state.SetItemsProcessed(state.iterations() * 7 * ScheduleTable::kMaxEvents);
 }
 
 void BM_LoadWeekOneQueryPerTable(benchmark::State& state) {
     benchFolder();
     const ScheduleDatabase database(kConnectString);
-    reportError(state, database.SaveAllWeekdays(*fullWeek()));
+    reportError(state, database.saveAllWeekdays(*fullWeek()));
     auto week = std::make_unique<WeekTables>();
     for (auto _ : state) {
-        week->ClearAllWeekdays();
-        reportError(state, database.LoadAllWeekdays(*week));
+        week->clearAllWeekdays();
+        reportError(state, database.loadAllWeekdays(*week));
     }
     if (week->weekday(Weekday::Sunday).count() != ScheduleTable::kMaxEvents)
         state.SkipWithError("the week did not load whole");
@@ -186,11 +186,11 @@ void BM_SaveWeekOneAutocommitInsertPerEvent(benchmark::State& state) {
 
 void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
     benchFolder();
-    reportError(state, ScheduleDatabase(kConnectString).SaveAllWeekdays(*fullWeek()));
+    reportError(state, ScheduleDatabase(kConnectString).saveAllWeekdays(*fullWeek()));
     const OdbcEnvironment environment;
     auto week = std::make_unique<WeekTables>();
     for (auto _ : state) {
-        week->ClearAllWeekdays();
+        week->clearAllWeekdays();
         reportError(state, loadOneQueryPerRow(environment, *week));
     }
 }

@@ -95,7 +95,7 @@ void BM_FullWeekUpload(benchmark::State& state) {
         tables[i] = emptyImage();
     for (Weekday day : kAllWeekdays) {
         TransferImage image;
-        image.LoadWeekday(week->weekday(day));
+        image.loadWeekday(week->weekday(day));
         tables[std::size_t(deviceLetter(day) - 'A')] = image.image();
     }
     const QString load = bench.dir.filePath(u"week.txt"_s);

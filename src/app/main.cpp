@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     qm530::TimerApplication timerApp;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    if (!timerApp.InitInstance(arguments))
+    if (!timerApp.start(arguments))
         return 1;
     return QApplication::exec();
 }

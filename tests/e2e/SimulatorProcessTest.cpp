@@ -52,16 +52,16 @@ private Q_SLOTS:
         AppSettings settings(m_dir.filePath(u"settings.ini"_s));
         settings.setSerialDevicePath(1, simulator.devicePath());
         SerialLink comm(settings.serialDevicePathLookup());
-        comm.Configure(1, 19200, 8, 0, 0);
+        comm.configure(1, 19200, 8, 0, 0);
         QObject owner;
         QByteArray received;
         connect(&comm, &SerialLink::commData, &owner, [&] {
             received.append(reinterpret_cast<const char*>(comm.received().data()),
                             static_cast<qsizetype>(comm.received().size()));
         });
-        QVERIFY(comm.Open(&owner));
+        QVERIFY(comm.open(&owner));
 
-        comm.Write(readRequest('B'));
+        comm.write(readRequest('B'));
         QTRY_COMPARE(received.size(), qsizetype(3 + kImageSize + 1));
         const auto image = std::span(reinterpret_cast<const std::uint8_t*>(received.constData()),
                                      static_cast<std::size_t>(received.size()))
@@ -74,13 +74,13 @@ private Q_SLOTS:
         ImageBytes tuesday = emptyImage();
         orSlotBits(tuesday, 480, SlotBits{0x3, 0x1, 12, true});
         received.clear();
-        comm.Write(scheduleFrame('C', tuesday));
+        comm.write(scheduleFrame('C', tuesday));
         QTRY_COMPARE(received, "\x54\x27\x43\xff"_ba);
         QVERIFY(simulator.waitForLine(u"stored table C (Tuesday): 1 events"_s));
         QVERIFY(fileText(out).contains("[C] Tuesday\n08:00 Voice 12 - 0001\n"));
         QVERIFY(fileText(out).contains("[B] Monday\n07:59 Melody 300 ON 1000\n"));
 
-        comm.Close();
+        comm.close();
         QVERIFY(QFile::remove(out));
         QCOMPARE(simulator.terminate(), 0);
         QVERIFY2(fileText(out).contains("[C] Tuesday\n08:00 Voice 12 - 0001\n"),

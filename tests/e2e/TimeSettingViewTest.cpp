@@ -79,7 +79,7 @@ private:
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        QVERIFY(view.OnCommand(CommandId::TimeSetting));
+        QVERIFY(view.runCommand(CommandId::TimeSetting));
     }
 };
 

@@ -66,7 +66,7 @@ private:
         for (Weekday day : kAllWeekdays)
             state().tables.weekday(day) = week->weekday(day);
         state().tables.setCurrent(shown);
-        ReloadShownWeekday(state().tables, state().list);
+        reloadShownWeekday(state().tables, state().list);
     }
 
     // The simulator holding the sample week.
@@ -76,7 +76,7 @@ private:
         tables.fill(emptyImage());
         for (Weekday day : kAllWeekdays) {
             TransferImage image;
-            image.LoadWeekday(week->weekday(day));
+            image.loadWeekday(week->weekday(day));
             tables[std::size_t(deviceLetter(day) - 'A')] = image.image();
         }
         const QString load = m_dir.filePath(u"week.txt"_s);
@@ -127,7 +127,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->OnCommand(CommandId::Download);
+        m_view->runCommand(CommandId::Download);
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -151,7 +151,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->OnCommand(CommandId::Upload);
+        m_view->runCommand(CommandId::Upload);
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -177,7 +177,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->OnCommand(CommandId::Upload);
+        m_view->runCommand(CommandId::Upload);
         QVERIFY(driven);
 
         QVERIFY(m_messages.shown.empty());
@@ -197,7 +197,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->OnCommand(CommandId::Upload);
+        m_view->runCommand(CommandId::Upload);
         QVERIFY(driven);
 
         QCOMPARE(state().list.size(), 0);

@@ -32,7 +32,7 @@ ScheduleEvent tableEvent(const std::string& hhmm, const std::string& melodyVoice
 MainWindowHarness::MainWindowHarness()
     : m_settings(std::make_unique<AppSettings>(m_dir.filePath(u"settings.ini"_s)))
     , m_app(std::make_unique<TimerApplication>(m_messages, *m_settings)) {
-    if (!m_app->InitInstance())
+    if (!m_app->start())
         qFatal("the main window did not start");
     view().fileCommands().setFileChooser(m_fileChooser);
     frame().activateWindow();

@@ -36,7 +36,7 @@ bool driverInstalled(const std::string& driver) {
 OdbcDataSource::OdbcDataSource(std::string driver)
     : m_driver(std::move(driver)) {}
 
-OdbcResult OdbcDataSource::RegisterDataSource(const DataSourceEntry& entry) const {
+OdbcResult OdbcDataSource::registerDataSource(const DataSourceEntry& entry) const {
     if (auto reason = entry.unsafeReason())
         return OdbcResult::failure(*reason);
     if (m_driver.empty() || m_driver.find_first_of("\n\r[]=;") != std::string::npos)
@@ -53,7 +53,7 @@ OdbcResult OdbcDataSource::RegisterDataSource(const DataSourceEntry& entry) cons
     return OdbcResult::success();
 }
 
-OdbcResult OdbcDataSource::RemoveDataSource() const {
+OdbcResult OdbcDataSource::removeDataSource() const {
     UserConfigMode userMode;
     if (!SQLRemoveDSNFromIni(kDataSourceName))
         return OdbcResult::failure(odbcInstallerErrorText());

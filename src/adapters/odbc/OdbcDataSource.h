@@ -17,9 +17,9 @@ public:
     // Writes the data source for the entry, replacing an earlier one of that
     // name. An entry whose texts the file cannot hold is refused before
     // anything is written.
-    OdbcResult RegisterDataSource(const DataSourceEntry& entry) const;
+    OdbcResult registerDataSource(const DataSourceEntry& entry) const;
     // Removes the data source of that name, whichever file it designated.
-    OdbcResult RemoveDataSource() const;
+    OdbcResult removeDataSource() const;
 
     const std::string& driver() const { return m_driver; }
 

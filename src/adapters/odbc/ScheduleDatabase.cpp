@@ -172,7 +172,7 @@ OdbcResult saveWeekday(const OdbcConnection& connection, Weekday day, const Sche
 ScheduleDatabase::ScheduleDatabase(std::string connectString)
     : m_connectString(std::move(connectString)) {}
 
-OdbcResult ScheduleDatabase::LoadAllWeekdays(WeekTables& tables) const {
+OdbcResult ScheduleDatabase::loadAllWeekdays(WeekTables& tables) const {
     OdbcConnection connection(m_environment);
     if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
         return opened;
@@ -184,7 +184,7 @@ OdbcResult ScheduleDatabase::LoadAllWeekdays(WeekTables& tables) const {
     return OdbcResult::success();
 }
 
-OdbcResult ScheduleDatabase::SaveAllWeekdays(const WeekTables& tables) const {
+OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
     OdbcConnection connection(m_environment);
     if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
         return opened;

@@ -17,13 +17,13 @@ public:
     // the weekdays first. On an error the weekdays before the failing one are
     // loaded, the failing one holds its rows 1..k whose IDs were all present,
     // and later ones stay as they were.
-    OdbcResult LoadAllWeekdays(WeekTables& tables) const;
+    OdbcResult loadAllWeekdays(WeekTables& tables) const;
 
     // Replaces all rows of the seven tables by the weekday tables' events, in
     // one transaction: on any error nothing of the file changes. The callers
     // commit the list first; the tables, the current weekday and the work
     // table are left as they are.
-    OdbcResult SaveAllWeekdays(const WeekTables& tables) const;
+    OdbcResult saveAllWeekdays(const WeekTables& tables) const;
 
 private:
     std::string m_connectString;

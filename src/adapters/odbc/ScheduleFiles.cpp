@@ -31,7 +31,7 @@ std::string ScheduleFiles::templatePath() const {
 }
 
 void ScheduleFiles::removeDataSource() const {
-    m_dataSource.RemoveDataSource();
+    m_dataSource.removeDataSource();
 }
 
 bool ScheduleFiles::acceptPath(const DataSourceEntry& entry, FileCommandOutcome& outcome) const {
@@ -46,11 +46,11 @@ bool ScheduleFiles::acceptPath(const DataSourceEntry& entry, FileCommandOutcome&
 void ScheduleFiles::registerScheduleFile(const DataSourceEntry& entry,
                                          FileCommandOutcome& outcome) {
     m_scheduleFile = entry;
-    m_registered = static_cast<bool>(m_dataSource.RegisterDataSource(entry));
+    m_registered = static_cast<bool>(m_dataSource.registerDataSource(entry));
     if (!m_registered) {
         // A half-written entry must not point anywhere: the next connection
         // then fails with the driver manager's own message.
-        m_dataSource.RemoveDataSource();
+        m_dataSource.removeDataSource();
         outcome.messages.push_back(
             UserMessage{"DB Loading Error !", "QM530", UserMessage::Icon::None});
     }
@@ -59,11 +59,11 @@ void ScheduleFiles::registerScheduleFile(const DataSourceEntry& entry,
 OdbcResult ScheduleFiles::load(WeekTables& tables) const {
     if (!m_registered)
         return OdbcResult::failure(kNotRegistered);
-    return m_database.LoadAllWeekdays(tables);
+    return m_database.loadAllWeekdays(tables);
 }
 
 bool ScheduleFiles::loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const {
-    state.ClearAllWeekdays();
+    state.clearAllWeekdays();
     if (OdbcResult loaded = load(state.tables); !loaded) {
         outcome.messages.push_back(databaseError(loaded.error));
         outcome.listEmptied = true;
@@ -83,7 +83,7 @@ bool ScheduleFiles::loadWeekKeepingOnFailure(ScheduleState& state,
         outcome.messages.push_back(databaseError(loaded.error));
         return false;
     }
-    state.ClearAllWeekdays();
+    state.clearAllWeekdays();
     for (Weekday day : kAllWeekdays)
         state.tables.weekday(day) = scratch->weekday(day);
     state.tables.setCurrent(Weekday::Monday);
@@ -91,19 +91,19 @@ bool ScheduleFiles::loadWeekKeepingOnFailure(ScheduleState& state,
     return true;
 }
 
-FileCommandOutcome ScheduleFiles::New(ScheduleState& state) {
+FileCommandOutcome ScheduleFiles::newSchedule(ScheduleState& state) {
     FileCommandOutcome outcome;
     const DataSourceEntry templateEntry(m_programDirectory, kTemplateFileName);
     if (!acceptPath(templateEntry, outcome))
         return outcome;
-    m_dataSource.RemoveDataSource();
+    m_dataSource.removeDataSource();
     registerScheduleFile(templateEntry, outcome);
     outcome.title = kUntitled;
     loadWeek(state, outcome);
     return outcome;
 }
 
-FileCommandOutcome ScheduleFiles::Open(ScheduleState& state,
+FileCommandOutcome ScheduleFiles::open(ScheduleState& state,
                                        const std::vector<std::string>& paths) {
     FileCommandOutcome outcome;
     for (const std::string& path : paths) {
@@ -130,17 +130,17 @@ void ScheduleFiles::copyTemplateUnlessPresent(const std::string& target) const {
         std::filesystem::perm_options::add, error);
 }
 
-FileCommandOutcome ScheduleFiles::Save(ScheduleState& state, const std::string& path) {
+FileCommandOutcome ScheduleFiles::save(ScheduleState& state, const std::string& path) {
     FileCommandOutcome outcome;
     const DataSourceEntry entry = splitSchedulePath(path);
     if (!acceptPath(entry, outcome))
         return outcome;
-    CommitList(state.list, state.tables);
-    m_dataSource.RemoveDataSource();
+    commitList(state.list, state.tables);
+    m_dataSource.removeDataSource();
     copyTemplateUnlessPresent(path);
     registerScheduleFile(entry, outcome);
     outcome.title = entry.fileName();
-    const OdbcResult saved = m_registered ? m_database.SaveAllWeekdays(state.tables)
+    const OdbcResult saved = m_registered ? m_database.saveAllWeekdays(state.tables)
                                           : OdbcResult::failure(kNotRegistered);
     if (!saved) {
         // The list was committed into the weekday it shows, and still shows it.

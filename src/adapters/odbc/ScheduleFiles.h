@@ -20,11 +20,11 @@ public:
     // driver behind the data source.
     ScheduleFiles(std::string programDirectory, std::string driver);
 
-    FileCommandOutcome New(ScheduleState& state);
+    FileCommandOutcome newSchedule(ScheduleState& state);
     // The files in the order chosen; each is loaded in turn and the last stays.
     // A file that fails to load ends the command and changes nothing in memory.
-    FileCommandOutcome Open(ScheduleState& state, const std::vector<std::string>& paths);
-    FileCommandOutcome Save(ScheduleState& state, const std::string& path);
+    FileCommandOutcome open(ScheduleState& state, const std::vector<std::string>& paths);
+    FileCommandOutcome save(ScheduleState& state, const std::string& path);
 
     // At the end of the run: no data source is left behind.
     void removeDataSource() const;

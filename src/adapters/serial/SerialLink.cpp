@@ -71,10 +71,10 @@ SerialLink::SerialLink(DevicePathLookup devicePathOf, QObject* parent)
 }
 
 SerialLink::~SerialLink() {
-    Close();
+    close();
 }
 
-void SerialLink::Configure(std::uint8_t portNumber, std::uint32_t speed, std::uint8_t dataBits,
+void SerialLink::configure(std::uint8_t portNumber, std::uint32_t speed, std::uint8_t dataBits,
                            std::uint8_t stopBits, std::uint8_t parity) {
     m_portNumber = portNumber;
     m_speed = speed;
@@ -98,7 +98,7 @@ bool SerialLink::isOpen() const {
     return m_port->isOpen();
 }
 
-bool SerialLink::Open(QObject* owner) {
+bool SerialLink::open(QObject* owner) {
     if (isOpen())
         return true;
     const QString path = devicePath();
@@ -125,7 +125,7 @@ bool SerialLink::Open(QObject* owner) {
     return true;
 }
 
-void SerialLink::Close() {
+void SerialLink::close() {
     if (!isOpen())
         return;
     m_port->setDataTerminalReady(false);
@@ -134,7 +134,7 @@ void SerialLink::Close() {
     m_owner.clear();
 }
 
-bool SerialLink::Write(std::span<const std::uint8_t> bytes) {
+bool SerialLink::write(std::span<const std::uint8_t> bytes) {
     if (isOpen() && !bytes.empty()) {
         m_port->write(reinterpret_cast<const char*>(bytes.data()),
                       static_cast<qint64>(bytes.size()));
@@ -174,7 +174,7 @@ bool SerialLink::waitUntilWritten(int msecs) {
     return m_lineFreeAt.hasExpired();
 }
 
-std::size_t SerialLink::Read(std::span<std::uint8_t> buffer) {
+std::size_t SerialLink::read(std::span<std::uint8_t> buffer) {
     if (!isOpen() || buffer.empty())
         return 0;
     // Take what the driver holds as well, not only what Qt fetched at its last
@@ -197,7 +197,7 @@ void SerialLink::onReadyRead() {
     m_delivering = true;
     std::array<std::uint8_t, kChunkSize> chunk{};
     while (isOpen()) {
-        const std::size_t count = Read(chunk);
+        const std::size_t count = read(chunk);
         if (count == 0)
             break;
         std::copy_n(chunk.begin(), count, m_receive.begin());

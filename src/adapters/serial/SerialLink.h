@@ -14,7 +14,7 @@
 namespace qm530 {
 
 // The program's serial port. One device dialog owns one SerialLink for its lifetime:
-// Configure and Open when it initialises, Close when it goes away.
+// configure and Open when it initialises, Close when it goes away.
 //
 // Received bytes reach the owner synchronously on the user-interface thread:
 // for every chunk of at most kChunkSize bytes SerialLink fills its receive buffer
@@ -39,22 +39,22 @@ public:
     // Stores the settings and fixes the notification number. Data bits, stop
     // bits and parity are kept as given (the platform codes), but the port is
     // always opened 8N1 as the device needs.
-    void Configure(std::uint8_t portNumber, std::uint32_t speed, std::uint8_t dataBits,
+    void configure(std::uint8_t portNumber, std::uint32_t speed, std::uint8_t dataBits,
                    std::uint8_t stopBits, std::uint8_t parity);
     // Opens the configured port for the owner; does nothing when already open
     // (the first owner stays). commData() is emitted only while the owner
     // lives. On failure failureReason() says why.
-    bool Open(QObject* owner);
+    bool open(QObject* owner);
     // Clears both directions, drops DTR and closes; nothing when closed.
-    void Close();
+    void close();
     // Hands the whole block to the port at once and returns without waiting.
     // Always reports success; a closed port swallows the block.
-    bool Write(std::span<const std::uint8_t> bytes);
+    bool write(std::span<const std::uint8_t> bytes);
     // Waits (at most msecs) until everything written so far has left the port,
     // including the driver's output queue. False on time-out or a closed port.
     bool waitUntilWritten(int msecs);
     // Takes up to maximum bytes that have already been received.
-    std::size_t Read(std::span<std::uint8_t> buffer);
+    std::size_t read(std::span<std::uint8_t> buffer);
 
     bool isOpen() const;
     int notificationNumber() const { return m_notificationNumber; }

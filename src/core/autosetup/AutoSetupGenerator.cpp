@@ -40,7 +40,7 @@ Weekday weekdayFromAutoSetupPosition(int position) {
     return Weekday::Sunday;
 }
 
-ImageBytes GenerateEvents(const AutoSetupChoice& choice) {
+ImageBytes generateEvents(const AutoSetupChoice& choice) {
     ImageBytes image = emptyImage();
     const SlotBits bits = generatedBits(choice);
     // An interval below 1 would never reach the end; the dialog never passes one.
@@ -54,21 +54,21 @@ ImageBytes GenerateEvents(const AutoSetupChoice& choice) {
     return image;
 }
 
-ImageBytes MergeWithWeekday(const ImageBytes& generated, const ScheduleTable& weekday) {
+ImageBytes mergeWithWeekday(const ImageBytes& generated, const ScheduleTable& weekday) {
     TransferImage existing;
-    existing.Clear();
-    existing.LoadWeekday(weekday);
+    existing.clear();
+    existing.loadWeekday(weekday);
     ImageBytes merged{};
     for (std::size_t i = 0; i < kImageSize; ++i)
         merged[i] = static_cast<std::uint8_t>(existing.image()[i] | generated[i]);
     return merged;
 }
 
-std::optional<Weekday> WriteWeekday(const ImageBytes& merged, Weekday day, WeekTables& tables) {
+std::optional<Weekday> writeWeekday(const ImageBytes& merged, Weekday day, WeekTables& tables) {
     const std::vector<ScheduleEvent> events = eventsFromImage(merged);
     if (events.empty())
         return std::nullopt;
-    StoreDecodedEvents(tables, day, events);
+    storeDecodedEvents(tables, day, events);
     return day;
 }
 

@@ -26,14 +26,14 @@ struct AutoSetupChoice {
 };
 
 // The generated image: an event at start, start + interval, ... up to end.
-ImageBytes GenerateEvents(const AutoSetupChoice& choice);
+ImageBytes generateEvents(const AutoSetupChoice& choice);
 
 // The weekday's existing events encoded and ORed with the generated image, byte by byte.
-ImageBytes MergeWithWeekday(const ImageBytes& generated, const ScheduleTable& weekday);
+ImageBytes mergeWithWeekday(const ImageBytes& generated, const ScheduleTable& weekday);
 
 // Rewrites the weekday from the merged image in time order. When no slot holds an
 // event nothing at all is written and nullopt comes back; otherwise the weekday's
 // count, the work count and the current weekday follow, and the weekday comes back.
-std::optional<Weekday> WriteWeekday(const ImageBytes& merged, Weekday day, WeekTables& tables);
+std::optional<Weekday> writeWeekday(const ImageBytes& merged, Weekday day, WeekTables& tables);
 
 } // namespace qm530

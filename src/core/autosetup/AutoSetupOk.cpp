@@ -31,9 +31,9 @@ AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables) 
     choice.channels = form.channels;
     choice.selection = usableSelection(*selection);
 
-    const ImageBytes generated = GenerateEvents(choice);
-    const ImageBytes merged = MergeWithWeekday(generated, tables.weekday(choice.weekday));
-    result.written = WriteWeekday(merged, choice.weekday, tables);
+    const ImageBytes generated = generateEvents(choice);
+    const ImageBytes merged = mergeWithWeekday(generated, tables.weekday(choice.weekday));
+    result.written = writeWeekday(merged, choice.weekday, tables);
     result.outcome = AutoSetupOkResult::Outcome::Accepted;
     return result;
 }

@@ -7,7 +7,7 @@
 namespace qm530 {
 
 // The numeric command ids of menus, toolbar and accelerators. Every QAction
-// carries one of these, so the routing in MainWindow::OnCommand reads like the
+// carries one of these, so the routing in MainWindow::runCommand reads like the
 // program's command map.
 enum class CommandId : int {
     HelpKey = 1, // F1: no handler, the key is consumed

@@ -43,7 +43,7 @@ void cutSelection(ListRows& list, ClipBuffer& clip, WeekTables& tables) {
     copySelectedRows(list, clip, [&list](int i) { list.erase(i); });
     tables.work().setCount(list.size());
     list.renumber();
-    CommitList(list, tables);
+    commitList(list, tables);
 }
 
 std::optional<UserMessage> pasteClip(ScheduleState& state) {

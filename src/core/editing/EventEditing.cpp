@@ -42,7 +42,7 @@ void deleteSelectedEvents(ListRows& list, WeekTables& tables) {
     }
     tables.work().setCount(list.size());
     list.renumber();
-    CommitList(list, tables);
+    commitList(list, tables);
 }
 
 void selectAllEvents(ListRows& list) {

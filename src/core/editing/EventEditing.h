@@ -16,7 +16,7 @@ ListRow newEventRow(int id);
 // nothing. With no row selected the new row is appended; otherwise it goes
 // before the anchor row, and nothing is inserted when no row holds the anchor.
 // Afterwards the work count is the number of rows and the IDs run 1..n.
-// Only the list changes; the tables see the row at the next CommitList.
+// Only the list changes; the tables see the row at the next commitList.
 std::optional<UserMessage> insertEvent(ListRows& list, WeekTables& tables);
 
 // Delete: removes every selected row (last to first), sets the work count,

@@ -18,8 +18,8 @@ struct ScheduleState {
     TransferImage transferImage;
 
     // Every weekday's count to 0, and the list emptied.
-    void ClearAllWeekdays() {
-        tables.ClearAllWeekdays();
+    void clearAllWeekdays() {
+        tables.clearAllWeekdays();
         list.clear();
     }
 };

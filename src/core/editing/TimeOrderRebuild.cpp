@@ -11,9 +11,9 @@ namespace {
 
 // Commits the list and encodes the shown weekday into the cleared image.
 void encodeShownWeekday(ScheduleState& state) {
-    CommitList(state.list, state.tables);
-    state.transferImage.Clear();
-    state.transferImage.LoadWeekday(state.tables.currentTable());
+    commitList(state.list, state.tables);
+    state.transferImage.clear();
+    state.transferImage.loadWeekday(state.tables.currentTable());
 }
 
 // Decodes the image into the shown weekday and reloads the list. The reload runs
@@ -21,14 +21,14 @@ void encodeShownWeekday(ScheduleState& state) {
 std::optional<UserMessage> decodeAndReload(ScheduleState& state) {
     WeekTables& tables = state.tables;
     std::optional<UserMessage> message =
-        DecodeTransferImage(state.transferImage.image(), deviceLetter(tables.current()), tables);
-    ReloadShownWeekday(tables, state.list);
+        decodeTransferImage(state.transferImage.image(), deviceLetter(tables.current()), tables);
+    reloadShownWeekday(tables, state.list);
     return message;
 }
 
 } // namespace
 
-std::optional<UserMessage> RebuildByTime(ScheduleState& state) {
+std::optional<UserMessage> rebuildByTime(ScheduleState& state) {
     encodeShownWeekday(state);
     return decodeAndReload(state);
 }
@@ -41,7 +41,7 @@ std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuf
     for (int i = 0; i < extra.count(); ++i)
         storeClipRow(extra.row(i), scratch.row(i + 1));
     scratch.setCount(extra.count());
-    state.transferImage.LoadWeekday(scratch);
+    state.transferImage.loadWeekday(scratch);
     return decodeAndReload(state);
 }
 

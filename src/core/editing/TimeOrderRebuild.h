@@ -14,9 +14,9 @@ class ClipBuffer;
 // minute fused, events without sound or AC action gone), in the decoder's texts,
 // and the list is reloaded. The gui closes its in-place editor first and shows
 // a returned message.
-std::optional<UserMessage> RebuildByTime(ScheduleState& state);
+std::optional<UserMessage> rebuildByTime(ScheduleState& state);
 
-// As RebuildByTime, with the extra rows (list texts, as the clip holds them)
+// As rebuildByTime, with the extra rows (list texts, as the clip holds them)
 // encoded into the same image: they end up in the shown weekday as if they had
 // been appended to the list before the rebuild.
 std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuffer& extra);

@@ -15,7 +15,7 @@ DownloadExchange::DownloadExchange(const WeekTables& tables, ExchangeShell& shel
     : m_tables(tables)
     , m_shell(shell) {}
 
-void DownloadExchange::OnInitDialog(bool portOpened) {
+void DownloadExchange::start(bool portOpened) {
     if (!portOpened)
         m_shell.showMessage(serialPortOpenFailMessage());
     m_reply.reset();
@@ -52,7 +52,7 @@ void DownloadExchange::onBoxClicked(DeviceBox box, bool checked) {
     }
 }
 
-void DownloadExchange::OnOK() {
+void DownloadExchange::confirm() {
     if (m_result)
         return;
     const bool anyChecked = m_boxes.isChecked(DeviceBox::AllClear) ||
@@ -65,14 +65,14 @@ void DownloadExchange::OnOK() {
     }
     if (m_ready) {
         if (m_boxes.isChecked(DeviceBox::AllClear))
-            StartAllClear();
+            startAllClear();
         else if (const auto day = m_boxes.firstCheckedWeekday())
-            StartWeekday(*day);
+            startWeekday(*day);
     }
     m_shell.setBoxesEnabled(false);
 }
 
-void DownloadExchange::OnCancel() {
+void DownloadExchange::cancel() {
     if (m_result)
         return;
     m_shell.stopTimer(kResponseTimer);
@@ -80,7 +80,7 @@ void DownloadExchange::OnCancel() {
     end(DialogResult::Cancel);
 }
 
-bool DownloadExchange::OnTimer(int id) {
+bool DownloadExchange::tick(int id) {
     if (id == kResponseTimer) {
         // Messages are modal; a tick delivered while one is open is dropped.
         if (!m_result && !m_inResponseTick) {
@@ -98,37 +98,37 @@ bool DownloadExchange::OnTimer(int id) {
     return false;
 }
 
-void DownloadExchange::OnCommData(std::span<const std::uint8_t> chunk) {
+void DownloadExchange::receive(std::span<const std::uint8_t> chunk) {
     m_reply.append(chunk);
 }
 
-void DownloadExchange::StartWeekday(Weekday day) {
+void DownloadExchange::startWeekday(Weekday day) {
     const DeviceBox box = boxOf(day);
     setChecked(box, false);
     m_shell.setBoxPicture(box, BoxPicture::TransferMark);
     m_letter = qm530::deviceLetter(day);
-    m_image.Clear();
-    m_image.LoadWeekday(m_tables.weekday(day));
-    BuildFrames();
+    m_image.clear();
+    m_image.loadWeekday(m_tables.weekday(day));
+    buildFrames();
     m_shell.startTimer(kProgressTimer, kProgressInterval);
-    SendImage();
+    sendImage();
 }
 
-void DownloadExchange::StartAllClear() {
+void DownloadExchange::startAllClear() {
     m_shell.setBoxPicture(DeviceBox::AllClear, BoxPicture::TransferMark);
-    m_image.Clear();
+    m_image.clear();
     m_shell.startTimer(kProgressTimer, kAllClearProgressInterval);
-    BuildFrames();
-    SendImage();
+    buildFrames();
+    sendImage();
 }
 
-void DownloadExchange::BuildFrames() {
+void DownloadExchange::buildFrames() {
     m_ready = false;
     m_expectedAck = acknowledgement(m_letter);
     m_expectedRefusal = refusal(m_letter);
 }
 
-void DownloadExchange::SendImage() {
+void DownloadExchange::sendImage() {
     m_shell.startTimer(kResponseTimer, kResponseInterval);
     m_shell.write(scheduleFrame(m_letter, m_image.image()));
 }
@@ -171,7 +171,7 @@ void DownloadExchange::responseTick() {
         end(DialogResult::OK);
         return;
     }
-    OnOK();
+    confirm();
 }
 
 void DownloadExchange::setChecked(DeviceBox box, bool checked) {

@@ -26,17 +26,17 @@ public:
 
     // After the dialog tried to open the port: shows "Serial Port Open Fail" when
     // it did not open, then prepares the progress bar and the boxes.
-    void OnInitDialog(bool portOpened);
+    void start(bool portOpened);
     // A box was clicked and now has this state; applies the box rules.
     void onBoxClicked(DeviceBox box, bool checked);
     // The send step (Send, Enter, and every response tick).
-    void OnOK();
+    void confirm();
     // Stops both timers and ends with Cancel; nothing is sent.
-    void OnCancel();
+    void cancel();
     // Returns false for a timer id that is not the exchange's.
-    bool OnTimer(int id);
+    bool tick(int id);
     // A chunk from the serial port; examined at the next response tick.
-    void OnCommData(std::span<const std::uint8_t> chunk);
+    void receive(std::span<const std::uint8_t> chunk);
 
     bool isChecked(DeviceBox box) const { return m_boxes.isChecked(box); }
     bool isReady() const { return m_ready; }
@@ -44,10 +44,10 @@ public:
     std::optional<DialogResult> result() const { return m_result; }
 
 private:
-    void StartWeekday(Weekday day);
-    void StartAllClear();
-    void BuildFrames();
-    void SendImage();
+    void startWeekday(Weekday day);
+    void startAllClear();
+    void buildFrames();
+    void sendImage();
     void responseTick();
     void setChecked(DeviceBox box, bool checked);
     void end(DialogResult result);

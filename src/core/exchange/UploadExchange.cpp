@@ -25,7 +25,7 @@ UploadExchange::UploadExchange(WeekTables& tables, UploadShell& shell)
     : m_tables(tables)
     , m_shell(shell) {}
 
-void UploadExchange::OnInitDialog(bool portOpened) {
+void UploadExchange::start(bool portOpened) {
     if (!portOpened)
         m_shell.showMessage(serialPortOpenFailMessage());
     m_reply.reset();
@@ -51,7 +51,7 @@ void UploadExchange::onBoxClicked(DeviceBox box, bool checked) {
     }
 }
 
-void UploadExchange::OnOK() {
+void UploadExchange::confirm() {
     // A countdown has cancelled the exchange: nothing new starts, so nothing
     // received meanwhile is decoded.
     if (m_result || m_countingDown)
@@ -64,12 +64,12 @@ void UploadExchange::OnOK() {
     }
     if (m_ready) {
         if (const auto day = m_boxes.firstCheckedWeekday())
-            StartWeekday(*day);
+            startWeekday(*day);
     }
     m_shell.setBoxesEnabled(false);
 }
 
-void UploadExchange::OnCancel() {
+void UploadExchange::cancel() {
     if (m_result)
         return;
     m_responseTicks = 0;
@@ -90,7 +90,7 @@ void UploadExchange::OnCancel() {
     m_shell.startTimer(kCountdownTimer, kCountdownInterval);
 }
 
-bool UploadExchange::OnTimer(int id) {
+bool UploadExchange::tick(int id) {
     switch (id) {
     case kResponseTimer:
         // "Line Error" is modal; a tick delivered while it is open must not
@@ -114,7 +114,7 @@ bool UploadExchange::OnTimer(int id) {
     }
 }
 
-void UploadExchange::OnCommData(std::span<const std::uint8_t> chunk) {
+void UploadExchange::receive(std::span<const std::uint8_t> chunk) {
     if (!m_reply.append(chunk))
         return;
     // Kept apart from the buffer: bytes arriving before the next tick must not
@@ -124,17 +124,17 @@ void UploadExchange::OnCommData(std::span<const std::uint8_t> chunk) {
     m_replyComplete = true;
 }
 
-void UploadExchange::StartWeekday(Weekday day) {
+void UploadExchange::startWeekday(Weekday day) {
     const DeviceBox box = boxOf(day);
     setChecked(box, false);
     m_shell.setBoxPicture(box, BoxPicture::TransferMark);
     m_shell.startTimer(kProgressTimer, kProgressInterval);
     m_letter = deviceLetter(day);
     m_ready = false;
-    SendReadRequest();
+    sendReadRequest();
 }
 
-void UploadExchange::SendReadRequest() {
+void UploadExchange::sendReadRequest() {
     m_shell.startTimer(kResponseTimer, kResponseInterval);
     m_shell.write(readRequest(m_letter));
 }
@@ -164,7 +164,7 @@ void UploadExchange::responseTick() {
         end(DialogResult::OK);
         return;
     }
-    OnOK();
+    confirm();
 }
 
 void UploadExchange::countdownTick() {
@@ -180,7 +180,7 @@ void UploadExchange::countdownTick() {
 }
 
 void UploadExchange::decodeReply() {
-    if (const auto message = DecodeTransferImage(m_receivedImage, m_letter, m_tables))
+    if (const auto message = decodeTransferImage(m_receivedImage, m_letter, m_tables))
         m_shell.showMessage(*message);
     else
         m_replaced = true;

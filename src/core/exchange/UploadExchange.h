@@ -25,17 +25,17 @@ public:
 
     // After the dialog tried to open the port: shows "Serial Port Open Fail" when
     // it did not open, hides the countdown, prepares the progress bar and the boxes.
-    void OnInitDialog(bool portOpened);
+    void start(bool portOpened);
     // A box (never AllClear) was clicked and now has this state.
     void onBoxClicked(DeviceBox box, bool checked);
     // The receive step (Receive, Enter, and every response tick).
-    void OnOK();
+    void confirm();
     // Stops the exchange; ends at once with no box ticked, else after the countdown.
-    void OnCancel();
+    void cancel();
     // Returns false for a timer id that is not the exchange's.
-    bool OnTimer(int id);
+    bool tick(int id);
     // A chunk from the serial port; a complete reply is decoded at the next response tick.
-    void OnCommData(std::span<const std::uint8_t> chunk);
+    void receive(std::span<const std::uint8_t> chunk);
 
     bool isChecked(DeviceBox box) const { return m_boxes.isChecked(box); }
     bool isReady() const { return m_ready; }
@@ -45,8 +45,8 @@ public:
     bool replacedAnyWeekday() const { return m_replaced; }
 
 private:
-    void StartWeekday(Weekday day);
-    void SendReadRequest();
+    void startWeekday(Weekday day);
+    void sendReadRequest();
     void responseTick();
     void countdownTick();
     void decodeReply();

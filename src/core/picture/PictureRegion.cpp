@@ -2,7 +2,7 @@
 
 namespace qm530 {
 
-std::vector<RegionRect> BuildRegion(int width, int height, const PixelAt& pixelAt,
+std::vector<RegionRect> buildRegion(int width, int height, const PixelAt& pixelAt,
                                     std::uint32_t transparent) {
     std::vector<RegionRect> rects;
     rects.reserve(40);

@@ -23,7 +23,7 @@ using PixelAt = std::function<std::uint32_t(int x, int y)>;
 // and in each row every maximal run of pixels that differ from the transparent
 // colour as one rectangle one pixel high. A run that reaches the end of its row
 // ends there, so a lone pixel in the last column still counts.
-std::vector<RegionRect> BuildRegion(int width, int height, const PixelAt& pixelAt,
+std::vector<RegionRect> buildRegion(int width, int height, const PixelAt& pixelAt,
                                     std::uint32_t transparent);
 
 } // namespace qm530

@@ -6,7 +6,7 @@
 
 namespace qm530 {
 
-void StoreDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEvent> events) {
+void storeDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEvent> events) {
     ScheduleTable& table = tables.weekday(day);
     int n = 0;
     for (ScheduleEvent& event : events) {
@@ -21,12 +21,12 @@ void StoreDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEve
     tables.setCurrent(day);
 }
 
-std::optional<UserMessage> DecodeTransferImage(std::span<const std::uint8_t> image,
+std::optional<UserMessage> decodeTransferImage(std::span<const std::uint8_t> image,
                                                char deviceLetter, WeekTables& tables) {
     const auto day = weekdayFromDeviceLetter(deviceLetter);
     if (!day || !passesTagCheck(image))
         return lineErrorMessage();
-    StoreDecodedEvents(tables, *day, eventsFromImage(image));
+    storeDecodedEvents(tables, *day, eventsFromImage(image));
     return std::nullopt;
 }
 

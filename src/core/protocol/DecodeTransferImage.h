@@ -16,12 +16,12 @@ namespace qm530 {
 // Writes events as the decoder stores them: row n of the weekday gets event n,
 // the weekday's count, the work count and the current weekday are set; with no
 // event row 0 is emptied and both counts become 0. Rows above stay as they were.
-void StoreDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEvent> events);
+void storeDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEvent> events);
 
 // Checks the first 8640 bytes and replaces the weekday named by the device letter
 // ('A'..'G') with the events found. On a failed check (or a letter that names no
 // weekday) returns the message to show and changes nothing.
-std::optional<UserMessage> DecodeTransferImage(std::span<const std::uint8_t> image,
+std::optional<UserMessage> decodeTransferImage(std::span<const std::uint8_t> image,
                                                char deviceLetter, WeekTables& tables);
 
 } // namespace qm530

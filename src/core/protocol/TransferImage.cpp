@@ -160,19 +160,19 @@ std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image) 
     return events;
 }
 
-void TransferImage::Clear() {
+void TransferImage::clear() {
     m_image = emptyImage();
 }
 
-void TransferImage::LoadWeekday(const ScheduleTable& table) {
+void TransferImage::loadWeekday(const ScheduleTable& table) {
     // Assigning into kept elements reuses their strings' storage.
     m_events.resize(static_cast<std::size_t>(table.count()));
     for (int r = 1; r <= table.count(); ++r)
         m_events[static_cast<std::size_t>(r - 1)] = table.row(r);
-    Encode();
+    encode();
 }
 
-void TransferImage::Encode() {
+void TransferImage::encode() {
     for (const ScheduleEvent& event : m_events) {
         if (const auto slot = slotOfTime(event.Time))
             orSlotBits(m_image, *slot, slotBitsOf(event));

@@ -53,11 +53,11 @@ std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image);
 class TransferImage final {
 public:
     // Every byte back to the empty pattern; the copied events stay.
-    void Clear();
+    void clear();
     // Copies rows 1..count of the table and runs Encode. Clear first: bits are only ORed.
-    void LoadWeekday(const ScheduleTable& table);
+    void loadWeekday(const ScheduleTable& table);
     // ORs the bits of every copied event into the image; events without a slot are skipped.
-    void Encode();
+    void encode();
 
     const ImageBytes& image() const { return m_image; }
     // The copied events, entries 1..count of the columns.

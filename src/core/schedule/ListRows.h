@@ -33,7 +33,7 @@ struct ListRow {
 };
 
 // The rows the user edits: ten display texts each, a selection and an anchor
-// (the row last clicked). The tables follow only through CommitList.
+// (the row last clicked). The tables follow only through commitList.
 class ListRows final {
 public:
     ListRows();

@@ -4,32 +4,32 @@
 
 namespace qm530 {
 
-void ShowWorkTable(const WeekTables& tables, ListRows& list) {
+void showWorkTable(const WeekTables& tables, ListRows& list) {
     const ScheduleTable& work = tables.work();
     for (int r = 1; r <= work.count(); ++r)
         showEventInRow(work.row(r), r, list.appendEmpty());
 }
 
-void CommitList(const ListRows& list, WeekTables& tables) {
+void commitList(const ListRows& list, WeekTables& tables) {
     ScheduleTable& work = tables.work();
     work.setCount(list.size());
     if (list.empty()) {
         for (int r = 0; r < ScheduleTable::kMaxEvents; ++r) {
             work.row(r) = ScheduleEvent{};
-            tables.StoreWorkRow(r);
+            tables.storeWorkRow(r);
         }
         return;
     }
     for (int i = 0; i < list.size(); ++i) {
         storeDisplayRow(list.row(i), work.row(i + 1));
-        tables.StoreWorkRow(i + 1);
+        tables.storeWorkRow(i + 1);
     }
 }
 
-void ReloadShownWeekday(WeekTables& tables, ListRows& list) {
+void reloadShownWeekday(WeekTables& tables, ListRows& list) {
     list.clear();
-    tables.LoadWorkTable();
-    ShowWorkTable(tables, list);
+    tables.loadWorkTable();
+    showWorkTable(tables, list);
 }
 
 } // namespace qm530

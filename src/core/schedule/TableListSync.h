@@ -6,14 +6,14 @@
 namespace qm530 {
 
 // Fills the list from work rows 1..count (it does not empty the list first).
-void ShowWorkTable(const WeekTables& tables, ListRows& list);
+void showWorkTable(const WeekTables& tables, ListRows& list);
 
 // Reads the list back into the work table and the current weekday's table.
 // The work count becomes the number of list rows.
-void CommitList(const ListRows& list, WeekTables& tables);
+void commitList(const ListRows& list, WeekTables& tables);
 
-// Table to list: empty the list, LoadWorkTable, ShowWorkTable. The gui closes
+// Table to list: empty the list, loadWorkTable, showWorkTable. The gui closes
 // its in-place editor around it.
-void ReloadShownWeekday(WeekTables& tables, ListRows& list);
+void reloadShownWeekday(WeekTables& tables, ListRows& list);
 
 } // namespace qm530

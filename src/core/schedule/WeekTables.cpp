@@ -10,20 +10,20 @@ const ScheduleTable& WeekTables::weekday(Weekday day) const {
     return m_weekdays[static_cast<std::size_t>(weekdayNumber(day) - 1)];
 }
 
-void WeekTables::LoadWorkTable() {
+void WeekTables::loadWorkTable() {
     const ScheduleTable& source = currentTable();
     for (int r = 1; r <= ScheduleTable::kMaxEvents; ++r)
         m_work.row(r) = source.row(r);
     m_work.setCount(source.count());
 }
 
-void WeekTables::StoreWorkRow(int r) {
+void WeekTables::storeWorkRow(int r) {
     ScheduleTable& target = currentTable();
     target.row(r) = m_work.row(r);
     target.setCount(m_work.count());
 }
 
-void WeekTables::ClearAllWeekdays() {
+void WeekTables::clearAllWeekdays() {
     for (ScheduleTable& table : m_weekdays)
         table.setCount(0);
 }

@@ -23,11 +23,11 @@ public:
     const ScheduleTable& currentTable() const { return weekday(m_current); }
 
     // Copies all rows 1..1440 of the current weekday and its count into the work table.
-    void LoadWorkTable();
+    void loadWorkTable();
     // Copies work row r into row r of the current weekday, whose count becomes the work count.
-    void StoreWorkRow(int r);
+    void storeWorkRow(int r);
     // Sets every weekday's count to 0; rows are not erased.
-    void ClearAllWeekdays();
+    void clearAllWeekdays();
 
 private:
     std::array<ScheduleTable, 7> m_weekdays{};

@@ -61,7 +61,7 @@ AutoSetupDialog::AutoSetupDialog(WeekTables& tables, MessageBoxes& messages, QWi
     setModal(true);
     buildControls();
     setTabOrder();
-    OnInitDialog();
+    start();
 }
 
 void AutoSetupDialog::buildControls() {
@@ -139,7 +139,7 @@ void AutoSetupDialog::buildControls() {
 
     for (QLineEdit* edit : {m_startTime, m_endTime, m_interval})
         edit->installEventFilter(this);
-    connect(m_ok, &QPushButton::clicked, this, &AutoSetupDialog::OnOK);
+    connect(m_ok, &QPushButton::clicked, this, &AutoSetupDialog::confirm);
     connect(m_cancel, &QPushButton::clicked, this, &AutoSetupDialog::reject);
 }
 
@@ -152,7 +152,7 @@ void AutoSetupDialog::setTabOrder() {
         QWidget::setTabOrder(order[i], order[i + 1]);
 }
 
-void AutoSetupDialog::OnInitDialog() {
+void AutoSetupDialog::start() {
     m_selection->setText(u"0"_s);
     m_weekday->setCurrentIndex(0);
     m_melodyVoice->setCurrentIndex(0);
@@ -176,27 +176,27 @@ bool AutoSetupDialog::eventFilter(QObject* watched, QEvent* event) {
     if (fieldChange) {
         if (event->type() == QEvent::FocusOut) {
             if (watched == m_startTime)
-                OnKillFocusStartTime();
+                startTimeEdited();
             else if (watched == m_endTime)
-                OnKillFocusEndTime();
+                endTimeEdited();
             else if (watched == m_interval)
-                OnKillFocusInterval();
+                intervalEdited();
         } else if (event->type() == QEvent::FocusIn && watched == m_interval) {
-            OnSetFocusInterval();
+            intervalFocused();
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void AutoSetupDialog::OnKillFocusStartTime() {
+void AutoSetupDialog::startTimeEdited() {
     m_startTime->setText(qs(normaliseTime(ss(m_startTime->text()), TimeField::Start).text));
 }
 
-void AutoSetupDialog::OnKillFocusEndTime() {
+void AutoSetupDialog::endTimeEdited() {
     m_endTime->setText(qs(normaliseTime(ss(m_endTime->text()), TimeField::End).text));
 }
 
-void AutoSetupDialog::OnKillFocusInterval() {
+void AutoSetupDialog::intervalEdited() {
     const NormalisedInterval fields =
         normaliseInterval(ss(m_startTime->text()), ss(m_endTime->text()), ss(m_interval->text()));
     showFields(fields);
@@ -204,11 +204,11 @@ void AutoSetupDialog::OnKillFocusInterval() {
         m_messages.show(*fields.message, this);
 }
 
-void AutoSetupDialog::OnSetFocusInterval() {
+void AutoSetupDialog::intervalFocused() {
     m_interval->clear();
 }
 
-void AutoSetupDialog::OnOK() {
+void AutoSetupDialog::confirm() {
     const AutoSetupOkResult result = runAutoSetupOk(form(), m_tables);
     showFields(result.fields);
     if (result.message)

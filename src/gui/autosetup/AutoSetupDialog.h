@@ -50,12 +50,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnInitDialog();
-    void OnKillFocusStartTime();
-    void OnKillFocusEndTime();
-    void OnKillFocusInterval();
-    void OnSetFocusInterval();
-    void OnOK();
+    void start();
+    void startTimeEdited();
+    void endTimeEdited();
+    void intervalEdited();
+    void intervalFocused();
+    void confirm();
 
     void buildControls();
     void setTabOrder();

@@ -46,7 +46,7 @@ public:
     static constexpr int kOkId = 1;
     static constexpr int kCancelId = 2;
 
-    ~DeviceDialog() override { m_comm.Close(); }
+    ~DeviceDialog() override { m_comm.close(); }
 
     PictureButton* box(DeviceBox which) const { return m_boxes[index(which)]; }
     QProgressBar* progressBar() const { return m_progress; }
@@ -58,7 +58,7 @@ public:
     const Exchange& exchange() const { return m_exchange; }
 
     // The exchange's calls (ExchangeShell).
-    void write(std::span<const std::uint8_t> bytes) override { m_comm.Write(bytes); }
+    void write(std::span<const std::uint8_t> bytes) override { m_comm.write(bytes); }
     void startTimer(int id, int milliseconds) override {
         if (validTimer(id))
             timer(id).start(scaled(milliseconds));
@@ -77,13 +77,13 @@ public:
             return;
         switch (picture) {
         case BoxPicture::NormalDownHover:
-            button->SetBitmaps(kUnticked, kTicked, kUnderMouse);
+            button->setPictures(kUnticked, kTicked, kUnderMouse);
             break;
         case BoxPicture::CheckMarkOnly:
-            button->SetBitmaps(kTicked);
+            button->setPictures(kTicked);
             break;
         case BoxPicture::TransferMark:
-            button->SetBitmaps(kTransferred);
+            button->setPictures(kTransferred);
             break;
         }
     }
@@ -108,7 +108,7 @@ public:
     // Cancel, Esc and the close box go to the exchange, which decides when to end.
     void reject() override {
         if (!m_ended)
-            m_exchange.OnCancel();
+            m_exchange.cancel();
     }
 
 protected:
@@ -126,7 +126,7 @@ protected:
             QObject::connect(&m_timers[i], &QTimer::timeout, this, [this, id] { onTimer(id); });
         }
         QObject::connect(&m_comm, &SerialLink::commData, this,
-                         [this] { m_exchange.OnCommData(m_comm.received()); });
+                         [this] { m_exchange.receive(m_comm.received()); });
         // The exchange then runs into its time-out as with a silent device.
         QObject::connect(&m_comm, &SerialLink::lineLost, this, [this] {
             using namespace Qt::Literals::StringLiterals;
@@ -181,7 +181,7 @@ protected:
         m_cancel = new QPushButton(u"Cancel"_s, this);
         setControlId(m_cancel, kCancelId);
         m_cancel->setAutoDefault(false);
-        QObject::connect(m_ok, &QPushButton::clicked, this, [this] { m_exchange.OnOK(); });
+        QObject::connect(m_ok, &QPushButton::clicked, this, [this] { m_exchange.confirm(); });
         QObject::connect(m_cancel, &QPushButton::clicked, this, [this] { reject(); });
 
         auto* buttons = new QVBoxLayout;
@@ -203,13 +203,13 @@ protected:
         whole->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    // Configure(1, speed, 8, 0, 0) and Open, then the exchange's initialisation.
+    // configure(1, speed, 8, 0, 0) and Open, then the exchange's initialisation.
     void openPort(int baudRate) {
-        m_comm.Configure(1, static_cast<std::uint32_t>(baudRate), 8, 0, 0);
-        const bool opened = m_comm.Open(this);
+        m_comm.configure(1, static_cast<std::uint32_t>(baudRate), 8, 0, 0);
+        const bool opened = m_comm.open(this);
         if (!opened)
             showPortStatus(m_comm.failureReason());
-        m_exchange.OnInitDialog(opened);
+        m_exchange.start(opened);
     }
 
     static void setControlId(QWidget* control, int id) {
@@ -236,7 +236,7 @@ private:
 
     void onTimer(int id) {
         if (!m_ended)
-            m_exchange.OnTimer(id);
+            m_exchange.tick(id);
     }
 
     SerialLink m_comm;

@@ -57,13 +57,13 @@ TimeSettingDialog::TimeSettingDialog(int baudRate, const AppSettings& settings,
     , m_baudRate(baudRate)
     , m_pcClock(std::move(pcClock)) {
     buildControls();
-    connect(&m_comm, &SerialLink::commData, this, &TimeSettingDialog::OnCommData);
-    connect(&m_comm, &SerialLink::lineLost, this, &TimeSettingDialog::OnLineLost);
-    OnInitDialog();
+    connect(&m_comm, &SerialLink::commData, this, &TimeSettingDialog::receive);
+    connect(&m_comm, &SerialLink::lineLost, this, &TimeSettingDialog::onLineLost);
+    start();
 }
 
 TimeSettingDialog::~TimeSettingDialog() {
-    DestroyWindow();
+    finish();
 }
 
 void TimeSettingDialog::buildControls() {
@@ -97,8 +97,8 @@ void TimeSettingDialog::buildControls() {
     m_cancel = new QPushButton(u"Cancel"_s, this);
     setControlId(m_cancel, kCancelId);
     m_cancel->setAutoDefault(false);
-    connect(m_receive, &QPushButton::clicked, this, &TimeSettingDialog::OnReceive);
-    connect(m_send, &QPushButton::clicked, this, &TimeSettingDialog::OnOK);
+    connect(m_receive, &QPushButton::clicked, this, &TimeSettingDialog::requestClock);
+    connect(m_send, &QPushButton::clicked, this, &TimeSettingDialog::confirm);
     connect(m_cancel, &QPushButton::clicked, this, &TimeSettingDialog::reject);
 
     auto* left = new QVBoxLayout;
@@ -114,9 +114,9 @@ void TimeSettingDialog::buildControls() {
     top->addLayout(buttons);
 }
 
-void TimeSettingDialog::OnInitDialog() {
-    m_comm.Configure(1, static_cast<std::uint32_t>(m_baudRate), 8, 0, 0);
-    if (!m_comm.Open(this)) {
+void TimeSettingDialog::start() {
+    m_comm.configure(1, static_cast<std::uint32_t>(m_baudRate), 8, 0, 0);
+    if (!m_comm.open(this)) {
         m_portStatus->setText(m_comm.failureReason());
         m_portStatus->show();
         m_messages.show(serialPortOpenFailMessage(), this);
@@ -129,19 +129,19 @@ void TimeSettingDialog::OnInitDialog() {
     m_time->setTime(now.time());
 }
 
-void TimeSettingDialog::OnReceive() {
+void TimeSettingDialog::requestClock() {
     m_request = readRequest(kClockLetter);
-    m_comm.Write(m_request);
+    m_comm.write(m_request);
 }
 
-void TimeSettingDialog::OnCommData() {
+void TimeSettingDialog::receive() {
     if (m_reply.append(m_comm.received()))
-        ParseClockReply(m_reply.text());
+        showClockReply(m_reply.text());
 }
 
-void TimeSettingDialog::ParseClockReply(std::span<const std::uint8_t> reply) {
+void TimeSettingDialog::showClockReply(std::span<const std::uint8_t> reply) {
     // A reply that is no clock reply, or ends before its six digits, is ignored.
-    const auto reading = parseClockReply(reply);
+    const auto reading = qm530::parseClockReply(reply);
     if (!reading)
         return;
     if (reading->letter >= 'A' && reading->letter <= 'G')
@@ -151,29 +151,29 @@ void TimeSettingDialog::ParseClockReply(std::span<const std::uint8_t> reply) {
         m_time->setTime(QTime(reading->hour, reading->minute, reading->second));
 }
 
-void TimeSettingDialog::OnOK() {
+void TimeSettingDialog::confirm() {
     const QTime time = m_time->time();
     m_frame = clockFrame(letterOfEntry(m_weekdays->currentText()), time.hour(), time.minute(),
                          time.second());
-    m_comm.Write(m_frame);
+    m_comm.write(m_frame);
     // Closing clears the output: the ten bytes must be on the line first.
     m_comm.waitUntilWritten(kSendDrainMilliseconds);
     accept();
 }
 
-void TimeSettingDialog::OnLineLost() {
+void TimeSettingDialog::onLineLost() {
     m_portStatus->setText(
         u"%1 (%2) was closed: the line went away."_s.arg(m_comm.deviceName(), m_comm.devicePath()));
     m_portStatus->show();
 }
 
 void TimeSettingDialog::done(int result) {
-    DestroyWindow();
+    finish();
     QDialog::done(result);
 }
 
-void TimeSettingDialog::DestroyWindow() {
-    m_comm.Close();
+void TimeSettingDialog::finish() {
+    m_comm.close();
 }
 
 } // namespace qm530

@@ -52,13 +52,13 @@ public:
 
 private:
     void buildControls();
-    void OnInitDialog();
-    void OnReceive();
-    void OnOK();
-    void OnCommData();
-    void OnLineLost();
-    void ParseClockReply(std::span<const std::uint8_t> reply);
-    void DestroyWindow();
+    void start();
+    void requestClock();
+    void confirm();
+    void receive();
+    void onLineLost();
+    void showClockReply(std::span<const std::uint8_t> reply);
+    void finish();
 
     SerialLink m_comm;
     MessageBoxes& m_messages;

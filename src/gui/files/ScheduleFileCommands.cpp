@@ -26,11 +26,11 @@ ScheduleFileCommands::~ScheduleFileCommands() {
     m_files.removeDataSource();
 }
 
-void ScheduleFileCommands::OnFileNew() {
-    apply(m_files.New(m_state));
+void ScheduleFileCommands::fileNew() {
+    apply(m_files.newSchedule(m_state));
 }
 
-void ScheduleFileCommands::OnFileOpen() {
+void ScheduleFileCommands::fileOpen() {
     const QStringList chosen = m_chooser->chooseFilesToOpen(m_parent);
     if (chosen.isEmpty())
         return;
@@ -38,14 +38,14 @@ void ScheduleFileCommands::OnFileOpen() {
     paths.reserve(static_cast<std::size_t>(chosen.size()));
     for (const QString& path : chosen)
         paths.push_back(localPath(path));
-    apply(m_files.Open(m_state, paths));
+    apply(m_files.open(m_state, paths));
 }
 
-void ScheduleFileCommands::OnFileSave() {
+void ScheduleFileCommands::fileSave() {
     const std::optional<QString> target = m_chooser->chooseSaveTarget(m_parent);
     if (!target)
         return;
-    apply(m_files.Save(m_state, localPath(*target)));
+    apply(m_files.save(m_state, localPath(*target)));
 }
 
 void ScheduleFileCommands::apply(const FileCommandOutcome& outcome) {

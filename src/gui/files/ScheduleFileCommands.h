@@ -16,7 +16,7 @@ namespace qm530 {
 
 // What the file commands need of the window that shows the tables.
 struct ScheduleViewHooks {
-    // Empty the list, close the in-place editor, LoadWorkTable, ShowWorkTable.
+    // Empty the list, close the in-place editor, loadWorkTable, showWorkTable.
     std::function<void()> reloadShownWeekday;
     // The list rows were emptied without a reload: show them as they are.
     std::function<void()> showListAsItIs;
@@ -34,9 +34,9 @@ public:
     ScheduleFileCommands(const ScheduleFileCommands&) = delete;
     ScheduleFileCommands& operator=(const ScheduleFileCommands&) = delete;
 
-    void OnFileNew();
-    void OnFileOpen();
-    void OnFileSave();
+    void fileNew();
+    void fileOpen();
+    void fileSave();
 
     // The real dialogs unless a test answers them.
     void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }

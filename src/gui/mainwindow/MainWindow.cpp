@@ -33,7 +33,7 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
         icon.addFile(u":/qm530-64.png"_s);
         return icon;
     }());
-    connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::OnCommand);
+    connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::runCommand);
     connect(m_view, &ScheduleView::stateChanged, this, &MainWindow::updateCommandUI);
     connect(&m_document, &ScheduleDocument::titleChanged, this, &MainWindow::updateTitle);
     updateTitle();
@@ -49,14 +49,14 @@ void MainWindow::updateTitle() {
     setWindowTitle(windowTitleFor(m_document.title()));
 }
 
-void MainWindow::PreCreateWindow() {
+void MainWindow::placeWindow() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QSize size = screen ? screen->size() : QSize(1024, 768);
     resize(size);
     move(0, 0);
 }
 
-void MainWindow::OnCreate() {
+void MainWindow::createBars() {
     m_toolBar = new MainToolBar(*m_actions, this);
     addToolBar(Qt::TopToolBarArea, m_toolBar);
 
@@ -76,15 +76,14 @@ void MainWindow::OnCreate() {
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommandUI);
 
     m_filter = new PreTranslateFilter(
-        [this](QObject* receiver, QEvent* event) { return PreTranslateMessage(receiver, event); },
-        this);
+        [this](QObject* receiver, QEvent* event) { return preTranslate(receiver, event); }, this);
     qApp->installEventFilter(m_filter);
     updateCommandUI();
 }
 
-void MainWindow::OnCommand(CommandId id) {
+void MainWindow::runCommand(CommandId id) {
     Q_EMIT commandRouted(id);
-    if (!m_view->OnCommand(id)) {
+    if (!m_view->runCommand(id)) {
         switch (id) {
         case CommandId::ViewToolbar:
             m_toolBar->setVisible(m_toolBar->isHidden());
@@ -133,7 +132,7 @@ void MainWindow::updateCommandUI() {
     }
 }
 
-bool MainWindow::PreTranslateMessage(QObject* receiver, QEvent* event) {
+bool MainWindow::preTranslate(QObject* receiver, QEvent* event) {
     if (!receiver->isWidgetType() || static_cast<QWidget*>(receiver)->window() != this)
         return false;
     if (event->type() == QEvent::KeyRelease) {
@@ -142,13 +141,13 @@ bool MainWindow::PreTranslateMessage(QObject* receiver, QEvent* event) {
             m_statusBar->refreshLockKeys();
         return false;
     }
-    const PreTranslateResult route = m_view->PreTranslateMessage(receiver, event);
+    const PreTranslateResult route = m_view->preTranslate(receiver, event);
     if (route == PreTranslateResult::Consumed)
         return true;
     if (event->type() == QEvent::KeyPress) {
         if (const std::optional<CommandId> id =
                 acceleratorCommand(*static_cast<QKeyEvent*>(event))) {
-            OnCommand(*id);
+            runCommand(*id);
             return true;
         }
     }

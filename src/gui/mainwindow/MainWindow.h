@@ -29,17 +29,17 @@ public:
     ~MainWindow() override;
 
     // Places the window at (0, 0) with the primary screen's size.
-    void PreCreateWindow();
+    void placeWindow();
     // Menus, toolbar, status bar with its panes, and the view.
-    void OnCreate();
+    void createBars();
 
     // The command map: the view first, then the frame's own commands, then the
     // application's. Afterwards the update rules run again.
-    void OnCommand(CommandId id);
+    void runCommand(CommandId id);
     // Check marks of the weekdays, the serial speed and the bars.
     void updateCommandUI();
     // Sees key and mouse events of this window before their receivers.
-    bool PreTranslateMessage(QObject* receiver, QEvent* event);
+    bool preTranslate(QObject* receiver, QEvent* event);
 
     ScheduleView& view() { return *m_view; }
     MainToolBar& toolBar() { return *m_toolBar; }

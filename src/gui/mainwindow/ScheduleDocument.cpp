@@ -4,7 +4,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qm530 {
 
-bool ScheduleDocument::OnNewDocument() {
+bool ScheduleDocument::newDocument() {
     setTitle(defaultTitle());
     return true;
 }

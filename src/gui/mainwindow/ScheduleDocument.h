@@ -16,7 +16,7 @@ public:
         : QObject(parent) {}
 
     // A new document: the default title of a document without a name.
-    bool OnNewDocument();
+    bool newDocument();
 
     QString title() const { return m_title; }
     void setTitle(const QString& title);

@@ -29,25 +29,25 @@ ScheduleView& TimerApplication::view() {
     return m_frame->view();
 }
 
-bool TimerApplication::InitInstance(const QStringList& arguments) {
+bool TimerApplication::start(const QStringList& arguments) {
     // The standard profile settings, with a recent-file list of four entries.
     m_recentFiles = m_settings.recentFiles();
 
     m_document = std::make_unique<ScheduleDocument>();
-    if (!ProcessShellCommand(arguments))
+    if (!processCommandLine(arguments))
         return false;
 
     m_frame->show();
     return true;
 }
 
-bool TimerApplication::ProcessShellCommand(const QStringList& arguments) {
+bool TimerApplication::processCommandLine(const QStringList& arguments) {
     // A new document: frame, view, then the view's initial update.
-    m_document->OnNewDocument();
+    m_document->newDocument();
     m_frame = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
-    m_frame->PreCreateWindow();
-    m_frame->OnCreate();
-    connect(m_frame.get(), &MainWindow::applicationCommand, this, &TimerApplication::OnCommand);
+    m_frame->placeWindow();
+    m_frame->createBars();
+    connect(m_frame.get(), &MainWindow::applicationCommand, this, &TimerApplication::runCommand);
 
     if (!arguments.isEmpty()) {
         // A named file is opened through the document, which reads nothing
@@ -64,37 +64,37 @@ bool TimerApplication::ProcessShellCommand(const QStringList& arguments) {
         m_settings.addRecentFile(file.absoluteFilePath());
         m_recentFiles = m_settings.recentFiles();
     }
-    m_frame->view().OnInitialUpdate();
+    m_frame->view().initialUpdate();
     m_frame->updateCommandUI();
     return true;
 }
 
-void TimerApplication::OnCommand(CommandId id) {
+void TimerApplication::runCommand(CommandId id) {
     switch (id) {
     case CommandId::AppAbout:
-        OnAppAbout();
+        about();
         break;
     case CommandId::AppExit:
-        OnAppExit();
+        exit();
         break;
     case CommandId::FilePrintSetup:
-        OnFilePrintSetup();
+        filePrintSetup();
         break;
     default:
         break;
     }
 }
 
-void TimerApplication::OnAppAbout() {
+void TimerApplication::about() {
     AboutDialog about(m_frame.get());
     about.exec();
 }
 
-void TimerApplication::OnAppExit() {
+void TimerApplication::exit() {
     m_frame->close();
 }
 
-void TimerApplication::OnFilePrintSetup() {
+void TimerApplication::filePrintSetup() {
     view().printer().printSetup(m_frame.get());
 }
 

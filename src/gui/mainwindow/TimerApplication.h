@@ -31,7 +31,7 @@ public:
     // Settings, document, frame, the view's initial update, show. The
     // arguments are those after the program name; a file named there is opened
     // through the document (which reads nothing from it). False ends start-up.
-    bool InitInstance(const QStringList& arguments = {});
+    bool start(const QStringList& arguments = {});
 
     MainWindow& mainFrame() { return *m_frame; }
     ScheduleView& view();
@@ -41,13 +41,13 @@ public:
     // The recent-file list loaded at start-up (kept, never shown).
     const QStringList& recentFiles() const { return m_recentFiles; }
 
-    void OnCommand(CommandId id);
-    void OnAppAbout();
-    void OnAppExit();
-    void OnFilePrintSetup();
+    void runCommand(CommandId id);
+    void about();
+    void exit();
+    void filePrintSetup();
 
 private:
-    bool ProcessShellCommand(const QStringList& arguments);
+    bool processCommandLine(const QStringList& arguments);
 
     std::unique_ptr<MessageBoxes> m_ownMessages;
     std::unique_ptr<AppSettings> m_ownSettings;

@@ -57,7 +57,8 @@ ScheduleView::ScheduleView(ScheduleDocument& document, MessageBoxes& messages,
     horizontalHeader()->setSortIndicatorShown(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     horizontalHeader()->setStretchLastSection(false);
-    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ScheduleView::OnColumnClick);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &ScheduleView::rebuildOnHeaderClick);
 }
 
 ScheduleView::~ScheduleView() = default;
@@ -88,12 +89,12 @@ int ScheduleView::columnWidthFor(ListColumn column, int screenWidth) {
     return screenWidth * ScheduleListModel::columnWidthPercent(column) / 100;
 }
 
-void ScheduleView::OnInitialUpdate() {
+void ScheduleView::initialUpdate() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->size().width() : 1024;
     for (int c = 0; c < kListColumnCount; ++c)
         setColumnWidth(c, columnWidthFor(static_cast<ListColumn>(c), screenWidth));
-    OnFileNew();
+    fileNew();
     setFont(listFont());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     reloadShownWeekday();
@@ -101,62 +102,62 @@ void ScheduleView::OnInitialUpdate() {
 
 // ---------------------------------------------------------------- command map
 
-bool ScheduleView::OnCommand(CommandId id) {
+bool ScheduleView::runCommand(CommandId id) {
     if (const std::optional<Weekday> day = weekdayOfCommand(id)) {
-        OnWeekday(*day);
+        showWeekday(*day);
         return true;
     }
     switch (id) {
     case CommandId::FileNew:
-        OnFileNew();
+        fileNew();
         break;
     case CommandId::FileOpen:
-        OnFileOpen();
+        fileOpen();
         break;
     case CommandId::FileSave:
-        OnFileSave();
+        fileSave();
         break;
     case CommandId::FilePrint:
-        OnFilePrint();
+        filePrint();
         break;
     case CommandId::EditCut:
-        OnEditCut();
+        cut();
         break;
     case CommandId::EditCopy:
-        OnEditCopy();
+        copy();
         break;
     case CommandId::EditPaste:
-        OnEditPaste();
+        paste();
         break;
     case CommandId::EditSelectAll:
-        OnSelectAll();
+        selectAllEvents();
         break;
     case CommandId::Insert:
-        OnInsert();
+        insertEvent();
         break;
     case CommandId::Modify:
-        OnModify();
+        modify();
         break;
     case CommandId::Delete:
-        OnDelete();
+        deleteEvents();
         break;
     case CommandId::AutoSet:
-        OnAutoSet();
+        autoSet();
         break;
     case CommandId::TimeSetting:
-        OnTimeSetting();
+        timeSetting();
         break;
     case CommandId::Download:
-        OnDownload();
+        download();
         break;
     case CommandId::Upload:
-        OnUpload();
+        upload();
         break;
     case CommandId::Baud9600:
-        OnBaudrate(SerialSpeed::Choice::Baud9600);
+        chooseBaudrate(SerialSpeed::Choice::Baud9600);
         break;
     case CommandId::Baud19200:
-        OnBaudrate(SerialSpeed::Choice::Baud19200);
+        chooseBaudrate(SerialSpeed::Choice::Baud19200);
         break;
     default:
         return false;
@@ -184,20 +185,20 @@ ScheduleFileCommands& ScheduleView::fileCommands() {
     return *m_fileCommands;
 }
 
-void ScheduleView::OnFileNew() {
-    fileCommands().OnFileNew();
+void ScheduleView::fileNew() {
+    fileCommands().fileNew();
     setFont(listFont());
 }
 
-void ScheduleView::OnFileOpen() {
-    fileCommands().OnFileOpen();
+void ScheduleView::fileOpen() {
+    fileCommands().fileOpen();
 }
 
-void ScheduleView::OnFileSave() {
-    fileCommands().OnFileSave();
+void ScheduleView::fileSave() {
+    fileCommands().fileSave();
 }
 
-void ScheduleView::OnFilePrint() {
+void ScheduleView::filePrint() {
     // The list rows themselves: edits not yet committed print too.
     const auto outcome = m_printer.print(this, m_state->list, m_state->tables.current(),
                                          m_state->tables.work().count());
@@ -205,25 +206,25 @@ void ScheduleView::OnFilePrint() {
         m_messages.show(printJobFailedMessage(), this);
 }
 
-void ScheduleView::OnAutoSet() {
+void ScheduleView::autoSet() {
     // No commit before or after: the reload shows the weekday Auto Setup wrote.
     AutoSetupDialog dialog(m_state->tables, m_messages, this);
     if (dialog.exec() == QDialog::Accepted)
         reloadShownWeekday();
 }
 
-void ScheduleView::OnTimeSetting() {
+void ScheduleView::timeSetting() {
     TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, this);
     dialog.exec();
 }
 
-void ScheduleView::OnDownload() {
-    CommitList(m_state->list, m_state->tables);
+void ScheduleView::download() {
+    commitList(m_state->list, m_state->tables);
     DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages, this);
     dialog.exec();
 }
 
-void ScheduleView::OnUpload() {
+void ScheduleView::upload() {
     UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages, this);
     // After a cancel the list must still follow a weekday that was replaced.
     if (dialog.exec() == QDialog::Accepted || dialog.replacedAnyWeekday())
@@ -251,69 +252,69 @@ void ScheduleView::takeSelection() {
 void ScheduleView::reloadShownWeekday() {
     closeInPlaceEditor();
     changeRows([this] {
-        ReloadShownWeekday(m_state->tables, m_state->list);
+        qm530::reloadShownWeekday(m_state->tables, m_state->list);
         return 0;
     });
     verticalScrollBar()->setValue(0);
     Q_EMIT stateChanged();
 }
 
-void ScheduleView::OnWeekday(Weekday day) {
+void ScheduleView::showWeekday(Weekday day) {
     closeInPlaceEditor();
     changeRows([this, day] {
-        CommitList(m_state->list, m_state->tables);
+        commitList(m_state->list, m_state->tables);
         m_state->tables.setCurrent(day);
-        ReloadShownWeekday(m_state->tables, m_state->list);
+        qm530::reloadShownWeekday(m_state->tables, m_state->list);
         return 0;
     });
     verticalScrollBar()->setValue(0);
 }
 
-void ScheduleView::OnInsert() {
-    showMessage(changeRows([this] { return insertEvent(m_state->list, m_state->tables); }));
+void ScheduleView::insertEvent() {
+    showMessage(changeRows([this] { return qm530::insertEvent(m_state->list, m_state->tables); }));
 }
 
-void ScheduleView::OnDelete() {
+void ScheduleView::deleteEvents() {
     changeRows([this] {
         deleteSelectedEvents(m_state->list, m_state->tables);
         return 0;
     });
 }
 
-void ScheduleView::OnSelectAll() {
+void ScheduleView::selectAllEvents() {
     takeSelection();
-    selectAllEvents(m_state->list);
+    qm530::selectAllEvents(m_state->list);
     pushSelection(m_state->list, *selectionModel());
 }
 
-void ScheduleView::OnEditCopy() {
+void ScheduleView::copy() {
     takeSelection();
     copySelection(m_state->list, m_state->clip);
 }
 
-void ScheduleView::OnEditCut() {
+void ScheduleView::cut() {
     changeRows([this] {
         cutSelection(m_state->list, m_state->clip, m_state->tables);
         return 0;
     });
 }
 
-void ScheduleView::OnEditPaste() {
+void ScheduleView::paste() {
     closeInPlaceEditor();
     showMessage(changeRows([this] { return pasteClip(*m_state); }));
 }
 
-void ScheduleView::OnColumnClick(int /*column*/) {
+void ScheduleView::rebuildOnHeaderClick(int /*column*/) {
     closeInPlaceEditor();
-    showMessage(changeRows([this] { return RebuildByTime(*m_state); }));
+    showMessage(changeRows([this] { return rebuildByTime(*m_state); }));
     Q_EMIT stateChanged();
 }
 
-void ScheduleView::OnBaudrate(SerialSpeed::Choice choice) {
+void ScheduleView::chooseBaudrate(SerialSpeed::Choice choice) {
     m_state->speed.choose(choice);
 }
 
-void ScheduleView::OnModify() {
+void ScheduleView::modify() {
     closeInPlaceEditor();
     takeSelection();
     if (const std::optional<CellEdit> edit = modifyCell(m_state->list, m_editColumn))
@@ -385,7 +386,7 @@ bool ScheduleView::isViewOrChild(const QObject* object) const {
     return false;
 }
 
-PreTranslateResult ScheduleView::PreTranslateMessage(QObject* receiver, QEvent* event) {
+PreTranslateResult ScheduleView::preTranslate(QObject* receiver, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress:
         if (m_editor.isOpen())

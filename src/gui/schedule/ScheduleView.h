@@ -59,39 +59,39 @@ public:
 
     // --- Set-up ---
     // Ten columns, File New, the list font.
-    void OnInitialUpdate();
+    void initialUpdate();
     // Menu 133, owned by the frame so its commands take the frame's route.
     void setContextMenu(QMenu* menu) { m_contextMenu = menu; }
 
     // The view's part of the command map; false for a command it does not handle.
-    bool OnCommand(CommandId id);
+    bool runCommand(CommandId id);
     // Runs before key and mouse events of the view and its children reach them.
-    PreTranslateResult PreTranslateMessage(QObject* receiver, QEvent* event);
+    PreTranslateResult preTranslate(QObject* receiver, QEvent* event);
 
     // New, Open and Save; tests answer its file dialogs.
     ScheduleFileCommands& fileCommands();
 
     // --- Handlers of later features (each replaced as a whole) ---
-    void OnFileNew();
-    void OnFileOpen();
-    void OnFileSave();
-    void OnFilePrint();
-    void OnAutoSet();
-    void OnTimeSetting();
-    void OnDownload();
-    void OnUpload();
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void filePrint();
+    void autoSet();
+    void timeSetting();
+    void download();
+    void upload();
 
     // --- Handlers of the list ---
-    void OnWeekday(Weekday day);
-    void OnInsert();
-    void OnModify();
-    void OnDelete();
-    void OnSelectAll();
-    void OnEditCopy();
-    void OnEditCut();
-    void OnEditPaste();
-    void OnBaudrate(SerialSpeed::Choice choice);
-    void OnColumnClick(int column);
+    void showWeekday(Weekday day);
+    void insertEvent();
+    void modify();
+    void deleteEvents();
+    void selectAllEvents();
+    void copy();
+    void cut();
+    void paste();
+    void chooseBaudrate(SerialSpeed::Choice choice);
+    void rebuildOnHeaderClick(int column);
 
     // --- State that tests and the frame read ---
     bool isInPlaceEditorOpen() const { return m_editor.isOpen(); }

@@ -24,7 +24,7 @@ namespace {
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
 QRegion regionOf(const QImage& mask) {
-    const auto rects = BuildRegion(
+    const auto rects = buildRegion(
         mask.width(), mask.height(),
         [&mask](int x, int y) { return static_cast<std::uint32_t>(mask.pixel(x, y)) & kWhite; },
         kWhite);
@@ -84,8 +84,8 @@ QPixmap PictureButton::loadPicture(int id) {
     return QPixmap(u":/bitmap%1.png"_s.arg(id));
 }
 
-void PictureButton::SetBitmaps(int normal, int down, int hover, int disabled, int focus, int mask,
-                               int mode, int border, int focusInset) {
+void PictureButton::setPictures(int normal, int down, int hover, int disabled, int focus, int mask,
+                                int mode, int border, int focusInset) {
     m_pictureIds = {normal, down, hover, disabled, focus, mask};
     m_normal = loadPicture(normal);
     m_down = loadPicture(down);

@@ -20,7 +20,7 @@ class PictureButton final : public QAbstractButton {
 public:
     enum class Kind { Push = 0, CheckBox = 2, Radio = 4 };
     enum class DrawMode : std::int16_t { Unscaled = 0, Stretched = 1, Tiled = 2 };
-    // The resource ids of the last SetBitmaps call, as given.
+    // The resource ids of the last setPictures call, as given.
     struct PictureIds {
         int normal = 0;
         int down = 0;
@@ -44,8 +44,8 @@ public:
     // state is painted in the button face colour. Without a disabled picture the
     // normal one serves. With a mask the button takes the mask's shape (white is
     // outside), and in unscaled mode the mask's size.
-    void SetBitmaps(int normal, int down = 0, int hover = 0, int disabled = 0, int focus = 0,
-                    int mask = 0, int mode = 0, int border = 0, int focusInset = 0);
+    void setPictures(int normal, int down = 0, int hover = 0, int disabled = 0, int focus = 0,
+                     int mask = 0, int mode = 0, int border = 0, int focusInset = 0);
 
     bool GetCheck() const { return m_checked; }
     // A push button stays unchecked; a radio button that becomes checked

@@ -92,7 +92,7 @@ TEST(OdbcDataSourceTest, WritesOnlyTheProcessOwnFileAndRemovesTheEntry) {
 
     const std::string folder = test::freshFolder();
     const OdbcDataSource dataSource("SQLite3");
-    ASSERT_TRUE(dataSource.RegisterDataSource(DataSourceEntry(folder, "week.mdb")));
+    ASSERT_TRUE(dataSource.registerDataSource(DataSourceEntry(folder, "week.mdb")));
     const std::string written = fileBytes(testOdbcIni());
     EXPECT_THAT(written, HasSubstr("[QM Access Database]"));
     EXPECT_THAT(written, HasSubstr("Driver=SQLite3"));
@@ -100,7 +100,7 @@ TEST(OdbcDataSourceTest, WritesOnlyTheProcessOwnFileAndRemovesTheEntry) {
     EXPECT_THAT(written, HasSubstr("NoCreat=1"));
     EXPECT_THAT(written, HasSubstr("DBQ=week.mdb"));
 
-    ASSERT_TRUE(dataSource.RemoveDataSource());
+    ASSERT_TRUE(dataSource.removeDataSource());
     EXPECT_THAT(fileBytes(testOdbcIni()), Not(HasSubstr("QM Access Database")));
 
     const FileState after = fileState(realFile);
@@ -112,9 +112,9 @@ TEST(OdbcDataSourceTest, WritesOnlyTheProcessOwnFileAndRemovesTheEntry) {
 
 TEST(OdbcDataSourceTest, AMissingFileIsNotCreatedByTheConnection) {
     const std::string folder = test::freshFolder();
-    ASSERT_TRUE(OdbcDataSource("SQLite3").RegisterDataSource(DataSourceEntry(folder, "gone.mdb")));
+    ASSERT_TRUE(OdbcDataSource("SQLite3").registerDataSource(DataSourceEntry(folder, "gone.mdb")));
     auto tables = std::make_unique<WeekTables>();
-    const OdbcResult loaded = ScheduleDatabase(kConnectString).LoadAllWeekdays(*tables);
+    const OdbcResult loaded = ScheduleDatabase(kConnectString).loadAllWeekdays(*tables);
     EXPECT_FALSE(loaded);
     EXPECT_FALSE(loaded.error.empty());
     EXPECT_FALSE(fileExists(folder + "/gone.mdb"));
@@ -134,11 +134,11 @@ class HostileNameTest : public ::testing::TestWithParam<HostileCase> {};
 TEST_P(HostileNameTest, IsRefusedBeforeAnythingIsWritten) {
     const OdbcDataSource dataSource("SQLite3");
     const std::string folder = test::freshFolder();
-    ASSERT_TRUE(dataSource.RegisterDataSource(DataSourceEntry(folder, "good.mdb")));
+    ASSERT_TRUE(dataSource.registerDataSource(DataSourceEntry(folder, "good.mdb")));
     const std::string before = fileBytes(testOdbcIni());
 
     const OdbcResult refused =
-        dataSource.RegisterDataSource(DataSourceEntry(GetParam().directory, GetParam().fileName));
+        dataSource.registerDataSource(DataSourceEntry(GetParam().directory, GetParam().fileName));
     EXPECT_FALSE(refused);
     EXPECT_THAT(refused.error, HasSubstr("Choose another name"));
     EXPECT_EQ(fileBytes(testOdbcIni()), before);
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(OdbcDataSourceTest, AnUnknownDriverIsRefusedWithTheInstallerMessage) {
     const OdbcResult refused =
-        OdbcDataSource("No Such Driver").RegisterDataSource(DataSourceEntry("/tmp", "a.mdb"));
+        OdbcDataSource("No Such Driver").registerDataSource(DataSourceEntry("/tmp", "a.mdb"));
     EXPECT_FALSE(refused);
     EXPECT_THAT(refused.error, HasSubstr("No Such Driver"));
     EXPECT_THAT(fileBytes(testOdbcIni()), Not(HasSubstr("No Such Driver")));

@@ -26,7 +26,7 @@ protected:
     std::string useFile(const std::string& name) {
         m_file = test::freshFolder() + "/" + name;
         const std::size_t slash = m_file.rfind('/');
-        EXPECT_TRUE(OdbcDataSource("SQLite3").RegisterDataSource(
+        EXPECT_TRUE(OdbcDataSource("SQLite3").registerDataSource(
             DataSourceEntry(m_file.substr(0, slash), m_file.substr(slash + 1))));
         return m_file;
     }
@@ -36,8 +36,8 @@ protected:
         return m_file;
     }
 
-    OdbcResult load() { return m_database.LoadAllWeekdays(*m_tables); }
-    OdbcResult save() { return m_database.SaveAllWeekdays(*m_tables); }
+    OdbcResult load() { return m_database.loadAllWeekdays(*m_tables); }
+    OdbcResult save() { return m_database.saveAllWeekdays(*m_tables); }
     ScheduleTable& day(Weekday d) { return m_tables->weekday(d); }
 
     std::string m_file;
@@ -77,7 +77,7 @@ TEST_F(ScheduleDatabaseTest, ADateAndTimeColumnReadsBackAsItsTimestampText) {
     EXPECT_EQ(day(Weekday::Monday).row(1).Time, "2024-03-05 13:45:00");
 
     ListRows list;
-    ReloadShownWeekday(*m_tables, list);
+    reloadShownWeekday(*m_tables, list);
     EXPECT_EQ(list.cell(0, ListColumn::AmPm), "PM");
     EXPECT_EQ(list.cell(0, ListColumn::Time), "01:45");
 }
@@ -201,7 +201,7 @@ TEST_F(ScheduleDatabaseTest, ASavedWeekLoadsBackUnchanged) {
     ASSERT_TRUE(save()) << save().error;
 
     auto loaded = std::make_unique<WeekTables>();
-    ASSERT_TRUE(m_database.LoadAllWeekdays(*loaded));
+    ASSERT_TRUE(m_database.loadAllWeekdays(*loaded));
     for (Weekday d : kAllWeekdays) {
         ASSERT_EQ(loaded->weekday(d).count(), day(d).count()) << weekdayName(d);
         for (int r = 1; r <= day(d).count(); ++r)

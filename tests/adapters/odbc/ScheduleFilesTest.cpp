@@ -47,7 +47,7 @@ protected:
     // What the window does with a successful outcome.
     void reload(const FileCommandOutcome& outcome) {
         ASSERT_TRUE(outcome.reload);
-        ReloadShownWeekday(m_state->tables, m_state->list);
+        reloadShownWeekday(m_state->tables, m_state->list);
     }
 
     std::string m_programDirectory;
@@ -62,7 +62,7 @@ TEST_F(ScheduleFilesTest, NewLoadsTheTemplateUntitledWithMondayShown) {
     m_state->tables.setCurrent(Weekday::Thursday);
     m_state->list.append(ListRow{});
 
-    const FileCommandOutcome outcome = m_files->New(*m_state);
+    const FileCommandOutcome outcome = m_files->newSchedule(*m_state);
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(outcome.title, "Untitled");
     reload(outcome);
@@ -76,7 +76,7 @@ TEST_F(ScheduleFilesTest, NewLoadsTheTemplateUntitledWithMondayShown) {
 TEST_F(ScheduleFilesTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
     const std::string first = scheduleFile("first.mdb", "06:00");
     const std::string second = scheduleFile("Default.mdb", "07:00");
-    FileCommandOutcome outcome = m_files->Open(*m_state, {first, second});
+    FileCommandOutcome outcome = m_files->open(*m_state, {first, second});
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(outcome.title, "Default.mdb");
     reload(outcome);
@@ -85,18 +85,18 @@ TEST_F(ScheduleFilesTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
 
     const std::string other = test::freshFolder();
     sqlite(test::copyOfTemplate(other, "default.mdb"), insertEvent("Monday", 1, "09:00"));
-    outcome = m_files->Open(*m_state, {other + "/default.mdb"});
+    outcome = m_files->open(*m_state, {other + "/default.mdb"});
     EXPECT_EQ(outcome.title, "Untitled");
     EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + "09:00");
 }
 
 TEST_F(ScheduleFilesTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
     const std::string good = scheduleFile("good.mdb", "06:00");
-    reload(m_files->Open(*m_state, {good}));
+    reload(m_files->open(*m_state, {good}));
     const std::string damaged = m_documents + "/damaged.mdb";
     std::ofstream(damaged) << "not a database at all";
 
-    const FileCommandOutcome outcome = m_files->Open(*m_state, {damaged});
+    const FileCommandOutcome outcome = m_files->open(*m_state, {damaged});
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
     EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
@@ -108,7 +108,7 @@ TEST_F(ScheduleFilesTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
 }
 
 TEST_F(ScheduleFilesTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
-    reload(m_files->New(*m_state));
+    reload(m_files->newSchedule(*m_state));
     // An edit in the list that was never committed is saved too.
     m_state->list.append(
         displayRowFromEvent(storedEvent(kEleven + "14:10", "Voice", "5", "OFF"), 1));
@@ -117,7 +117,7 @@ TEST_F(ScheduleFilesTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
     m_state->tables.weekday(Weekday::Tuesday).setCount(1);
     const std::string target = m_documents + "/week.mdb";
 
-    const FileCommandOutcome outcome = m_files->Save(*m_state, target);
+    const FileCommandOutcome outcome = m_files->save(*m_state, target);
     EXPECT_TRUE(outcome.messages.empty()) << outcome.messages[0].text;
     EXPECT_EQ(outcome.title, "week.mdb");
     reload(outcome);
@@ -132,11 +132,11 @@ TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
     std::filesystem::permissions(m_template, std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::group_read |
                                                  std::filesystem::perms::others_read);
-    reload(m_files->New(*m_state));
+    reload(m_files->newSchedule(*m_state));
     m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "05:00", "Melody", "2"), 1));
     const std::string target = m_documents + "/fromReadOnly.mdb";
 
-    const FileCommandOutcome outcome = m_files->Save(*m_state, target);
+    const FileCommandOutcome outcome = m_files->save(*m_state, target);
     EXPECT_TRUE(outcome.messages.empty());
     const auto mode = std::filesystem::status(target).permissions();
     EXPECT_NE(mode & std::filesystem::perms::owner_write, std::filesystem::perms::none);
@@ -144,14 +144,14 @@ TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
 }
 
 TEST_F(ScheduleFilesTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
-    reload(m_files->New(*m_state));
+    reload(m_files->newSchedule(*m_state));
     m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "18:45", "Voice", "9"), 1));
-    const FileCommandOutcome saved = m_files->Save(*m_state, m_template);
+    const FileCommandOutcome saved = m_files->save(*m_state, m_template);
     EXPECT_EQ(saved.title, "default.mdb");
     reload(saved);
 
-    m_state->ClearAllWeekdays();
-    reload(m_files->New(*m_state));
+    m_state->clearAllWeekdays();
+    reload(m_files->newSchedule(*m_state));
     ASSERT_EQ(m_state->list.size(), 1);
     EXPECT_EQ(m_state->list.cell(0, ListColumn::Time), "06:45");
     EXPECT_EQ(m_state->list.cell(0, ListColumn::AmPm), "PM");
@@ -159,12 +159,12 @@ TEST_F(ScheduleFilesTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
 
 TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     const std::string existing = scheduleFile("existing.mdb", "06:00");
-    reload(m_files->Open(*m_state, {existing}));
+    reload(m_files->open(*m_state, {existing}));
     m_state->tables.setCurrent(Weekday::Thursday);
-    ReloadShownWeekday(m_state->tables, m_state->list);
+    reloadShownWeekday(m_state->tables, m_state->list);
     m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "10:00", "Voice", "x1"), 1));
 
-    const FileCommandOutcome outcome = m_files->Save(*m_state, existing);
+    const FileCommandOutcome outcome = m_files->save(*m_state, existing);
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_THAT(outcome.messages[0].text, HasSubstr("Thursday, event 1: the Selection \"x1\""));
     EXPECT_FALSE(outcome.reload);
@@ -175,12 +175,12 @@ TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
 }
 
 TEST_F(ScheduleFilesTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
-    reload(m_files->New(*m_state));
+    reload(m_files->newSchedule(*m_state));
     m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "10:00", "Voice", "1"), 1));
     const std::string notes = m_documents + "/notes.mdb";
     std::ofstream(notes) << "my notes";
 
-    const FileCommandOutcome outcome = m_files->Save(*m_state, notes);
+    const FileCommandOutcome outcome = m_files->save(*m_state, notes);
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
     EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
@@ -190,12 +190,12 @@ TEST_F(ScheduleFilesTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
 }
 
 TEST_F(ScheduleFilesTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
-    reload(m_files->New(*m_state));
+    reload(m_files->newSchedule(*m_state));
     const std::string odbcIni = test::fileBytes(std::getenv("ODBCINI"));
     const std::string hostile = m_documents + "/evil\nDatabase=/etc/passwd";
     std::filesystem::create_directories(hostile);
 
-    const FileCommandOutcome outcome = m_files->Save(*m_state, hostile + "/week.mdb");
+    const FileCommandOutcome outcome = m_files->save(*m_state, hostile + "/week.mdb");
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_THAT(outcome.messages[0].text, HasSubstr("line break"));
     EXPECT_FALSE(outcome.title);
@@ -206,9 +206,9 @@ TEST_F(ScheduleFilesTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
 
 TEST_F(ScheduleFilesTest, ARefusedRegistrationSaysSoAndTheLoadFailsWithoutADataSource) {
     // A connection made before must not let the next one reach the old file.
-    reload(m_files->New(*m_state));
+    reload(m_files->newSchedule(*m_state));
     m_files = std::make_unique<ScheduleFiles>(m_programDirectory, "No Such Driver");
-    const FileCommandOutcome outcome = m_files->New(*m_state);
+    const FileCommandOutcome outcome = m_files->newSchedule(*m_state);
     ASSERT_EQ(outcome.messages.size(), 2u);
     EXPECT_EQ(outcome.messages[0],
               (UserMessage{"DB Loading Error !", "QM530", UserMessage::Icon::None}));

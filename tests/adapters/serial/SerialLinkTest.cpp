@@ -60,7 +60,7 @@ private:
 
     std::unique_ptr<SerialLink> openComm() {
         auto comm = std::make_unique<SerialLink>(m_settings->serialDevicePathLookup());
-        comm->Configure(1, 19200, 8, 0, 0);
+        comm->configure(1, 19200, 8, 0, 0);
         return comm;
     }
 
@@ -100,7 +100,7 @@ private Q_SLOTS:
         QFETCH(QString, setting);
         m_settings->setSerialDevicePath(port, setting);
         SerialLink comm(m_settings->serialDevicePathLookup());
-        comm.Configure(static_cast<std::uint8_t>(port), 9600, 8, 0, 0);
+        comm.configure(static_cast<std::uint8_t>(port), 9600, 8, 0, 0);
         QCOMPARE(comm.notificationNumber(), notification);
         QCOMPARE(comm.deviceName(), deviceName);
         QCOMPARE(comm.devicePath(), setting);
@@ -112,14 +112,14 @@ private Q_SLOTS:
         qputenv("QM530_COM1", m_pty->slavePath().toLocal8Bit());
         auto comm = openComm();
         QCOMPARE(comm->devicePath(), m_pty->slavePath());
-        QVERIFY(comm->Open(&m_owner));
+        QVERIFY(comm->open(&m_owner));
     }
 
     void writeHandsTheWholeBlockOver() {
         auto comm = openComm();
-        QVERIFY(comm->Open(&m_owner));
+        QVERIFY(comm->open(&m_owner));
         const QByteArray frame = pattern(8644);
-        QVERIFY(comm->Write(std::span(reinterpret_cast<const std::uint8_t*>(frame.constData()),
+        QVERIFY(comm->write(std::span(reinterpret_cast<const std::uint8_t*>(frame.constData()),
                                       static_cast<std::size_t>(frame.size()))));
         QByteArray received;
         QTRY_COMPARE((received += m_pty->readFromSlave(0)).size(), frame.size());
@@ -128,11 +128,11 @@ private Q_SLOTS:
 
     void waitUntilWrittenLetsTheBytesLeaveBeforeAClose() {
         auto comm = openComm();
-        QVERIFY(comm->Open(&m_owner));
+        QVERIFY(comm->open(&m_owner));
         const std::uint8_t frame[] = {0x54, 0x24, 0x41, 0x22, 0x33, 0x45, 0x29, 0x35, 0x49, 0xFF};
-        QVERIFY(comm->Write(frame));
+        QVERIFY(comm->write(frame));
         QVERIFY(comm->waitUntilWritten(2000));
-        comm->Close();
+        comm->close();
         QCOMPARE(m_pty->readExactly(10, 5000),
                  QByteArray(reinterpret_cast<const char*>(frame), 10));
     }
@@ -140,7 +140,7 @@ private Q_SLOTS:
     void writeOnAClosedPortGoesNowhere() {
         auto comm = openComm();
         const std::uint8_t bytes[] = {0x54, 0x21, 0x48, 0xFF};
-        QVERIFY(comm->Write(bytes));
+        QVERIFY(comm->write(bytes));
         QVERIFY(!comm->waitUntilWritten(100));
         QVERIFY(m_pty->readFromSlave(0).isEmpty());
     }
@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTRY_COMPARE(m_pty->slaveReadable(), 5);
         auto comm = openComm();
         ChunkRecorder recorder(*comm);
-        QVERIFY(comm->Open(&m_owner));
+        QVERIFY(comm->open(&m_owner));
         QVERIFY(m_pty->writeToSlave("\x54\x27\x42\xff"_ba));
         QTRY_COMPARE(recorder.total(), 4);
         QCOMPARE(recorder.chunks.front(), "\x54\x27\x42\xff"_ba);
@@ -168,7 +168,7 @@ private Q_SLOTS:
             if (!waitedForTheRest)
                 waitedForTheRest = waitUntilSlaveHolds(data.size() - 4095);
         });
-        QVERIFY(comm->Open(&m_owner));
+        QVERIFY(comm->open(&m_owner));
         QVERIFY(m_pty->writeToSlave(data));
         QVERIFY(waitUntilSlaveHolds(4095));
         QTRY_COMPARE(recorder.total(), data.size());
@@ -184,21 +184,21 @@ private Q_SLOTS:
     void aPortHeldElsewhereFailsToOpen() {
         auto first = openComm();
         auto second = openComm();
-        QVERIFY(first->Open(&m_owner));
-        QVERIFY(!second->Open(&m_owner));
+        QVERIFY(first->open(&m_owner));
+        QVERIFY(!second->open(&m_owner));
         QVERIFY(!second->isOpen());
         QVERIFY2(second->failureReason().contains(u"in use"_s),
                  qPrintable(second->failureReason()));
-        second->Close(); // nothing to close
+        second->close(); // nothing to close
         QVERIFY(first->isOpen());
-        first->Close();
-        QVERIFY(second->Open(&m_owner));
+        first->close();
+        QVERIFY(second->open(&m_owner));
     }
 
     void aMissingDeviceFailsWithItsReason() {
         m_settings->setSerialDevicePath(1, m_dir.filePath(u"no-such-tty"_s));
         auto comm = openComm();
-        QVERIFY(!comm->Open(&m_owner));
+        QVERIFY(!comm->open(&m_owner));
         QVERIFY2(comm->failureReason().contains(u"does not exist"_s),
                  qPrintable(comm->failureReason()));
     }
@@ -207,7 +207,7 @@ private Q_SLOTS:
         auto comm = openComm();
         ChunkRecorder recorder(*comm);
         QSignalSpy lost(comm.get(), &SerialLink::lineLost);
-        QVERIFY(comm->Open(&m_owner));
+        QVERIFY(comm->open(&m_owner));
         QVERIFY(m_pty->writeToSlave(pattern(100)));
         QTRY_COMPARE(recorder.total(), 100);
         m_pty->closeMaster();
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QTest::qWait(0);
         QCOMPARE(lost.count(), 1);
         QCOMPARE(recorder.total(), 100);
-        comm->Close();
+        comm->close();
         QVERIFY(!comm->isOpen());
     }
 
@@ -226,9 +226,9 @@ private Q_SLOTS:
         int handled = 0;
         connect(comm.get(), &SerialLink::commData, &m_owner, [&] {
             ++handled;
-            comm->Close();
+            comm->close();
         });
-        QVERIFY(comm->Open(&m_owner));
+        QVERIFY(comm->open(&m_owner));
         QVERIFY(m_pty->writeToSlave(pattern(3000)));
         QTRY_VERIFY(!comm->isOpen());
         QCOMPARE(handled, 1);

@@ -21,14 +21,14 @@ protected:
         fillList(state->list, {listRow("AM", "07:00", "Melody", "1", "", "1000"),
                                listRow("PM", "01:30", "Voice", "2"),
                                listRow("AM", "09:00", "", "0", "ON", "0010")});
-        CommitList(state->list, state->tables);
+        commitList(state->list, state->tables);
     }
 
     // A weekday switch as the gui runs it: commit, choose, reload.
     void show(Weekday day) {
-        CommitList(state->list, state->tables);
+        commitList(state->list, state->tables);
         state->tables.setCurrent(day);
-        ReloadShownWeekday(state->tables, state->list);
+        reloadShownWeekday(state->tables, state->list);
     }
 
     std::string clipRow(int i) const {

@@ -22,7 +22,7 @@ protected:
         fillList(list(),
                  {listRow("AM", "07:00", "Melody", "1"), listRow("PM", "01:00", "Voice", "2"),
                   listRow("AM", "09:30", "", "0", "ON")});
-        CommitList(list(), state->tables);
+        commitList(list(), state->tables);
     }
     ListRows& list() { return state->list; }
 

@@ -38,7 +38,7 @@ TEST_P(RebuildByTimeTest, OrdersFusesAndDropsThroughTheImage) {
         state->list.append(row);
     state->list.renumber();
 
-    EXPECT_EQ(RebuildByTime(*state), std::nullopt);
+    EXPECT_EQ(rebuildByTime(*state), std::nullopt);
 
     EXPECT_EQ(describe(state->list), c.expected);
     const int n = static_cast<int>(c.expected.size());
@@ -98,9 +98,9 @@ TEST_P(RebuildWeekday, RebuildsOnlyTheShownWeekday) {
         table.setCount(2);
     }
     state->tables.setCurrent(shown);
-    ReloadShownWeekday(state->tables, state->list);
+    reloadShownWeekday(state->tables, state->list);
 
-    ASSERT_EQ(RebuildByTime(*state), std::nullopt);
+    ASSERT_EQ(rebuildByTime(*state), std::nullopt);
 
     EXPECT_EQ(state->tables.current(), shown);
     EXPECT_EQ(describe(state->list),
@@ -121,7 +121,7 @@ TEST(RebuildFullDay, KeepsOneRowForEveryMinute) {
     // Every minute of the day, entered latest first.
     for (int minute = 1439; minute >= 0; --minute)
         state->list.append(rowAtMinute(minute));
-    ASSERT_EQ(RebuildByTime(*state), std::nullopt);
+    ASSERT_EQ(rebuildByTime(*state), std::nullopt);
     ASSERT_EQ(state->list.size(), 1440);
     EXPECT_EQ(describe(state->list.row(0)), "1 AM 00:00|Melody|1||0000");
     EXPECT_EQ(describe(state->list.row(720)), "721 PM 12:00|Melody|1||0000");

@@ -23,9 +23,9 @@ Bytes bytesOf(const ShortFrame& frame) {
 class DownloadExchangeTest : public ::testing::Test {
 protected:
     DownloadExchangeTest() {
-        shell.onTimer = [this](int id) { return exchange.OnTimer(id); };
-        shell.onData = [this](std::span<const std::uint8_t> chunk) { exchange.OnCommData(chunk); };
-        exchange.OnInitDialog(true);
+        shell.onTimer = [this](int id) { return exchange.tick(id); };
+        shell.onData = [this](std::span<const std::uint8_t> chunk) { exchange.receive(chunk); };
+        exchange.start(true);
     }
 
     // As the dialog does: the auto check box toggles itself, then reports.
@@ -56,7 +56,7 @@ TEST_F(DownloadExchangeTest, InitialisationPreparesProgressAndBoxes) {
 }
 
 TEST_F(DownloadExchangeTest, SendWithoutATickedBoxDoesNothing) {
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(20000);
     EXPECT_TRUE(shell.writes.empty());
     EXPECT_TRUE(shell.boxesEnabled);
@@ -121,7 +121,7 @@ TEST_P(DownloadOrderTest, WeekdaysGoOutMondayFirstOneAfterEachAcknowledgement) {
     acknowledgeEveryFrame();
     for (DeviceBox box : GetParam().clicks)
         click(box);
-    exchange.OnOK();
+    exchange.confirm();
     EXPECT_FALSE(shell.boxesEnabled);
     shell.advance(60000);
 
@@ -154,7 +154,7 @@ TEST_F(DownloadExchangeTest, FrameCarriesTheWeekdaysEncodedEvents) {
     acknowledgeEveryFrame();
     click(Tuesday);
     click(Thursday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(3000);
 
     ASSERT_EQ(shell.writes.size(), 2u);
@@ -173,7 +173,7 @@ TEST_F(DownloadExchangeTest, BoxesShowCheckMarkThenTransferMark) {
     acknowledgeEveryFrame();
     click(Monday);
     click(Tuesday);
-    exchange.OnOK();
+    exchange.confirm();
     EXPECT_EQ(shell.picture(Monday), BoxPicture::TransferMark);
     EXPECT_EQ(shell.picture(Tuesday), BoxPicture::CheckMarkOnly);
     EXPECT_FALSE(shell.checked[static_cast<std::size_t>(Monday)]);
@@ -187,7 +187,7 @@ TEST_F(DownloadExchangeTest, AllClearSendsTheEmptyImageToEightTables) {
     acknowledgeEveryFrame();
     click(Monday);
     click(AllClear);
-    exchange.OnOK();
+    exchange.confirm();
     EXPECT_EQ(shell.timerInterval(kProgressTimer), 800);
     shell.advance(60000);
 
@@ -213,7 +213,7 @@ TEST_F(DownloadExchangeTest, AllClearSendsTheEmptyImageToEightTables) {
 TEST_F(DownloadExchangeTest, NoAnswerEndsWithMakeNoResponseOnTheEleventhTick) {
     click(Monday);
     click(Tuesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(10999);
     EXPECT_TRUE(shell.messages.empty());
     shell.advance(60000);
@@ -228,11 +228,11 @@ TEST_F(DownloadExchangeTest, NoAnswerEndsWithMakeNoResponseOnTheEleventhTick) {
 TEST_F(DownloadExchangeTest, PortThatDidNotOpenIsReportedAndSendGetsNoResponse) {
     RecordingExchangeShell failing;
     DownloadExchange closedPort{*tables, failing};
-    failing.onTimer = [&](int id) { return closedPort.OnTimer(id); };
-    closedPort.OnInitDialog(false);
+    failing.onTimer = [&](int id) { return closedPort.tick(id); };
+    closedPort.start(false);
     ASSERT_THAT(failing.messageTexts(), ElementsAre("Serial Port Open Fail"));
     closedPort.onBoxClicked(Saturday, true);
-    closedPort.OnOK();
+    closedPort.confirm();
     failing.advance(11000);
     EXPECT_THAT(failing.messageTexts(), ElementsAre("Serial Port Open Fail", "Make no Response"));
 }
@@ -243,7 +243,7 @@ TEST_F(DownloadExchangeTest, RefusalShowsFailedAndStopsTheRun) {
     };
     click(Monday);
     click(Tuesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(30000);
     ASSERT_THAT(shell.messageTexts(), ElementsAre("Failed"));
     EXPECT_EQ(shell.messages[0].at, 1000);
@@ -252,9 +252,9 @@ TEST_F(DownloadExchangeTest, RefusalShowsFailedAndStopsTheRun) {
     EXPECT_FALSE(shell.timerRunning(kProgressTimer));
     EXPECT_EQ(shell.progress, 55);
     EXPECT_FALSE(shell.endResult.has_value());
-    exchange.OnOK();
+    exchange.confirm();
     EXPECT_EQ(shell.writes.size(), 1u);
-    exchange.OnCancel();
+    exchange.cancel();
     EXPECT_EQ(shell.endResult, DialogResult::Cancel);
 }
 
@@ -274,7 +274,7 @@ TEST_P(DownloadAnswerTest, OnlyTheExactAcknowledgementCounts) {
             shell.deliver(chunk, delay += 100);
     };
     click(Monday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(30000);
     EXPECT_THAT(shell.messageTexts(),
                 ElementsAre(GetParam().acknowledged ? "Downloading complete" : "Make no Response"));
@@ -299,7 +299,7 @@ TEST_F(DownloadExchangeTest, StaleAcknowledgementOfThePreviousDayNeverMatches) {
     };
     click(Monday);
     click(Tuesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(30000);
     EXPECT_EQ(shell.writtenLetters(), (std::vector<char>{'B', 'C'}));
     ASSERT_THAT(shell.messageTexts(), ElementsAre("Make no Response"));
@@ -312,10 +312,10 @@ TEST_F(DownloadExchangeTest, TicksWhileAMessageIsOpenAreDropped) {
     };
     shell.whileShown = [this](const UserMessage&) {
         for (int i = 0; i < 12; ++i)
-            exchange.OnTimer(kResponseTimer);
+            exchange.tick(kResponseTimer);
     };
     click(Monday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(5000);
     EXPECT_THAT(shell.messageTexts(), ElementsAre("Failed"));
 }
@@ -323,9 +323,9 @@ TEST_F(DownloadExchangeTest, TicksWhileAMessageIsOpenAreDropped) {
 TEST_F(DownloadExchangeTest, CancelStopsTimersAndSendsNothingMore) {
     click(Monday);
     click(Tuesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(2500);
-    exchange.OnCancel();
+    exchange.cancel();
     EXPECT_EQ(shell.endResult, DialogResult::Cancel);
     EXPECT_FALSE(shell.timerRunning(kResponseTimer));
     EXPECT_FALSE(shell.timerRunning(kProgressTimer));
@@ -335,7 +335,7 @@ TEST_F(DownloadExchangeTest, CancelStopsTimersAndSendsNothingMore) {
 
 TEST_F(DownloadExchangeTest, ProgressStopsItselfAtTheEnd) {
     click(Monday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(5550);
     EXPECT_EQ(shell.progress, 55);
     EXPECT_TRUE(shell.timerRunning(kProgressTimer));
@@ -346,8 +346,8 @@ TEST_F(DownloadExchangeTest, ProgressStopsItselfAtTheEnd) {
 }
 
 TEST_F(DownloadExchangeTest, ForeignTimerIsNotTheExchanges) {
-    EXPECT_FALSE(exchange.OnTimer(7));
-    EXPECT_TRUE(exchange.OnTimer(kProgressTimer));
+    EXPECT_FALSE(exchange.tick(7));
+    EXPECT_TRUE(exchange.tick(kProgressTimer));
 }
 
 } // namespace

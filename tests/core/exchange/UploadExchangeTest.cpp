@@ -43,13 +43,13 @@ Bytes emptyImageReply() {
 class UploadExchangeTest : public ::testing::Test {
 protected:
     UploadExchangeTest() {
-        shell.onTimer = [this](int id) { return exchange.OnTimer(id); };
-        shell.onData = [this](std::span<const std::uint8_t> chunk) { exchange.OnCommData(chunk); };
+        shell.onTimer = [this](int id) { return exchange.tick(id); };
+        shell.onData = [this](std::span<const std::uint8_t> chunk) { exchange.receive(chunk); };
         for (Weekday day : kAllWeekdays) {
             tables->weekday(day).row(1) = kOldEvent;
             tables->weekday(day).setCount(1);
         }
-        exchange.OnInitDialog(true);
+        exchange.start(true);
     }
 
     void click(DeviceBox box) {
@@ -94,7 +94,7 @@ TEST_F(UploadExchangeTest, InitialisationHidesTheCountdown) {
 }
 
 TEST_F(UploadExchangeTest, ReceiveWithoutATickedBoxDoesNothing) {
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(20000);
     EXPECT_TRUE(shell.writes.empty());
     EXPECT_TRUE(shell.boxesEnabled);
@@ -121,7 +121,7 @@ TEST_F(UploadExchangeTest, WeeklyReadsMondayToSundayAndEndsOnSunday) {
         replies[deviceLetter(day)] = imageReply(static_cast<std::size_t>(weekdayNumber(day)) * 100);
     answerWith(replies);
     click(Weekly);
-    exchange.OnOK();
+    exchange.confirm();
     EXPECT_FALSE(shell.boxesEnabled);
     shell.advance(60000);
 
@@ -147,7 +147,7 @@ TEST_F(UploadExchangeTest, WeeklyReadsMondayToSundayAndEndsOnSunday) {
 TEST_F(UploadExchangeTest, EmptyImageEmptiesTheWeekday) {
     answerWith({{'F', emptyImageReply()}}, 100000);
     click(Friday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(5000);
     EXPECT_THAT(shell.messageTexts(), ElementsAre("Uploading complete"));
     EXPECT_EQ(tables->weekday(Weekday::Friday).count(), 0);
@@ -160,7 +160,7 @@ TEST_F(UploadExchangeTest, DamagedTuesdayShowsLineErrorAndTheUploadGoesOn) {
     answerWith({{'B', imageReply(500)}, {'C', damaged}});
     click(Monday);
     click(Tuesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(60000);
 
     EXPECT_THAT(shell.messageTexts(), ElementsAre("Line Error", "Uploading complete"));
@@ -180,12 +180,12 @@ TEST_F(UploadExchangeTest, TicksWhileLineErrorIsOpenDoNotAdvanceTheUpload) {
         if (message.text != "Line Error")
             return;
         for (int i = 0; i < 12; ++i)
-            exchange.OnTimer(kResponseTimer);
+            exchange.tick(kResponseTimer);
         writesWhileShown = shell.writes.size();
     };
     click(Monday);
     click(Tuesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(60000);
 
     EXPECT_EQ(writesWhileShown, 1u);
@@ -205,7 +205,7 @@ class UploadShortReplyTest : public UploadExchangeTest,
 TEST_P(UploadShortReplyTest, ReplyThatEndsEarlyIsALineError) {
     answerWith({{'D', GetParam().reply}});
     click(Wednesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(60000);
     EXPECT_THAT(shell.messageTexts(), ElementsAre("Line Error", "Uploading complete"));
     EXPECT_EQ(tables->weekday(Weekday::Wednesday).row(1), kOldEvent);
@@ -229,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, UploadShortReplyTest,
 TEST_F(UploadExchangeTest, ReplyInSmallChunksIsDecodedOnce) {
     answerWith({{'G', imageReply(1439)}}, 7, 1);
     click(Saturday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(60000);
     EXPECT_THAT(shell.messageTexts(), ElementsAre("Uploading complete"));
     EXPECT_EQ(tables->weekday(Weekday::Saturday).row(1).Time, "           23:59");
@@ -238,7 +238,7 @@ TEST_F(UploadExchangeTest, ReplyInSmallChunksIsDecodedOnce) {
 TEST_F(UploadExchangeTest, NoReplyEndsWithCommunicationErrorOnTheEleventhTick) {
     click(Monday);
     click(Tuesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(10999);
     EXPECT_TRUE(shell.messages.empty());
     shell.advance(60000);
@@ -254,12 +254,12 @@ TEST_F(UploadExchangeTest, NoReplyEndsWithCommunicationErrorOnTheEleventhTick) {
 TEST_F(UploadExchangeTest, PortThatDidNotOpenIsReported) {
     RecordingExchangeShell failing;
     UploadExchange closedPort{*tables, failing};
-    closedPort.OnInitDialog(false);
+    closedPort.start(false);
     EXPECT_THAT(failing.messageTexts(), ElementsAre("Serial Port Open Fail"));
 }
 
 TEST_F(UploadExchangeTest, CancelWithoutATickedBoxEndsAtOnce) {
-    exchange.OnCancel();
+    exchange.cancel();
     EXPECT_EQ(shell.endResult, DialogResult::Cancel);
     EXPECT_EQ(shell.endedAt, 0);
     EXPECT_FALSE(shell.timerRunning(kCountdownTimer));
@@ -267,7 +267,7 @@ TEST_F(UploadExchangeTest, CancelWithoutATickedBoxEndsAtOnce) {
 
 TEST_F(UploadExchangeTest, CancelWithTickedBoxesCountsDownBeforeClosing) {
     click(Monday);
-    exchange.OnCancel();
+    exchange.cancel();
     EXPECT_TRUE(shell.countdownVisible);
     EXPECT_FALSE(shell.endResult.has_value());
     shell.advance(10999);
@@ -287,9 +287,9 @@ TEST_F(UploadExchangeTest, CancelWithTickedBoxesCountsDownBeforeClosing) {
 TEST_F(UploadExchangeTest, CancelWhileTheLastTickedDayIsReadEndsAtOnce) {
     answerWith({{'B', imageReply(1)}}, 1024, 2000);
     click(Monday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(500);
-    exchange.OnCancel();
+    exchange.cancel();
     EXPECT_EQ(shell.endResult, DialogResult::Cancel);
     EXPECT_FALSE(shell.timerRunning(kResponseTimer));
     EXPECT_FALSE(shell.timerRunning(kProgressTimer));
@@ -302,10 +302,10 @@ TEST_F(UploadExchangeTest, CancelAfterADayWasReadReportsTheReplacementAndDecodes
     click(Monday);
     click(Tuesday);
     click(Wednesday);
-    exchange.OnOK();
+    exchange.confirm();
     shell.advance(1500); // Monday decoded at 1 s; Tuesday requested then, answered at 1.8 s
     ASSERT_EQ(shell.writtenLetters(), (std::vector<char>{'B', 'C'}));
-    exchange.OnCancel();
+    exchange.cancel();
     shell.advance(60000);
 
     EXPECT_EQ(shell.endResult, DialogResult::Cancel);
@@ -322,8 +322,8 @@ TEST_F(UploadExchangeTest, CancelAfterADayWasReadReportsTheReplacementAndDecodes
 TEST_F(UploadExchangeTest, ReceiveDuringTheCountdownStartsNothing) {
     answerWith({{'B', imageReply(1)}});
     click(Monday);
-    exchange.OnCancel();
-    exchange.OnOK();
+    exchange.cancel();
+    exchange.confirm();
     shell.advance(60000);
     EXPECT_TRUE(shell.writes.empty());
     EXPECT_EQ(shell.endResult, DialogResult::Cancel);

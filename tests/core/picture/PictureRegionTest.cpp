@@ -38,7 +38,7 @@ TEST_P(BuildRegionTest, RunsOfShapePixelsBecomeRowRectangles) {
     const RegionCase& c = GetParam();
     const int height = static_cast<int>(c.rows.size());
     const int width = height == 0 ? 0 : static_cast<int>(c.rows.front().size());
-    const auto rects = BuildRegion(
+    const auto rects = buildRegion(
         width, height, [&](int x, int y) { return colourOf(c.rows[y][x]); }, kWhite);
     EXPECT_EQ(rects, c.expected);
 }
@@ -57,14 +57,14 @@ INSTANTIATE_TEST_SUITE_P(
         RegionCase{"OnlyExactWhiteIsOutside", {".n#."}, {{1, 0, 3, 1}}}),
     [](const testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
 
-TEST(BuildRegion, KeepsEveryRunWhenThereAreMoreThanFortyOfThem) {
+TEST(buildRegion, KeepsEveryRunWhenThereAreMoreThanFortyOfThem) {
     const std::string row = [] {
         std::string r;
         for (int i = 0; i < 50; ++i)
             r += "#.";
         return r;
     }();
-    const auto rects = BuildRegion(
+    const auto rects = buildRegion(
         static_cast<int>(row.size()), 2, [&](int x, int) { return colourOf(row[x]); }, kWhite);
     ASSERT_EQ(rects.size(), 100u);
     EXPECT_EQ(rects.front(), (RegionRect{0, 1, 1, 2}));

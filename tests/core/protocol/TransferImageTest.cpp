@@ -37,8 +37,8 @@ ScheduleTable tableOf(const std::vector<ScheduleEvent>& events) {
 
 ImageBytes encode(const std::vector<ScheduleEvent>& events) {
     TransferImage image;
-    image.Clear();
-    image.LoadWeekday(tableOf(events));
+    image.clear();
+    image.loadWeekday(tableOf(events));
     return image.image();
 }
 
@@ -148,18 +148,18 @@ TEST(TransferImageTest, LoadWeekdayCopiesOnlyRowsOneToCount) {
     table.row(0) = event(at(0, 0), "Voice", "3", "ON");
     table.row(3) = event(at(3, 0), "Voice", "3", "ON");
     TransferImage image;
-    image.Clear();
-    image.LoadWeekday(table);
+    image.clear();
+    image.loadWeekday(table);
     EXPECT_THAT(changedSlots(image.image()), ElementsAre(60u, 120u));
     EXPECT_EQ(image.count(), 2);
 }
 
 TEST(TransferImageTest, ClearDropsTheBitsOfAnEarlierWeekday) {
     TransferImage image;
-    image.Clear();
-    image.LoadWeekday(tableOf({event(at(1, 0), "Melody", "1", "")}));
-    image.Clear();
-    image.LoadWeekday(tableOf({event(at(2, 0), "", "0", "OFF")}));
+    image.clear();
+    image.loadWeekday(tableOf({event(at(1, 0), "Melody", "1", "")}));
+    image.clear();
+    image.loadWeekday(tableOf({event(at(2, 0), "", "0", "OFF")}));
     EXPECT_THAT(changedSlots(image.image()), ElementsAre(120u));
 }
 
@@ -172,7 +172,7 @@ TEST_F(DecodeTest, EventsComeBackInTimeOrderInTheDecodersForms) {
     tables->weekday(Weekday::Thursday).row(3) = event(at(9, 9), "Voice", "9", "ON");
     const ImageBytes image = encode({event(at(8, 0), "Melody", "300", "ON", "1", "0", "0", "1"),
                                      event(at(7, 59), "", "25", "OFF", "0", "1", "1", "0")});
-    EXPECT_EQ(DecodeTransferImage(image, 'E', *tables), std::nullopt);
+    EXPECT_EQ(decodeTransferImage(image, 'E', *tables), std::nullopt);
 
     const ScheduleTable& thursday = tables->weekday(Weekday::Thursday);
     EXPECT_EQ(thursday.count(), 2);
@@ -206,7 +206,7 @@ TEST_F(DecodeTest, EmptyImageEmptiesTheWeekday) {
     tables->work().setCount(1);
     tables->setCurrent(Weekday::Friday);
 
-    EXPECT_EQ(DecodeTransferImage(emptyImage(), 'B', *tables), std::nullopt);
+    EXPECT_EQ(decodeTransferImage(emptyImage(), 'B', *tables), std::nullopt);
     EXPECT_EQ(monday.count(), 0);
     EXPECT_EQ(tables->work().count(), 0);
     EXPECT_EQ(tables->current(), Weekday::Monday);
@@ -215,7 +215,7 @@ TEST_F(DecodeTest, EmptyImageEmptiesTheWeekday) {
 }
 
 TEST_F(DecodeTest, LetterANamesSunday) {
-    EXPECT_EQ(DecodeTransferImage(encode({event(at(0, 0), "Voice", "1", "")}), 'A', *tables),
+    EXPECT_EQ(decodeTransferImage(encode({event(at(0, 0), "Voice", "1", "")}), 'A', *tables),
               std::nullopt);
     EXPECT_EQ(tables->current(), Weekday::Sunday);
     EXPECT_EQ(tables->weekday(Weekday::Sunday).count(), 1);
@@ -268,7 +268,7 @@ TEST_F(DecodeTest, FullDayRoundTrips) {
                             std::to_string(minute % 1000), on ? "ON" : "OFF", on ? "1" : "0",
                             on ? "0" : "1", minute % 5 == 0 ? "1" : "0", "1"));
     }
-    EXPECT_EQ(DecodeTransferImage(encode(day), 'D', *tables), std::nullopt);
+    EXPECT_EQ(decodeTransferImage(encode(day), 'D', *tables), std::nullopt);
     const ScheduleTable& wednesday = tables->weekday(Weekday::Wednesday);
     ASSERT_EQ(wednesday.count(), 1440);
     for (int r = 1; r <= 1440; ++r)
@@ -298,7 +298,7 @@ TEST_P(DamagedImageTest, LineErrorChangesNothing) {
 
     const auto image = GetParam().image();
     EXPECT_EQ(firstDamagedSlot(image), GetParam().damagedSlot);
-    const auto message = DecodeTransferImage(image, 'F', *tables);
+    const auto message = decodeTransferImage(image, 'F', *tables);
     ASSERT_TRUE(message.has_value());
     EXPECT_EQ(message->text, "Line Error");
     EXPECT_EQ(message->icon, UserMessage::Icon::None);
@@ -351,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DecodeTest, LetterWithoutAWeekdayChangesNothing) {
     tables->weekday(Weekday::Monday).setCount(4);
-    EXPECT_TRUE(DecodeTransferImage(emptyImage(), 'H', *tables).has_value());
+    EXPECT_TRUE(decodeTransferImage(emptyImage(), 'H', *tables).has_value());
     EXPECT_EQ(tables->weekday(Weekday::Monday).count(), 4);
     EXPECT_EQ(tables->current(), Weekday::Monday);
 }
@@ -360,7 +360,7 @@ TEST_F(DecodeTest, OnlyTheFirst8640BytesAreRead) {
     const ImageBytes image = encode({event(at(0, 1), "Melody", "4", "")});
     std::vector<std::uint8_t> reply(image.begin(), image.end());
     reply.insert(reply.end(), {0x2F, 0x3F, 0x4F, 0x2F, 0x3F, 0x4F, 0xFF});
-    EXPECT_EQ(DecodeTransferImage(reply, 'G', *tables), std::nullopt);
+    EXPECT_EQ(decodeTransferImage(reply, 'G', *tables), std::nullopt);
     EXPECT_EQ(tables->weekday(Weekday::Saturday).count(), 1);
 }
 

@@ -121,13 +121,13 @@ TEST_F(TableListSyncTest, ReloadShowsTheCurrentWeekdayAndCommitStoresItBack) {
     tuesday.setCount(2);
     state->tables.setCurrent(Weekday::Tuesday);
 
-    ReloadShownWeekday(state->tables, state->list);
+    reloadShownWeekday(state->tables, state->list);
     ASSERT_EQ(state->list.size(), 2);
     EXPECT_EQ(state->list.cell(0, ListColumn::Time), "01:05");
     EXPECT_EQ(state->list.cell(1, ListColumn::Ch1), "ON");
 
     state->list.setCell(1, ListColumn::AmPm, "PM");
-    CommitList(state->list, state->tables);
+    commitList(state->list, state->tables);
     EXPECT_EQ(tuesday.count(), 2);
     EXPECT_EQ(tuesday.row(2).Time, kPrefix + "19:00");
     EXPECT_EQ(tuesday.row(1), event("13:05"));
@@ -138,10 +138,10 @@ TEST_F(TableListSyncTest, CommittingAnEmptyListLeavesTheWeekdayEmpty) {
     ScheduleTable& monday = state->tables.weekday(Weekday::Monday);
     monday.row(1) = event("08:00");
     monday.setCount(1);
-    ReloadShownWeekday(state->tables, state->list);
+    reloadShownWeekday(state->tables, state->list);
     state->list.clear();
 
-    CommitList(state->list, state->tables);
+    commitList(state->list, state->tables);
     EXPECT_EQ(monday.count(), 0);
     EXPECT_EQ(state->tables.work().count(), 0);
 }
@@ -149,8 +149,8 @@ TEST_F(TableListSyncTest, CommittingAnEmptyListLeavesTheWeekdayEmpty) {
 TEST_F(TableListSyncTest, ClearAllWeekdaysEmptiesCountsAndList) {
     for (Weekday day : kAllWeekdays)
         state->tables.weekday(day).setCount(5);
-    ReloadShownWeekday(state->tables, state->list);
-    state->ClearAllWeekdays();
+    reloadShownWeekday(state->tables, state->list);
+    state->clearAllWeekdays();
     for (Weekday day : kAllWeekdays)
         EXPECT_EQ(state->tables.weekday(day).count(), 0);
     EXPECT_TRUE(state->list.empty());

@@ -180,7 +180,7 @@ private Q_SLOTS:
 
         test::clickBoxesThenOk(*dialog, {DeviceBox::Friday, DeviceBox::Monday});
         TransferImage monday;
-        monday.LoadWeekday(m_week->weekday(Weekday::Monday));
+        monday.loadWeekday(m_week->weekday(Weekday::Monday));
         QCOMPARE(test::readWhileRunning(line, kScheduleFrameSize),
                  bytesOf(scheduleFrame('B', monday.image())));
         QCOMPARE(dialog->box(DeviceBox::Monday)->pictureIds(), kTransferMark);
@@ -190,7 +190,7 @@ private Q_SLOTS:
 
         QVERIFY(line.writeToSlave(bytesOf(acknowledgement('B'))));
         TransferImage friday;
-        friday.LoadWeekday(m_week->weekday(Weekday::Friday));
+        friday.loadWeekday(m_week->weekday(Weekday::Friday));
         QCOMPARE(test::readWhileRunning(line, kScheduleFrameSize),
                  bytesOf(scheduleFrame('F', friday.image())));
         QCOMPARE(dialog->box(DeviceBox::Friday)->pictureIds(), kTransferMark);

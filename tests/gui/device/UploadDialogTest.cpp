@@ -185,7 +185,7 @@ private Q_SLOTS:
         QVERIFY(writtenWhileOpen.isEmpty());
 
         TransferImage tuesday;
-        tuesday.LoadWeekday(test::sampleWeek()->weekday(Weekday::Saturday));
+        tuesday.loadWeekday(test::sampleWeek()->weekday(Weekday::Saturday));
         QVERIFY(line.writeToSlave(imageReply('C', tuesday.image())));
         QTRY_COMPARE(finished.count(), 1);
         QCOMPARE(m_messages.shown, (std::vector<std::string>{"Line Error", "Uploading complete"}));

@@ -123,7 +123,7 @@ private Q_SLOTS:
         trigger(window, u"&Save\tCtrl+S"_s);
         QVERIFY(window.shownMessages().empty());
 
-        window.view().OnWeekday(Weekday::Friday);
+        window.view().showWeekday(Weekday::Friday);
         window.setWeekday(Weekday::Friday, {tableEvent("17:00", "Voice", "seven")});
         trigger(window, u"&Save\tCtrl+S"_s);
         QCOMPARE(window.shownMessages().size(), std::size_t{1});

@@ -422,7 +422,7 @@ void MainWindowTest::commandLineFile() {
     AppSettings settings(dir.filePath(u"settings.ini"_s));
     {
         TimerApplication app(messages, settings);
-        QVERIFY(!app.InitInstance({dir.filePath(u"missing.mdb"_s)}));
+        QVERIFY(!app.start({dir.filePath(u"missing.mdb"_s)}));
         QCOMPARE(messages.shown.size(), std::size_t{1});
         QVERIFY(!app.mainFrame().isVisible());
     }
@@ -431,7 +431,7 @@ void MainWindowTest::commandLineFile() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     TimerApplication app(messages, settings);
-    QVERIFY(app.InitInstance({named}));
+    QVERIFY(app.start({named}));
     // The document reads nothing from it; the file goes to the recent-file list.
     QCOMPARE(settings.recentFiles(), QStringList{QFileInfo(named).absoluteFilePath()});
     QVERIFY(app.mainFrame().isVisible());

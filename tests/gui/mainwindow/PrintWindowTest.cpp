@@ -47,7 +47,7 @@ private Q_SLOTS:
 
         window.setWeekday(Weekday::Wednesday, {tableEvent("07:30", "Melody", "4", "ON", "1000"),
                                                tableEvent("13:05", "Voice", "12", "", "0001")});
-        window.view().OnWeekday(Weekday::Wednesday);
+        window.view().showWeekday(Weekday::Wednesday);
         // An edit of the list that no command has committed: it prints all the same.
         window.view().state().list.setCell(1, ListColumn::Selection, "42");
 

@@ -49,7 +49,7 @@ struct ButtonWindow {
         window.resize(300, 60);
         button = new PictureButton(kind, u"Mon"_s, &window);
         button->setGeometry(40, 10, 160, 32);
-        button->SetBitmaps(kUnticked, kTicked, kUnderMouse);
+        button->setPictures(kUnticked, kTicked, kUnderMouse);
         window.show();
     }
     QWidget window;
@@ -237,7 +237,7 @@ private Q_SLOTS:
         font.setStyleStrategy(QFont::NoAntialias);
         button->setFont(font);
         button->setGeometry(0, 0, 200, 32);
-        button->SetBitmaps(kTicked);
+        button->setPictures(kTicked);
         button->setEnabled(false);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -277,7 +277,7 @@ private Q_SLOTS:
         QFETCH(PictureButton::DrawMode, drawMode);
         QFETCH(int, expectedInset);
         PictureButton button(PictureButton::Kind::CheckBox, u"x"_s);
-        button.SetBitmaps(kUnticked, 0, 0, 0, 0, 0, mode, 3, focusInset);
+        button.setPictures(kUnticked, 0, 0, 0, 0, 0, mode, 3, focusInset);
         QCOMPARE(button.drawMode(), drawMode);
         QCOMPARE(button.focusInset(), expectedInset);
         QCOMPARE(button.border(), 3);
@@ -285,7 +285,7 @@ private Q_SLOTS:
 
     void tiledModeRepeatsThePicture() {
         ButtonWindow w;
-        w.button->SetBitmaps(kTransferred, 0, 0, 0, 0, 0, 2);
+        w.button->setPictures(kTransferred, 0, 0, 0, 0, 0, 2);
         w.button->setText(QString());
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         const QImage whole = w.button->grab().toImage();
@@ -297,7 +297,7 @@ private Q_SLOTS:
     void maskShapesTheButton() {
         ButtonWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        w.button->SetBitmaps(kUnticked, kTicked, 0, 0, 0, kUnderMouse, 0);
+        w.button->setPictures(kUnticked, kTicked, 0, 0, 0, kUnderMouse, 0);
         QCOMPARE(w.button->size(), QSize(32, 32));
         QVERIFY(w.button->mask().contains(QPoint(3, 3)));
         QVERIFY(!w.button->mask().contains(QPoint(16, 16)));
@@ -308,7 +308,7 @@ private Q_SLOTS:
         QVERIFY(w.button->GetCheck());
 
         // A call without a mask keeps the shape.
-        w.button->SetBitmaps(kUnticked);
+        w.button->setPictures(kUnticked);
         QVERIFY(!w.button->mask().contains(QPoint(16, 16)));
     }
 
