@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the layer check (includes run
-# downwards only, no folder circles); the full build with warnings as errors; the Qt-free parts (core, ODBC adapter, simulator) again under
+# downwards only, no folder circles); the full build with warnings as errors;
+# the Qt-free parts (core, ODBC adapter, simulator) again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; and the formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt,
                    "07:00 01:00 09:30",
                    std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SelectionAfterInsert, SelectedRowsMoveWithTheirRows) {
     EXPECT_EQ(selectionAfterInsert({0, 2, 5}, 2), (RowSelection{0, 3, 6}));
