@@ -252,6 +252,19 @@ TEST_F(AutoSetupRefused, NothingGeneratedIntoAnEmptyWeekdayWritesNothing) {
     expectNothingWritten();
 }
 
+TEST_F(AutoSetupRefused, AWeekdayLeftAsItWasReportsNothing) {
+    // Its only row has no sound or AC, and neither has the run: nothing is written,
+    // so nothing was removed either.
+    ScheduleTable& saturday = tables->weekday(Weekday::Saturday);
+    saturday.row(1) = event(60, "", "0", "", {"1", "0", "0", "0"});
+    saturday.setCount(1);
+    const AutoSetupOkResult result = runAutoSetupOk(
+        form(6, "00:00", "02:00", "5", 0, "0", 0, {true, false, false, false}), *tables);
+    EXPECT_FALSE(result.written.has_value());
+    EXPECT_EQ(saturday.count(), 1);
+    EXPECT_TRUE(result.report.empty());
+}
+
 TEST(AutoSetupWriteBack, AFullDayStopsAtMinute1439) {
     auto tables = std::make_unique<WeekTables>();
     const AutoSetupOkResult result =
