@@ -125,12 +125,15 @@ TEST_P(NoSilentLoss, EveryEnteredEventIsKeptOrNamed) {
             changeCell(state->list.row(anyRow()),
                        static_cast<ListColumn>(std::uniform_int_distribution<int>(1, 9)(random)));
         } else if (action == 6 && !state->list.empty()) {
-            for (int i = 0; i < state->list.size(); ++i)
-                state->list.setSelected(i, chance(30));
+            RowSelection selection;
+            for (int i = 0; i < state->list.size(); ++i) {
+                if (chance(30))
+                    selection.push_back(i);
+            }
             if (chance(50))
-                copySelection(state->list, state->clip);
+                copySelection(state->list, selection, state->clip);
             else
-                deleteSelectedEvents(state->list, state->tables);
+                deleteSelectedEvents(state->list, selection, state->tables);
         } else if (action == 7) {
             std::vector<Kept> entered = listEvents();
             for (int i = 0; i < state->clip.count(); ++i) {
