@@ -216,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 AutoSetupField::Interval, "08:00", "09:00"},
                     ProblemCase{"SelectionAbove999", form(5, "8:00", "9:00", "5", 1, "1500"),
                                 AutoSetupField::Selection, "08:00", "09:00"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AutoSetupRefused, TheIntervalProblemNamesBothLengths) {
     const AutoSetupOkResult result = runAutoSetupOk(form(5, "8:00", "9:00", "75", 1, "1"), *tables);

@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                    listRow("AM", "08:00", "Melody", "5"), listRow("AM", "09:15", "Voice", "5"),
                    listRow("AM", "08:00", "Melody", "5", "ON")},
                   "08:00, 09:15 merged; 1 row without sound or AC removed (10:30)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(PasteReport, NamesWhereTheClipMergedIntoTheWeekday) {
     auto state = std::make_unique<ScheduleState>();
