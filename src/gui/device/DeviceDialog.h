@@ -125,8 +125,9 @@ protected:
             const int id = static_cast<int>(i) + 1;
             QObject::connect(&m_timers[i], &QTimer::timeout, this, [this, id] { onTimer(id); });
         }
-        QObject::connect(&m_comm, &SerialLink::commData, this,
-                         [this] { m_exchange.receive(m_comm.received()); });
+        QObject::connect(
+            &m_comm, &SerialLink::dataReceived, this,
+            [this](std::span<const std::uint8_t> chunk) { m_exchange.receive(chunk); });
         // The exchange then runs into its time-out as with a silent device.
         QObject::connect(&m_comm, &SerialLink::lineLost, this, [this] {
             using namespace Qt::Literals::StringLiterals;
@@ -203,9 +204,9 @@ protected:
         whole->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    // configure(1, speed, 8, 0, 0) and Open, then the exchange's initialisation.
+    // Port 1 at the chosen speed, opened, then the exchange's initialisation.
     void openPort(int baudRate) {
-        m_comm.configure(1, static_cast<std::uint32_t>(baudRate), 8, 0, 0);
+        m_comm.configure(1, static_cast<std::uint32_t>(baudRate));
         const bool opened = m_comm.open(this);
         if (!opened)
             showPortStatus(m_comm.failureReason());

@@ -57,8 +57,8 @@ TimeSettingDialog::TimeSettingDialog(int baudRate, const AppSettings& settings,
         connect(&m_timers[i], &QTimer::timeout, this, [this, id] { m_exchange.tick(id); });
     }
     buildControls();
-    connect(&m_comm, &SerialLink::commData, this,
-            [this] { m_exchange.receive(m_comm.received()); });
+    connect(&m_comm, &SerialLink::dataReceived, this,
+            [this](std::span<const std::uint8_t> chunk) { m_exchange.receive(chunk); });
     connect(&m_comm, &SerialLink::lineLost, this, [this] {
         showPortStatus(u"%1 (%2) was closed: the line went away."_s.arg(m_comm.deviceName(),
                                                                         m_comm.devicePath()));
@@ -121,7 +121,7 @@ void TimeSettingDialog::buildControls() {
 }
 
 void TimeSettingDialog::openPort(int baudRate) {
-    m_comm.configure(1, static_cast<std::uint32_t>(baudRate), 8, 0, 0);
+    m_comm.configure(1, static_cast<std::uint32_t>(baudRate));
     const bool opened = m_comm.open(this);
     if (!opened)
         showPortStatus(m_comm.failureReason());

@@ -53,7 +53,7 @@ private:
 
     // Writes the bytes as the device would and waits until the dialog had them.
     static bool deliver(test::PtyPair& pty, TimeSettingDialog& dialog, const QByteArray& data) {
-        QSignalSpy delivered(&dialog.port(), &SerialLink::commData);
+        QSignalSpy delivered(&dialog.port(), &SerialLink::dataReceived);
         return pty.writeToSlave(data) && (delivered.count() > 0 || delivered.wait(5000));
     }
 
@@ -256,7 +256,7 @@ private Q_SLOTS:
         QVERIFY(simulator.start({u"--fast"_s, fault}));
         m_settings->setSerialDevicePath(1, simulator.devicePath());
         auto dialog = makeDialog(QDateTime(QDate(2026, 12, 30), QTime(0, 0, 0)));
-        QSignalSpy delivered(&dialog->port(), &SerialLink::commData);
+        QSignalSpy delivered(&dialog->port(), &SerialLink::dataReceived);
         QTest::mouseClick(dialog->receiveButton(), Qt::LeftButton);
         QVERIFY(simulator.waitForLine(u"sent the clock"_s));
         QTRY_VERIFY(delivered.count() > 0);
