@@ -54,6 +54,7 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QLabel* portStatus() const { return m_portStatus; }
     bool isTimerRunning(int id) const { return validTimer(id) && timer(id).isActive(); }
+    Qt::TimerType timerType(int id) const { return timer(id).timerType(); }
     const SerialLink& port() const { return m_comm; }
     const Exchange& exchange() const { return m_exchange; }
 
@@ -125,14 +126,19 @@ protected:
             const int id = static_cast<int>(i) + 1;
             QObject::connect(&m_timers[i], &QTimer::timeout, this, [this, id] { onTimer(id); });
         }
+        // Coarse ticks may come 5 % early, into the margin a full frame leaves
+        // before the time-out at 9600 bit/s.
+        timer(kResponseTimer).setTimerType(Qt::PreciseTimer);
         QObject::connect(
             &m_comm, &SerialLink::dataReceived, this,
             [this](std::span<const std::uint8_t> chunk) { m_exchange.receive(chunk); });
-        // The exchange then runs into its time-out as with a silent device.
+        // Nothing can answer any more: the exchange ends without waiting for its time-out.
         QObject::connect(&m_comm, &SerialLink::lineLost, this, [this] {
             using namespace Qt::Literals::StringLiterals;
             showPortStatus(u"%1 (%2) was closed: the line went away."_s.arg(m_comm.deviceName(),
                                                                             m_comm.devicePath()));
+            if (!m_ended)
+                m_exchange.lineLost();
         });
     }
 

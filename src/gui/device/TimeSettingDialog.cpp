@@ -54,6 +54,8 @@ TimeSettingDialog::TimeSettingDialog(int baudRate, const AppSettings& settings,
     , m_pcClock(std::move(pcClock)) {
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
         const int id = static_cast<int>(i) + 1;
+        // The PC time timer aims at a whole second.
+        m_timers[i].setTimerType(Qt::PreciseTimer);
         connect(&m_timers[i], &QTimer::timeout, this, [this, id] { m_exchange.tick(id); });
     }
     buildControls();
@@ -100,11 +102,16 @@ void TimeSettingDialog::buildControls() {
     m_send = new QPushButton(u"Send"_s, this);
     setControlId(m_send, kSendId);
     m_send->setDefault(true);
+    m_pcTime = new QPushButton(u"PC time"_s, this);
+    setControlId(m_pcTime, kPcTimeId);
+    m_pcTime->setAutoDefault(false);
+    m_pcTime->setToolTip(u"Sends the PC's weekday and time, at its next whole second"_s);
     m_cancel = new QPushButton(u"Cancel"_s, this);
     setControlId(m_cancel, kCancelId);
     m_cancel->setAutoDefault(false);
     connect(m_receive, &QPushButton::clicked, this, [this] { m_exchange.requestClock(); });
     connect(m_send, &QPushButton::clicked, this, &TimeSettingDialog::send);
+    connect(m_pcTime, &QPushButton::clicked, this, [this] { m_exchange.sendPcTime(); });
     connect(m_cancel, &QPushButton::clicked, this, &TimeSettingDialog::reject);
 
     auto* left = new QVBoxLayout;
@@ -113,6 +120,7 @@ void TimeSettingDialog::buildControls() {
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_receive);
     buttons->addWidget(m_send);
+    buttons->addWidget(m_pcTime);
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
     auto* top = new QHBoxLayout(this);
@@ -205,6 +213,8 @@ void TimeSettingDialog::showMessage(const UserMessage& message) {
 void TimeSettingDialog::finish(const ClockOutcome& outcome) {
     const bool closedBySend =
         outcome.kind == ClockOutcome::Kind::Sent || outcome.kind == ClockOutcome::Kind::NotSent;
+    if (closedBySend)
+        Q_EMIT statusMessage(QString::fromStdString(outcome.text));
     done(closedBySend ? QDialog::Accepted : QDialog::Rejected);
 }
 
