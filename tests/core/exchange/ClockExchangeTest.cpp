@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {ClockReply{Weekday::Monday, std::nullopt}}},
         ReplyCase{"CompleteButShort", {0x54, 0x21, 0x46, 0x21, 0xFF}, {}},
         ReplyCase{"TerminatorAlone", {0xFF}, {}}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct SendCase {
     const char* name;
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {Weekday::Saturday, {0, 0, 0}},
                                {0x54, 0x24, 0x47, 0x20, 0x30, 0x40, 0x20, 0x30, 0x40, 0xFF},
                                "Clock sent: Saturday 00:00:00"}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ClockExchangeTest, SendSaysWhyNothingWasSent) {
     struct Case {
