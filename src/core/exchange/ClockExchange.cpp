@@ -3,7 +3,6 @@
 #include "protocol/DeviceFrames.h"
 #include "protocol/DeviceMessages.h"
 
-#include <cstdio>
 #include <string>
 
 namespace qm530 {
@@ -12,12 +11,6 @@ namespace {
 
 constexpr int kMillisecondsPerSecond = 1000;
 constexpr int kSecondsPerDay = 24 * 60 * 60;
-
-std::string timeText(const ClockTime& time) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.hour, time.minute, time.second);
-    return text;
-}
 
 Weekday nextWeekday(Weekday day) {
     return *weekdayFromNumber(weekdayNumber(day) % 7 + 1);
@@ -39,10 +32,6 @@ const std::string kNotSent = "Clock not sent: ";
 const std::string kNoReply = "No clock reply: ";
 
 } // namespace
-
-std::string clockText(const DeviceClock& clock) {
-    return std::string(weekdayName(clock.weekday)) + " " + timeText(clock.time);
-}
 
 ClockExchange::ClockExchange(ClockShell& shell, int replyLimitTicks)
     : m_shell(shell)
@@ -98,6 +87,9 @@ void ClockExchange::send(const DeviceClock& clock) {
 void ClockExchange::sendPcTime() {
     if (m_outcome || m_waitingForPcSecond)
         return;
+    // Nothing can go out: say so now rather than at the next second.
+    if (!m_portOpen || m_lineLost)
+        return sendPcTimeNow();
     const int intoSecond = m_shell.pcTime().millisecondOfDay % kMillisecondsPerSecond;
     if (intoSecond == 0)
         return sendPcTimeNow();

@@ -66,7 +66,4 @@ private:
     std::optional<ClockOutcome> m_outcome;
 };
 
-// "Wednesday 07:05:09".
-std::string clockText(const DeviceClock& clock);
-
 } // namespace qm530

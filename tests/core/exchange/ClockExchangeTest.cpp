@@ -118,6 +118,15 @@ TEST_F(ClockExchangeTest, APortThatDidNotOpenIsReportedAndNothingIsWritten) {
     ASSERT_TRUE(shell.outcome);
     EXPECT_EQ(*shell.outcome,
               (ClockOutcome{Kind::NotSent, "Clock not sent: the serial port is not open", {}}));
+
+    VirtualClockShell driver;
+    driver.pcStart.millisecondOfDay = msOfDay(7, 5, 8, 100);
+    ClockExchange clock(driver);
+    clock.start(false);
+    clock.sendPcTime(); // no wait for the next second
+    ASSERT_TRUE(driver.outcome);
+    EXPECT_EQ(driver.outcome->kind, Kind::NotSent);
+    EXPECT_EQ(driver.endedAt, 0);
 }
 
 TEST_F(ClockExchangeTest, ReceiveAsksForTheClockAndAReplyInAnyChunksIsShownOnce) {
