@@ -17,17 +17,18 @@ ScheduleFileCommands::ScheduleFileCommands(ScheduleState& state, const QString& 
                                            const QString& odbcDriver, MessageBoxes& messages,
                                            ScheduleViewHooks hooks, QWidget* parent)
     : m_state(state)
-    , m_files(localPath(programDirectory), odbcDriver.toStdString())
+    , m_store(odbcDriver.toStdString())
+    , m_session(m_store, localPath(programDirectory))
     , m_messages(messages)
     , m_hooks(std::move(hooks))
     , m_parent(parent) {}
 
 ScheduleFileCommands::~ScheduleFileCommands() {
-    m_files.removeDataSource();
+    m_session.end();
 }
 
 void ScheduleFileCommands::fileNew() {
-    apply(m_files.newSchedule(m_state));
+    apply(m_session.newSchedule(m_state));
 }
 
 void ScheduleFileCommands::fileOpen() {
@@ -38,14 +39,14 @@ void ScheduleFileCommands::fileOpen() {
     paths.reserve(static_cast<std::size_t>(chosen.size()));
     for (const QString& path : chosen)
         paths.push_back(localPath(path));
-    apply(m_files.open(m_state, paths));
+    apply(m_session.open(m_state, paths));
 }
 
 void ScheduleFileCommands::fileSave() {
     const std::optional<QString> target = m_chooser->chooseSaveTarget(m_parent);
     if (!target)
         return;
-    apply(m_files.save(m_state, localPath(*target)));
+    apply(m_session.save(m_state, localPath(*target)));
 }
 
 void ScheduleFileCommands::apply(const FileCommandOutcome& outcome) {

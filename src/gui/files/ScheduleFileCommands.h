@@ -3,7 +3,8 @@
 #include "editing/ScheduleState.h"
 #include "files/FileChooser.h"
 #include "files/QtFileChooser.h"
-#include "odbc/ScheduleFiles.h"
+#include "odbc/OdbcScheduleStore.h"
+#include "storage/ScheduleFileSession.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QString>
@@ -41,13 +42,14 @@ public:
     // The real dialogs unless a test answers them.
     void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
 
-    const ScheduleFiles& files() const { return m_files; }
+    const ScheduleFileSession& session() const { return m_session; }
 
 private:
     void apply(const FileCommandOutcome& outcome);
 
     ScheduleState& m_state;
-    ScheduleFiles m_files;
+    OdbcScheduleStore m_store;
+    ScheduleFileSession m_session;
     QtFileChooser m_dialogs;
     FileChooser* m_chooser = &m_dialogs;
     MessageBoxes& m_messages;

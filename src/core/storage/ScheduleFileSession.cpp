@@ -1,11 +1,9 @@
-#include "odbc/ScheduleFiles.h"
+#include "storage/ScheduleFileSession.h"
 
 #include "schedule/TableListSync.h"
 #include "storage/SchedulePath.h"
 
-#include <filesystem>
 #include <memory>
-#include <system_error>
 
 namespace qm530 {
 
@@ -16,25 +14,25 @@ constexpr const char* kNotRegistered =
     "The ODBC data source \"QM Access Database\" could not be registered, so the schedule "
     "file cannot be reached.";
 
-UserMessage databaseError(const std::string& text) {
+UserMessage storeError(const std::string& text) {
     return UserMessage{text, std::string(), UserMessage::Icon::Critical};
 }
 } // namespace
 
-ScheduleFiles::ScheduleFiles(std::string programDirectory, std::string driver)
-    : m_programDirectory(std::move(programDirectory))
-    , m_dataSource(std::move(driver))
-    , m_database(kConnectString) {}
+ScheduleFileSession::ScheduleFileSession(ScheduleStore& store, std::string programDirectory)
+    : m_store(store)
+    , m_programDirectory(std::move(programDirectory)) {}
 
-std::string ScheduleFiles::templatePath() const {
+std::string ScheduleFileSession::templatePath() const {
     return m_programDirectory + '/' + kTemplateFileName;
 }
 
-void ScheduleFiles::removeDataSource() const {
-    m_dataSource.removeDataSource();
+void ScheduleFileSession::end() {
+    m_store.removeRegistration();
 }
 
-bool ScheduleFiles::acceptPath(const DataSourceEntry& entry, FileCommandOutcome& outcome) const {
+bool ScheduleFileSession::acceptPath(const DataSourceEntry& entry,
+                                     FileCommandOutcome& outcome) const {
     if (auto reason = entry.unsafeReason()) {
         outcome.messages.push_back(UserMessage{*reason + "\n" + entry.fullPath(), std::string(),
                                                UserMessage::Icon::Warning});
@@ -43,29 +41,29 @@ bool ScheduleFiles::acceptPath(const DataSourceEntry& entry, FileCommandOutcome&
     return true;
 }
 
-void ScheduleFiles::registerScheduleFile(const DataSourceEntry& entry,
-                                         FileCommandOutcome& outcome) {
+void ScheduleFileSession::registerScheduleFile(const DataSourceEntry& entry,
+                                               FileCommandOutcome& outcome) {
     m_scheduleFile = entry;
-    m_registered = static_cast<bool>(m_dataSource.registerDataSource(entry));
+    m_registered = static_cast<bool>(m_store.registerFile(entry));
     if (!m_registered) {
         // A half-written entry must not point anywhere: the next connection
         // then fails with the driver manager's own message.
-        m_dataSource.removeDataSource();
+        m_store.removeRegistration();
         outcome.messages.push_back(
             UserMessage{"DB Loading Error !", "QM530", UserMessage::Icon::None});
     }
 }
 
-OdbcResult ScheduleFiles::load(WeekTables& tables) const {
+StoreResult ScheduleFileSession::load(WeekTables& tables) const {
     if (!m_registered)
-        return OdbcResult::failure(kNotRegistered);
-    return m_database.loadAllWeekdays(tables);
+        return StoreResult::failure(kNotRegistered);
+    return m_store.load(tables);
 }
 
-bool ScheduleFiles::loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const {
+bool ScheduleFileSession::loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const {
     state.clearAllWeekdays();
-    if (OdbcResult loaded = load(state.tables); !loaded) {
-        outcome.messages.push_back(databaseError(loaded.error));
+    if (StoreResult loaded = load(state.tables); !loaded) {
+        outcome.messages.push_back(storeError(loaded.error));
         outcome.listEmptied = true;
         outcome.reload = false;
         return false;
@@ -75,12 +73,12 @@ bool ScheduleFiles::loadWeek(ScheduleState& state, FileCommandOutcome& outcome) 
     return true;
 }
 
-bool ScheduleFiles::loadWeekKeepingOnFailure(ScheduleState& state,
-                                             FileCommandOutcome& outcome) const {
+bool ScheduleFileSession::loadWeekKeepingOnFailure(ScheduleState& state,
+                                                   FileCommandOutcome& outcome) const {
     // A file that cannot be read whole must not cost the week in memory.
     auto scratch = std::make_unique<WeekTables>();
-    if (OdbcResult loaded = load(*scratch); !loaded) {
-        outcome.messages.push_back(databaseError(loaded.error));
+    if (StoreResult loaded = load(*scratch); !loaded) {
+        outcome.messages.push_back(storeError(loaded.error));
         return false;
     }
     state.clearAllWeekdays();
@@ -91,20 +89,20 @@ bool ScheduleFiles::loadWeekKeepingOnFailure(ScheduleState& state,
     return true;
 }
 
-FileCommandOutcome ScheduleFiles::newSchedule(ScheduleState& state) {
+FileCommandOutcome ScheduleFileSession::newSchedule(ScheduleState& state) {
     FileCommandOutcome outcome;
     const DataSourceEntry templateEntry(m_programDirectory, kTemplateFileName);
     if (!acceptPath(templateEntry, outcome))
         return outcome;
-    m_dataSource.removeDataSource();
+    m_store.removeRegistration();
     registerScheduleFile(templateEntry, outcome);
     outcome.title = kUntitled;
     loadWeek(state, outcome);
     return outcome;
 }
 
-FileCommandOutcome ScheduleFiles::open(ScheduleState& state,
-                                       const std::vector<std::string>& paths) {
+FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
+                                             const std::vector<std::string>& paths) {
     FileCommandOutcome outcome;
     for (const std::string& path : paths) {
         const DataSourceEntry entry = splitSchedulePath(path);
@@ -118,33 +116,22 @@ FileCommandOutcome ScheduleFiles::open(ScheduleState& state,
     return outcome;
 }
 
-void ScheduleFiles::copyTemplateUnlessPresent(const std::string& target) const {
-    std::error_code error;
-    const std::filesystem::path to(target);
-    if (!std::filesystem::copy_file(templatePath(), to, std::filesystem::copy_options::none, error))
-        return; // the target exists or the template is missing: the save reports what follows
-    // The copy inherits the template's mode; a read-only template must still
-    // give a file the save can write.
-    std::filesystem::permissions(
-        to, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-        std::filesystem::perm_options::add, error);
-}
-
-FileCommandOutcome ScheduleFiles::save(ScheduleState& state, const std::string& path) {
+FileCommandOutcome ScheduleFileSession::save(ScheduleState& state, const std::string& path) {
     FileCommandOutcome outcome;
     const DataSourceEntry entry = splitSchedulePath(path);
     if (!acceptPath(entry, outcome))
         return outcome;
     commitList(state.list, state.tables);
-    m_dataSource.removeDataSource();
-    copyTemplateUnlessPresent(path);
+    m_store.removeRegistration();
+    // The target exists or the template is missing: the save reports what follows.
+    m_store.copyTemplate(templatePath(), path);
     registerScheduleFile(entry, outcome);
     outcome.title = entry.fileName();
-    const OdbcResult saved = m_registered ? m_database.saveAllWeekdays(state.tables)
-                                          : OdbcResult::failure(kNotRegistered);
+    const StoreResult saved =
+        m_registered ? m_store.save(state.tables) : StoreResult::failure(kNotRegistered);
     if (!saved) {
         // The list was committed into the weekday it shows, and still shows it.
-        outcome.messages.push_back(databaseError(saved.error));
+        outcome.messages.push_back(storeError(saved.error));
         return outcome;
     }
     state.tables.setCurrent(Weekday::Monday);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "editing/ScheduleState.h"
-#include "odbc/OdbcDataSource.h"
-#include "odbc/ScheduleDatabase.h"
 #include "storage/DataSourceEntry.h"
 #include "storage/FileCommandOutcome.h"
+#include "storage/ScheduleStore.h"
 
 #include <string>
 #include <vector>
@@ -12,13 +11,12 @@
 namespace qm530 {
 
 // New, Open and Save over the editor's tables: which file the data source
-// designates, and moving the week between that file and the tables. Every
-// error comes back in the outcome; nothing is thrown.
-class ScheduleFiles final {
+// designates, in which order the store is asked, and what the window must
+// show afterwards. Every error comes back in the outcome.
+class ScheduleFileSession final {
 public:
-    // programDirectory holds the template "default.mdb"; driver is the ODBC
-    // driver behind the data source.
-    ScheduleFiles(std::string programDirectory, std::string driver);
+    // programDirectory holds the template "default.mdb".
+    ScheduleFileSession(ScheduleStore& store, std::string programDirectory);
 
     FileCommandOutcome newSchedule(ScheduleState& state);
     // The files in the order chosen; each is loaded in turn and the last stays.
@@ -27,7 +25,7 @@ public:
     FileCommandOutcome save(ScheduleState& state, const std::string& path);
 
     // At the end of the run: no data source is left behind.
-    void removeDataSource() const;
+    void end();
 
     const DataSourceEntry& scheduleFile() const { return m_scheduleFile; }
     std::string templatePath() const;
@@ -36,16 +34,14 @@ private:
     // False (with the reason in the outcome) when the path cannot be registered.
     bool acceptPath(const DataSourceEntry& entry, FileCommandOutcome& outcome) const;
     void registerScheduleFile(const DataSourceEntry& entry, FileCommandOutcome& outcome);
+    StoreResult load(WeekTables& tables) const;
     // Clears the week, then loads it (what is read before an error stays).
-    OdbcResult load(WeekTables& tables) const;
     bool loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const;
     // Loads the whole week or, on an error, leaves the tables and the list as they were.
     bool loadWeekKeepingOnFailure(ScheduleState& state, FileCommandOutcome& outcome) const;
-    void copyTemplateUnlessPresent(const std::string& target) const;
 
+    ScheduleStore& m_store;
     std::string m_programDirectory;
-    OdbcDataSource m_dataSource;
-    ScheduleDatabase m_database;
     DataSourceEntry m_scheduleFile{std::string(), std::string()};
     bool m_registered = false;
 };

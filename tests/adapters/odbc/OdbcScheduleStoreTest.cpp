@@ -1,8 +1,9 @@
 #include "StorageTestSupport.h"
 
-#include "odbc/ScheduleFiles.h"
+#include "odbc/OdbcScheduleStore.h"
 #include "schedule/DisplayText.h"
 #include "schedule/TableListSync.h"
+#include "storage/ScheduleFileSession.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -25,14 +26,21 @@ std::string insertEvent(const std::string& table, int id, const std::string& hhm
            "','Melody',3,'ON',1,0,0,0);";
 }
 
-// A program folder with its template, and the editor's state.
-class ScheduleFilesTest : public ::testing::Test {
+// The file commands' rules over the real driver: a program folder with its
+// template, and the editor's state.
+class OdbcScheduleStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_programDirectory = test::freshFolder();
         m_template = test::copyOfTemplate(m_programDirectory, "default.mdb");
         m_documents = test::freshFolder();
-        m_files = std::make_unique<ScheduleFiles>(m_programDirectory, "SQLite3");
+        useDriver("SQLite3");
+    }
+
+    void useDriver(const std::string& driver) {
+        m_files.reset();
+        m_store = std::make_unique<OdbcScheduleStore>(driver);
+        m_files = std::make_unique<ScheduleFileSession>(*m_store, m_programDirectory);
     }
 
     // A schedule file in the documents folder with one Monday event at hhmm.
@@ -54,10 +62,11 @@ protected:
     std::string m_template;
     std::string m_documents;
     std::unique_ptr<ScheduleState> m_state = std::make_unique<ScheduleState>();
-    std::unique_ptr<ScheduleFiles> m_files;
+    std::unique_ptr<OdbcScheduleStore> m_store;
+    std::unique_ptr<ScheduleFileSession> m_files;
 };
 
-TEST_F(ScheduleFilesTest, NewLoadsTheTemplateUntitledWithMondayShown) {
+TEST_F(OdbcScheduleStoreTest, NewLoadsTheTemplateUntitledWithMondayShown) {
     sqlite(m_template, insertEvent("Monday", 1, "08:00") + insertEvent("Friday", 1, "17:30"));
     m_state->tables.setCurrent(Weekday::Thursday);
     m_state->list.append(ListRow{});
@@ -73,7 +82,7 @@ TEST_F(ScheduleFilesTest, NewLoadsTheTemplateUntitledWithMondayShown) {
     EXPECT_EQ(m_files->scheduleFile().fullPath(), m_template);
 }
 
-TEST_F(ScheduleFilesTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
+TEST_F(OdbcScheduleStoreTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
     const std::string first = scheduleFile("first.mdb", "06:00");
     const std::string second = scheduleFile("Default.mdb", "07:00");
     FileCommandOutcome outcome = m_files->open(*m_state, {first, second});
@@ -90,7 +99,7 @@ TEST_F(ScheduleFilesTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
     EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + "09:00");
 }
 
-TEST_F(ScheduleFilesTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
+TEST_F(OdbcScheduleStoreTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
     const std::string good = scheduleFile("good.mdb", "06:00");
     reload(m_files->open(*m_state, {good}));
     const std::string damaged = m_documents + "/damaged.mdb";
@@ -107,7 +116,7 @@ TEST_F(ScheduleFilesTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
     EXPECT_EQ(test::fileBytes(damaged), "not a database at all");
 }
 
-TEST_F(ScheduleFilesTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
+TEST_F(OdbcScheduleStoreTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
     reload(m_files->newSchedule(*m_state));
     // An edit in the list that was never committed is saved too.
     m_state->list.append(
@@ -128,7 +137,7 @@ TEST_F(ScheduleFilesTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
     EXPECT_EQ(m_files->scheduleFile().fullPath(), target);
 }
 
-TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
+TEST_F(OdbcScheduleStoreTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
     std::filesystem::permissions(m_template, std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::group_read |
                                                  std::filesystem::perms::others_read);
@@ -143,7 +152,7 @@ TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
     EXPECT_EQ(sqlite(target, "select count(*) from Monday"), "1\n");
 }
 
-TEST_F(ScheduleFilesTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
+TEST_F(OdbcScheduleStoreTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
     reload(m_files->newSchedule(*m_state));
     m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "18:45", "Voice", "9"), 1));
     const FileCommandOutcome saved = m_files->save(*m_state, m_template);
@@ -157,7 +166,7 @@ TEST_F(ScheduleFilesTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
     EXPECT_EQ(m_state->list.cell(0, ListColumn::AmPm), "PM");
 }
 
-TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
+TEST_F(OdbcScheduleStoreTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     const std::string existing = scheduleFile("existing.mdb", "06:00");
     reload(m_files->open(*m_state, {existing}));
     m_state->tables.setCurrent(Weekday::Thursday);
@@ -174,7 +183,7 @@ TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     EXPECT_EQ(sqlite(existing, "select Time from Monday"), kEleven + "06:00\n");
 }
 
-TEST_F(ScheduleFilesTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
+TEST_F(OdbcScheduleStoreTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
     reload(m_files->newSchedule(*m_state));
     m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "10:00", "Voice", "1"), 1));
     const std::string notes = m_documents + "/notes.mdb";
@@ -189,7 +198,7 @@ TEST_F(ScheduleFilesTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
     EXPECT_EQ(day(Weekday::Monday).count(), 1);
 }
 
-TEST_F(ScheduleFilesTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
+TEST_F(OdbcScheduleStoreTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
     reload(m_files->newSchedule(*m_state));
     const std::string odbcIni = test::fileBytes(std::getenv("ODBCINI"));
     const std::string hostile = m_documents + "/evil\nDatabase=/etc/passwd";
@@ -204,10 +213,10 @@ TEST_F(ScheduleFilesTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(m_files->scheduleFile().fullPath(), m_template);
 }
 
-TEST_F(ScheduleFilesTest, ARefusedRegistrationSaysSoAndTheLoadFailsWithoutADataSource) {
+TEST_F(OdbcScheduleStoreTest, ARefusedRegistrationSaysSoAndTheLoadFailsWithoutADataSource) {
     // A connection made before must not let the next one reach the old file.
     reload(m_files->newSchedule(*m_state));
-    m_files = std::make_unique<ScheduleFiles>(m_programDirectory, "No Such Driver");
+    useDriver("No Such Driver");
     const FileCommandOutcome outcome = m_files->newSchedule(*m_state);
     ASSERT_EQ(outcome.messages.size(), 2u);
     EXPECT_EQ(outcome.messages[0],
