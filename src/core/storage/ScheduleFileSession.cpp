@@ -14,8 +14,23 @@ constexpr const char* kNotRegistered =
     "The ODBC data source \"QM Access Database\" could not be registered, so the schedule "
     "file cannot be reached.";
 
-UserMessage storeError(const std::string& text) {
-    return UserMessage{text, std::string(), UserMessage::Icon::Critical};
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+UserMessage failureMessage(const std::string& what, const StoreResult& failure) {
+    const bool refusedName =
+        failure.problem == StoreProblem::UnsafeName || failure.problem == StoreProblem::PathTooLong;
+    return UserMessage{what + "\n" + describeStoreFailure(failure), std::string(),
+                       refusedName ? UserMessage::Icon::Warning : UserMessage::Icon::Critical,
+                       failure.detail};
+}
+
+std::string notSaved(const DataSourceEntry& entry) {
+    return "The week was not saved to " + quoted(entry.fileName()) + ".";
+}
+std::string notOpened(const DataSourceEntry& entry) {
+    return quoted(entry.fileName()) + " was not opened; the week in memory is unchanged.";
 }
 } // namespace
 
@@ -31,19 +46,18 @@ void ScheduleFileSession::end() {
     m_store.removeRegistration();
 }
 
-bool ScheduleFileSession::acceptPath(const DataSourceEntry& entry,
-                                     FileCommandOutcome& outcome) const {
+std::optional<StoreResult> ScheduleFileSession::pathProblem(const DataSourceEntry& entry) const {
     if (auto reason = entry.unsafeReason()) {
-        outcome.messages.push_back(UserMessage{*reason + "\n" + entry.fullPath(), std::string(),
-                                               UserMessage::Icon::Warning});
-        return false;
+        StoreResult refused = StoreResult::failure(StoreProblem::UnsafeName, entry.fullPath());
+        refused.reason = *reason;
+        return refused;
     }
-    return true;
+    if (StoreResult checked = m_store.checkPath(entry); !checked)
+        return checked;
+    return std::nullopt;
 }
 
-void ScheduleFileSession::registerScheduleFile(const DataSourceEntry& entry,
-                                               FileCommandOutcome& outcome) {
-    m_scheduleFile = entry;
+bool ScheduleFileSession::registerFile(const DataSourceEntry& entry, FileCommandOutcome& outcome) {
     m_registered = static_cast<bool>(m_store.registerFile(entry));
     if (!m_registered) {
         // A half-written entry must not point anywhere: the next connection
@@ -52,52 +66,55 @@ void ScheduleFileSession::registerScheduleFile(const DataSourceEntry& entry,
         outcome.messages.push_back(
             UserMessage{"DB Loading Error !", "QM530", UserMessage::Icon::None});
     }
+    return m_registered;
+}
+
+void ScheduleFileSession::restoreScheduleFile() {
+    if (m_scheduleFile.fileName().empty()) {
+        m_store.removeRegistration();
+        m_registered = false;
+        return;
+    }
+    m_registered = static_cast<bool>(m_store.registerFile(m_scheduleFile));
 }
 
 StoreResult ScheduleFileSession::load(WeekTables& tables) const {
     if (!m_registered)
-        return StoreResult::failure(kNotRegistered);
+        return StoreResult::failureBecause(kNotRegistered);
     return m_store.load(tables);
 }
 
-bool ScheduleFileSession::loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const {
-    state.clearAllWeekdays();
-    if (StoreResult loaded = load(state.tables); !loaded) {
-        outcome.messages.push_back(storeError(loaded.error));
-        outcome.listEmptied = true;
-        outcome.reload = false;
-        return false;
-    }
-    state.tables.setCurrent(Weekday::Monday);
-    outcome.reload = true;
-    return true;
+void ScheduleFileSession::useFile(const DataSourceEntry& entry) {
+    m_scheduleFile = entry;
+    m_stamp = m_store.stamp(entry.fullPath());
 }
 
-bool ScheduleFileSession::loadWeekKeepingOnFailure(ScheduleState& state,
-                                                   FileCommandOutcome& outcome) const {
-    // A file that cannot be read whole must not cost the week in memory.
-    auto scratch = std::make_unique<WeekTables>();
-    if (StoreResult loaded = load(*scratch); !loaded) {
-        outcome.messages.push_back(storeError(loaded.error));
-        return false;
-    }
-    state.clearAllWeekdays();
-    for (Weekday day : kAllWeekdays)
-        state.tables.weekday(day) = scratch->weekday(day);
-    state.tables.setCurrent(Weekday::Monday);
-    outcome.reload = true;
-    return true;
+bool ScheduleFileSession::changedSinceUsed(const std::string& path) const {
+    return path == m_scheduleFile.fullPath() && m_store.stamp(path) != m_stamp;
 }
 
 FileCommandOutcome ScheduleFileSession::newSchedule(ScheduleState& state) {
     FileCommandOutcome outcome;
     const DataSourceEntry templateEntry(m_programDirectory, kTemplateFileName);
-    if (!acceptPath(templateEntry, outcome))
+    if (auto problem = pathProblem(templateEntry)) {
+        outcome.messages.push_back(failureMessage("The template cannot be used.", *problem));
         return outcome;
+    }
     m_store.removeRegistration();
-    registerScheduleFile(templateEntry, outcome);
+    registerFile(templateEntry, outcome);
     outcome.title = kUntitled;
-    loadWeek(state, outcome);
+    // The week is read into the tables themselves: what was read before an
+    // error stays, and the list stays empty until the next reload.
+    state.clearAllWeekdays();
+    useFile(templateEntry);
+    if (StoreResult loaded = load(state.tables); !loaded) {
+        outcome.messages.push_back(failureMessage(
+            "The template " + quoted(templateEntry.fullPath()) + " could not be loaded.", loaded));
+        outcome.listEmptied = true;
+        return outcome;
+    }
+    state.tables.setCurrent(Weekday::Monday);
+    outcome.reload = true;
     return outcome;
 }
 
@@ -106,34 +123,73 @@ FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
     FileCommandOutcome outcome;
     for (const std::string& path : paths) {
         const DataSourceEntry entry = splitSchedulePath(path);
-        if (!acceptPath(entry, outcome))
+        if (auto problem = pathProblem(entry)) {
+            outcome.messages.push_back(failureMessage(notOpened(entry), *problem));
             return outcome;
-        registerScheduleFile(entry, outcome);
-        if (!loadWeekKeepingOnFailure(state, outcome))
+        }
+        // A file that cannot be read whole must not cost the week in memory.
+        auto scratch = std::make_unique<WeekTables>();
+        const StoreResult loaded = registerFile(entry, outcome)
+                                       ? load(*scratch)
+                                       : StoreResult::failureBecause(kNotRegistered);
+        if (!loaded) {
+            restoreScheduleFile();
+            outcome.messages.push_back(failureMessage(notOpened(entry), loaded));
             return outcome;
+        }
+        state.clearAllWeekdays();
+        for (Weekday day : kAllWeekdays)
+            state.tables.weekday(day) = scratch->weekday(day);
+        state.tables.setCurrent(Weekday::Monday);
+        useFile(entry);
+        outcome.reload = true;
         outcome.title = documentTitleFor(entry.fileName());
     }
     return outcome;
 }
 
-FileCommandOutcome ScheduleFileSession::save(ScheduleState& state, const std::string& path) {
+StoreResult ScheduleFileSession::writeWeek(ScheduleState& state, const DataSourceEntry& entry,
+                                           FileCommandOutcome& outcome) {
+    const std::string path = entry.fullPath();
+    const bool madeCopy = !m_store.stamp(path).exists;
+    if (madeCopy) {
+        if (StoreResult copied = m_store.copyTemplate(templatePath(), path); !copied)
+            return copied;
+    }
+    m_store.removeRegistration();
+    StoreResult saved = registerFile(entry, outcome) ? m_store.save(state.tables)
+                                                     : StoreResult::failureBecause(kNotRegistered);
+    // A copy of the template without the week must not look like a saved file.
+    if (!saved && madeCopy)
+        m_store.removeFile(path);
+    return saved;
+}
+
+FileCommandOutcome ScheduleFileSession::save(ScheduleState& state, const std::string& path,
+                                             Overwrite overwrite) {
     FileCommandOutcome outcome;
     const DataSourceEntry entry = splitSchedulePath(path);
-    if (!acceptPath(entry, outcome))
-        return outcome;
-    commitList(state.list, state.tables);
-    m_store.removeRegistration();
-    // The target exists or the template is missing: the save reports what follows.
-    m_store.copyTemplate(templatePath(), path);
-    registerScheduleFile(entry, outcome);
-    outcome.title = entry.fileName();
-    const StoreResult saved =
-        m_registered ? m_store.save(state.tables) : StoreResult::failure(kNotRegistered);
-    if (!saved) {
-        // The list was committed into the weekday it shows, and still shows it.
-        outcome.messages.push_back(storeError(saved.error));
+    if (auto problem = pathProblem(entry)) {
+        outcome.messages.push_back(failureMessage(notSaved(entry), *problem));
         return outcome;
     }
+    if (overwrite == Overwrite::AskIfChanged && changedSinceUsed(path)) {
+        outcome.question =
+            UserMessage{quoted(entry.fileName()) +
+                            " was changed by another program since it was opened or saved "
+                            "here.\nOverwrite it with the week shown here?",
+                        std::string(), UserMessage::Icon::Warning, path};
+        return outcome;
+    }
+    commitList(state.list, state.tables);
+    if (StoreResult saved = writeWeek(state, entry, outcome); !saved) {
+        // The list was committed into the weekday it shows, and still shows it.
+        restoreScheduleFile();
+        outcome.messages.push_back(failureMessage(notSaved(entry), saved));
+        return outcome;
+    }
+    useFile(entry);
+    outcome.title = entry.fileName();
     state.tables.setCurrent(Weekday::Monday);
     outcome.reload = true;
     return outcome;

@@ -3,8 +3,10 @@
 #include "editing/ScheduleState.h"
 #include "storage/DataSourceEntry.h"
 #include "storage/FileCommandOutcome.h"
+#include "storage/FileStamp.h"
 #include "storage/ScheduleStore.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,9 +14,12 @@ namespace qm530 {
 
 // New, Open and Save over the editor's tables: which file the data source
 // designates, in which order the store is asked, and what the window must
-// show afterwards. Every error comes back in the outcome.
+// show afterwards. Every error comes back in the outcome. A command that
+// fails leaves the file in use, the data source and the title as they were.
 class ScheduleFileSession final {
 public:
+    enum class Overwrite { AskIfChanged, Confirmed };
+
     // programDirectory holds the template "default.mdb".
     ScheduleFileSession(ScheduleStore& store, std::string programDirectory);
 
@@ -22,27 +27,35 @@ public:
     // The files in the order chosen; each is loaded in turn and the last stays.
     // A file that fails to load ends the command and changes nothing in memory.
     FileCommandOutcome open(ScheduleState& state, const std::vector<std::string>& paths);
-    FileCommandOutcome save(ScheduleState& state, const std::string& path);
+    // Saving onto the file in use after another program changed it asks first
+    // (the outcome's question) unless the overwrite is confirmed.
+    FileCommandOutcome save(ScheduleState& state, const std::string& path,
+                            Overwrite overwrite = Overwrite::AskIfChanged);
 
     // At the end of the run: no data source is left behind.
     void end();
 
+    // The file the data source designates: the last one loaded or saved.
     const DataSourceEntry& scheduleFile() const { return m_scheduleFile; }
     std::string templatePath() const;
 
 private:
-    // False (with the reason in the outcome) when the path cannot be registered.
-    bool acceptPath(const DataSourceEntry& entry, FileCommandOutcome& outcome) const;
-    void registerScheduleFile(const DataSourceEntry& entry, FileCommandOutcome& outcome);
+    // Why the path cannot be used, before anything is written.
+    std::optional<StoreResult> pathProblem(const DataSourceEntry& entry) const;
+    bool registerFile(const DataSourceEntry& entry, FileCommandOutcome& outcome);
+    // The data source back on the file in use after a command failed.
+    void restoreScheduleFile();
     StoreResult load(WeekTables& tables) const;
-    // Clears the week, then loads it (what is read before an error stays).
-    bool loadWeek(ScheduleState& state, FileCommandOutcome& outcome) const;
-    // Loads the whole week or, on an error, leaves the tables and the list as they were.
-    bool loadWeekKeepingOnFailure(ScheduleState& state, FileCommandOutcome& outcome) const;
+    void useFile(const DataSourceEntry& entry);
+    bool changedSinceUsed(const std::string& path) const;
+    StoreResult writeWeek(ScheduleState& state, const DataSourceEntry& entry,
+                          FileCommandOutcome& outcome);
 
     ScheduleStore& m_store;
     std::string m_programDirectory;
     DataSourceEntry m_scheduleFile{std::string(), std::string()};
+    // How the file in use looked when this session last loaded or saved it.
+    FileStamp m_stamp;
     bool m_registered = false;
 };
 

@@ -24,8 +24,10 @@ struct ScheduleViewHooks {
     std::function<void(const QString&)> setDocumentTitle;
 };
 
-// New, Open and Save as the window runs them: the dialogs, the messages, and
-// the window brought in step with the tables. Removes the data source when it goes.
+// New, Open and Save as the window runs them: the dialogs, the messages and
+// the overwrite question, and the window brought in step with the tables. The
+// hooks run only for what a command changed: after a failure the title stays.
+// Removes the data source when it goes.
 class ScheduleFileCommands final {
 public:
     ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,

@@ -1,6 +1,7 @@
 #include "StorageTestSupport.h"
 
 #include "odbc/OdbcScheduleStore.h"
+#include "odbc/ScheduleDatabase.h"
 #include "schedule/DisplayText.h"
 #include "schedule/TableListSync.h"
 #include "storage/ScheduleFileSession.h"
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 
 namespace qm530 {
 namespace {
@@ -99,22 +101,85 @@ TEST_F(OdbcScheduleStoreTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule
     EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + "09:00");
 }
 
-TEST_F(OdbcScheduleStoreTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
+struct FailingOpen {
+    const char* label;
+    // The file: SQL run on an empty database by the sqlite3 tool, or, when it
+    // starts with '!', these bytes; "" for no file at all.
+    std::string contents;
+    std::string words;
+    std::string detail;
+};
+void PrintTo(const FailingOpen& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class FailingOpenTest : public OdbcScheduleStoreTest,
+                        public ::testing::WithParamInterface<FailingOpen> {};
+
+TEST_P(FailingOpenTest, SaysWhyInWordsAndKeepsTheWeekAndTheDataSource) {
+    const FailingOpen& c = GetParam();
     const std::string good = scheduleFile("good.mdb", "06:00");
     reload(m_files->open(*m_state, {good}));
-    const std::string damaged = m_documents + "/damaged.mdb";
-    std::ofstream(damaged) << "not a database at all";
+    const std::string bad = m_documents + "/bad.mdb";
+    if (!c.contents.empty() && c.contents.front() == '!')
+        std::ofstream(bad) << c.contents.substr(1);
+    else if (!c.contents.empty())
+        sqlite(bad, c.contents);
+    const std::string before = test::fileBytes(bad);
 
-    const FileCommandOutcome outcome = m_files->open(*m_state, {damaged});
+    const FileCommandOutcome outcome = m_files->open(*m_state, {bad});
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
-    EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
+    EXPECT_EQ(outcome.messages[0].text,
+              "\"bad.mdb\" was not opened; the week in memory is unchanged.\n" + c.words);
+    EXPECT_THAT(outcome.messages[0].detail, HasSubstr(c.detail));
     EXPECT_FALSE(outcome.title);
     EXPECT_FALSE(outcome.reload);
     EXPECT_EQ(day(Weekday::Monday).count(), 1);
     EXPECT_EQ(m_state->list.size(), 1);
-    EXPECT_EQ(test::fileBytes(damaged), "not a database at all");
+    EXPECT_EQ(test::fileBytes(bad), before);
+    EXPECT_EQ(test::fileExists(bad), !c.contents.empty());
+    // The data source still designates the file in use.
+    EXPECT_EQ(m_files->scheduleFile().fullPath(), good);
+    auto designated = std::make_unique<WeekTables>();
+    ASSERT_TRUE(ScheduleDatabase(kConnectString).loadAllWeekdays(*designated));
+    EXPECT_EQ(designated->weekday(Weekday::Monday).row(1).Time, kEleven + "06:00");
 }
+
+std::string tablesWithout(Weekday missing, const std::string& extra = {}) {
+    std::string sql;
+    for (Weekday day : kAllWeekdays)
+        if (day != missing)
+            sql += "create table " + std::string(weekdayName(day)) +
+                   " (ID INTEGER, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 "
+                   "INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);";
+    return sql + extra;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailingOpenTest,
+    ::testing::Values(
+        FailingOpen{"NotADatabase", "!not a database at all",
+                    "The file is not a schedule database.", "not a database"},
+        FailingOpen{"NoSundayTable", tablesWithout(Weekday::Sunday),
+                    "The table for Sunday is missing: a schedule database has one table for each "
+                    "weekday.",
+                    "no such table: Sunday"},
+        FailingOpen{"ThursdayLacksColumns",
+                    tablesWithout(Weekday::Thursday,
+                                  "create table Thursday (ID INTEGER, Time TEXT, MelodyVoice "
+                                  "TEXT); insert into Thursday values (1, '07:00', 'x');"),
+                    "Thursday's table lacks columns: a schedule table has nine (ID, time, melody "
+                    "or voice, selection, AC and four channels).",
+                    "[SQLite]"},
+        FailingOpen{"AMissingId",
+                    test::weekSchema() + insertEvent("Monday", 1, "01:00") +
+                        insertEvent("Monday", 2, "02:00") + insertEvent("Monday", 4, "04:00"),
+                    "The table \"Monday\" has no row with ID 3: its 3 rows must have the IDs 1 to "
+                    "3.",
+                    ""},
+        FailingOpen{"NoFile", "", "The file does not exist.", "[SQLite]"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(OdbcScheduleStoreTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
     reload(m_files->newSchedule(*m_state));
@@ -176,6 +241,7 @@ TEST_F(OdbcScheduleStoreTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     const FileCommandOutcome outcome = m_files->save(*m_state, existing);
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_THAT(outcome.messages[0].text, HasSubstr("Thursday, event 1: the Selection \"x1\""));
+    EXPECT_FALSE(outcome.title);
     EXPECT_FALSE(outcome.reload);
     EXPECT_EQ(m_state->tables.current(), Weekday::Thursday);
     EXPECT_EQ(day(Weekday::Thursday).count(), 1);
@@ -192,7 +258,8 @@ TEST_F(OdbcScheduleStoreTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
     const FileCommandOutcome outcome = m_files->save(*m_state, notes);
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
-    EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
+    EXPECT_THAT(outcome.messages[0].text, HasSubstr("The file is not a schedule database."));
+    EXPECT_THAT(outcome.messages[0].detail, HasSubstr("not a database"));
     EXPECT_FALSE(outcome.reload);
     EXPECT_EQ(test::fileBytes(notes), "my notes");
     EXPECT_EQ(day(Weekday::Monday).count(), 1);
@@ -212,6 +279,36 @@ TEST_F(OdbcScheduleStoreTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) 
     EXPECT_EQ(test::fileBytes(std::getenv("ODBCINI")), odbcIni);
     EXPECT_EQ(m_files->scheduleFile().fullPath(), m_template);
 }
+
+// Names the data source file and the driver read back as written: a week
+// saved there comes back through a session of its own.
+class OrdinaryNameTest : public OdbcScheduleStoreTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OrdinaryNameTest, RoundTripsThroughTheDataSourceAndTheDriver) {
+    std::string path = m_documents + "/" + GetParam();
+    if (path.back() == '/') // the longest path the driver reaches
+        path =
+            test::folderForPathOfLength(m_documents, OdbcScheduleStore::kMaxPathBytes, "week.mdb") +
+            "/week.mdb";
+    std::filesystem::create_directories(path.substr(0, path.rfind('/')));
+    reload(m_files->newSchedule(*m_state));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "05:30", "Voice", "4"), 1));
+    const FileCommandOutcome saved = m_files->save(*m_state, path);
+    ASSERT_TRUE(saved.messages.empty()) << saved.messages[0].text << saved.messages[0].detail;
+    EXPECT_EQ(sqlite(path, "select Time from Monday"), kEleven + "05:30\n");
+
+    useDriver("SQLite3");
+    m_state->clearAllWeekdays();
+    const FileCommandOutcome opened = m_files->open(*m_state, {path});
+    ASSERT_TRUE(opened.messages.empty()) << opened.messages[0].text;
+    EXPECT_EQ(opened.title, path.substr(path.rfind('/') + 1));
+    EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + "05:30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OrdinaryNameTest,
+                         ::testing::Values("week [2].mdb", "a;b.mdb", "a=b.mdb", "]x[.mdb",
+                                           "[QM]=a;b/week.mdb", "tab\tinside.mdb", "long/"));
 
 TEST_F(OdbcScheduleStoreTest, ARefusedRegistrationSaysSoAndTheLoadFailsWithoutADataSource) {
     // A connection made before must not let the next one reach the old file.
