@@ -40,8 +40,7 @@ StoreProblem readOnlyProblem(const std::string& path) {
         return StoreProblem::ReadOnlyFile;
     return writable(folderOf(path)) ? StoreProblem::ReadOnlyFile : StoreProblem::ReadOnlyFolder;
 }
-} // namespace
-
+// The SQLite result code at the end of a driver message ("... (5)"), or -1.
 int sqliteCodeIn(const std::string& driverText) {
     const std::string firstLine = driverText.substr(0, driverText.find('\n'));
     if (firstLine.empty() || firstLine.back() != ')')
@@ -57,6 +56,7 @@ int sqliteCodeIn(const std::string& driverText) {
     }
     return code;
 }
+} // namespace
 
 StoreResult classifyOdbcFailure(const std::string& driverText, const std::string& path) {
     // Texts not in brackets are the program's own words (a value that is no

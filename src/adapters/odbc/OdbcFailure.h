@@ -11,7 +11,4 @@ namespace qm530 {
 // alone cannot tell (read-only file or folder, missing file, full disk).
 StoreResult classifyOdbcFailure(const std::string& driverText, const std::string& path);
 
-// The SQLite result code at the end of a driver message ("... (5)"), or -1.
-int sqliteCodeIn(const std::string& driverText);
-
 } // namespace qm530

@@ -11,7 +11,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -170,60 +169,53 @@ TEST_P(FailingFileSaveTest, LeavesTheFileAsItWasAndTheFileInUseDesignated) {
     const std::string folder = c.label == std::string("TooLongPath")
                                    ? test::folderForPathOfLength(m_root, 505, "week.mdb")
                                    : m_root + "/documents";
-
-    std::string target = folder + "/week.mdb";
+    const std::string target = folder + "/week.mdb";
+    const bool existed = c.target != "new";
     std::string before;
-    std::function<std::string()> prepare;
+    // What the child does before the runner starts, besides giving the runner
+    // no runtime folder (so its odbc.ini goes to a private one in the case).
+    std::function<std::string()> setting = [] { return std::string(); };
+
     if (c.setting == Setting::FullDisk) {
+        // The disk exists only inside the child: the target is made there, and
+        // compared with one made alike out here.
         fs::create_directories(folder);
-        prepare = [this, c, folder] {
-            ::setenv("TMPDIR", m_root.c_str(), 1);
+        before = test::fileBytes(makeTarget(c, m_root + "/reference"));
+        setting = [this, c, folder] {
             return fullDisk(folder, [this, c, folder] { makeTarget(c, folder); });
         };
     } else {
-        target = makeTarget(c, folder);
+        makeTarget(c, folder);
         before = test::fileBytes(target);
     }
     if (c.setting == Setting::ReadOnlyFile || c.setting == Setting::ReadOnlyFolder) {
         const fs::perms readOnly =
             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+        const fs::perms enter =
+            fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
         own(folder);
-        if (c.target != "new")
+        if (existed)
             own(target);
         if (c.setting == Setting::ReadOnlyFile)
             fs::permissions(target, readOnly);
         else
-            fs::permissions(folder, readOnly | fs::perms::owner_exec | fs::perms::group_exec |
-                                        fs::perms::others_exec);
-        prepare = [this] {
-            ::setenv("TMPDIR", m_root.c_str(), 1);
-            return test::dropRootPrivileges();
-        };
+            fs::permissions(folder, readOnly | enter);
+        setting = test::dropRootPrivileges;
     }
-    if (!prepare)
-        prepare = [this] {
-            ::setenv("TMPDIR", m_root.c_str(), 1);
-            return std::string();
-        };
-    const auto withoutRuntime = [prepare] {
-        ::unsetenv("XDG_RUNTIME_DIR");
-        return prepare();
-    };
     std::unique_ptr<FileLocker> locker;
     if (c.setting == Setting::Locked) {
         locker = std::make_unique<FileLocker>(target);
         ASSERT_TRUE(locker->held());
     }
-    // For a full disk the target is made in the child: its state before is
-    // that of a fresh schedule file of the case, which the child compares to.
-    if (c.setting == Setting::FullDisk && c.target != "new") {
-        const std::string reference = makeTarget(c, m_root + "/reference");
-        before = test::fileBytes(reference);
-    }
 
+    const auto prepare = [this, setting] {
+        ::unsetenv("XDG_RUNTIME_DIR");
+        ::setenv("TMPDIR", m_root.c_str(), 1);
+        return setting();
+    };
     const test::RunnerOutput out =
-        test::runRunner({"save", m_root + "/program", m_inUse, target, c.selection}, withoutRuntime,
-                        reportTarget(target, before, c.target != "new"));
+        test::runRunner({"save", m_root + "/program", m_inUse, target, c.selection}, prepare,
+                        reportTarget(target, before, existed));
     if (!out.skipped.empty())
         GTEST_SKIP() << out.skipped;
     ASSERT_EQ(out.exitCode, 0) << out.first("setup");
@@ -232,7 +224,7 @@ TEST_P(FailingFileSaveTest, LeavesTheFileAsItWasAndTheFileInUseDesignated) {
     EXPECT_THAT(out.first("message"), HasSubstr(c.words));
     EXPECT_EQ(out.first("inuse"), m_inUse);
     EXPECT_EQ(out.first("designates"), "06:00");
-    EXPECT_EQ(out.first("target"), c.target == "new" ? "absent" : "identical");
+    EXPECT_EQ(out.first("target"), existed ? "identical" : "absent");
 }
 
 INSTANTIATE_TEST_SUITE_P(
