@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "The folder is read-only"},
         SaveCase{"FullDiskNewName", Setting::FullDisk, "new", "1", "The disk is full."},
         SaveCase{"FullDiskExistingFile", Setting::FullDisk, "schedule", "1", "The disk is full."}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 } // namespace
 } // namespace qm530

@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "3.",
                     ""},
         FailingOpen{"NoFile", "", "The file does not exist.", "[SQLite]"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(OdbcScheduleStoreTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
     reload(m_files->newSchedule(*m_state));

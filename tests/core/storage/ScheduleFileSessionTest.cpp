@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                     StoreResult::failure(StoreProblem::ReadOnlyFile), false, true, "read-only"},
         FailingSave{"RegistrationRefused", "/home/a/new.mdb", StoreResult::success(),
                     StoreResult::success(), true, false, "could not be registered"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(ScheduleFileSessionTest, SavingOntoTheFileInUseAsksFirstWhenAnotherProgramChangedIt) {
     // Unchanged since it was opened: saved without a question.
