@@ -124,6 +124,11 @@ StoreResult OdbcScheduleStore::copyTemplate(const std::string& templatePath,
     // made is all that a failure removes. The copy gets the owner's write
     // permission even from a read-only template.
     FileDescriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (to.get() < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        StoreResult missing = StoreResult::failure(StoreProblem::NotFound, std::strerror(errno));
+        missing.reason = "The folder does not exist.";
+        return missing;
+    }
     if (to.get() < 0)
         return StoreResult::failure(copyProblem(errno), std::strerror(errno));
     if (!copyBytes(from.get(), to.get()) || ::fsync(to.get()) != 0 || to.close() != 0) {

@@ -166,9 +166,11 @@ std::string fullDisk(const std::string& folder, const std::function<void()>& mak
 TEST_P(FailingFileSaveTest, LeavesTheFileAsItWasAndTheFileInUseDesignated) {
     const SaveCase& c = GetParam();
     // One byte longer than the longest path the driver reaches.
-    const std::string folder = c.label == std::string("TooLongPath")
-                                   ? test::folderForPathOfLength(m_root, 505, "week.mdb")
-                                   : m_root + "/documents";
+    std::string folder = m_root + "/documents";
+    if (c.label == std::string("TooLongPath"))
+        folder = test::folderForPathOfLength(m_root, 505, "week.mdb");
+    if (c.label == std::string("NoSuchFolder"))
+        folder = m_root + "/gone";
     const std::string target = folder + "/week.mdb";
     const bool existed = c.target != "new";
     std::string before;
@@ -184,7 +186,7 @@ TEST_P(FailingFileSaveTest, LeavesTheFileAsItWasAndTheFileInUseDesignated) {
         setting = [this, c, folder] {
             return fullDisk(folder, [this, c, folder] { makeTarget(c, folder); });
         };
-    } else {
+    } else if (c.label != std::string("NoSuchFolder")) {
         makeTarget(c, folder);
         before = test::fileBytes(target);
     }
@@ -237,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
         SaveCase{"NotASchedule", Setting::Plain, "my notes", "1",
                  "The file is not a schedule database."},
         SaveCase{"TooLongPath", Setting::Plain, "new", "1", "at most 504 bytes"},
+        SaveCase{"NoSuchFolder", Setting::Plain, "new", "1", "The folder does not exist."},
         SaveCase{"LockedFile", Setting::Locked, "schedule", "1",
                  "The file is in use by another program."},
         SaveCase{"ReadOnlyFile", Setting::ReadOnlyFile, "schedule", "1", "The file is read-only."},
