@@ -91,6 +91,8 @@ void MainWindow::createBars() {
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
+    connect(m_controller, &ScheduleController::statusMessage, m_statusBar,
+            [this](const QString& text) { m_statusBar->showMessage(text); });
 
     buildMainMenu(*menuBar(), *m_actions);
     m_contextMenu = new QMenu(this);
