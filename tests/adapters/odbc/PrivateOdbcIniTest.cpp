@@ -110,8 +110,8 @@ TEST_F(PrivateOdbcIniTest, WithoutARuntimeFolderUsesAPrivateOneUnderTheTemporary
 
 // Two instances started together: each comes up with its template week and no
 // message, and each one's saves reach its own file, never the other's.
-TEST(TwoInstancesTest, StartedTogetherEachKeepsItsOwnDataSource) {
-    const std::string root = test::freshFolder();
+TEST_F(PrivateOdbcIniTest, TwoInstancesStartedTogetherEachKeepTheirOwnDataSource) {
+    const std::string root = m_folder;
     std::vector<std::vector<std::string>> runs;
     const std::vector<std::string> times{"07:00", "19:00"};
     for (const std::string& time : times) {
