@@ -73,6 +73,7 @@ void MainWindow::createBars() {
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
+    connect(m_controller, &ScheduleController::notice, m_statusBar, &MainStatusBar::showNotice);
 
     buildMainMenu(*menuBar(), *m_actions);
     m_contextMenu = new QMenu(this);

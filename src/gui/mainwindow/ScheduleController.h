@@ -19,6 +19,7 @@ class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
 class ScheduleView;
+struct MergeReport;
 struct ScheduleState;
 struct UserMessage;
 
@@ -79,9 +80,14 @@ Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
     // check marks.
     void stateChanged();
+    // One line the user should see without being stopped: what a rebuild,
+    // paste or Auto Setup merged or removed, or why a typed entry was refused.
+    // The window shows it in its status bar.
+    void notice(const QString& text);
 
 private:
     void showMessage(const std::optional<UserMessage>& message);
+    void reportMerges(const MergeReport& report);
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;

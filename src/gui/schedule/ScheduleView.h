@@ -18,6 +18,7 @@ class ScheduleListModel;
 // What becomes of a key press after the in-place editor has seen it.
 enum class EditorKeyRoute {
     Continue,         // on to the accelerators, then to its receiver
+    EditorOnly,       // to its receiver (the editor) only; no accelerator sees it
     Consumed,         // handled here; nothing else sees it
     AcceleratorsOnly, // on to the accelerators; dropped if none matches
 };
@@ -71,6 +72,9 @@ public:
 Q_SIGNALS:
     // A click on a column header: the controller rebuilds the list in time order.
     void headerClicked();
+    // The editor's text was refused (one line, for the status bar); the editor
+    // stays open with the text so that it can be corrected.
+    void entryRefused(const QString& message);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -82,7 +86,12 @@ private:
     void beginRowChange();
     void endRowChange();
     void openInPlaceEditor();
-    void storeInPlaceEditor();
+    // Stores the editor's text through the entry check; true when stored (the
+    // editor is then closed), false when refused.
+    bool storeInPlaceEditor();
+    // Makes the row step rows away from the edited one current and selected,
+    // as an arrow key of the list would; the first and last rows stop it.
+    void moveCurrentRow(int step);
 
     ListRows& m_rows;
     ScheduleListModel* m_model = nullptr;
