@@ -1,8 +1,8 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
 #include "autosetup/AutoSetupDialog.h"
-#include "mainwindow/MainWindow.h"
 #include "editing/ScheduleState.h"
+#include "mainwindow/MainWindow.h"
 #include "schedule/ScheduleView.h"
 
 #include <QAction>

@@ -66,14 +66,14 @@ void CellEditingWindowTest::editorKeys_data() {
     QTest::newRow("keypad digits") << Keys{keypad(K::Key_3), keypad(K::Key_4)} << null << true
                                    << u"34"_s << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("colon and semicolon key")
-        << Keys{K::Key_1, int(K::Key_Colon) | shift, K::Key_Semicolon} << null << true
-        << u"1:;"_s << u"01:30"_s << 1 << 3 << 1;
+        << Keys{K::Key_1, int(K::Key_Colon) | shift, K::Key_Semicolon} << null << true << u"1:;"_s
+        << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("Shift, Ctrl and Num Lock alone keep it open")
         << Keys{K::Key_Shift, K::Key_Control, K::Key_NumLock, K::Key_7} << null << true << u"7"_s
         << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("Backspace deletes the character before the caret")
-        << Keys{K::Key_End, K::Key_Backspace, K::Key_7} << null << true << u"01:37"_s
-        << u"01:30"_s << 1 << 3 << 1;
+        << Keys{K::Key_End, K::Key_Backspace, K::Key_7} << null << true << u"01:37"_s << u"01:30"_s
+        << 1 << 3 << 1;
     QTest::newRow("Backspace deletes the selection")
         << Keys{K::Key_Backspace} << null << true << u""_s << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("Delete deletes the character after the caret, no row")
@@ -86,34 +86,32 @@ void CellEditingWindowTest::editorKeys_data() {
         << Keys{K::Key_End, K::Key_Left, int(K::Key_Home) | shift, K::Key_9} << null << true
         << u"90"_s << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("Ctrl+A selects the text, not the rows")
-        << Keys{K::Key_End, int(K::Key_A) | ctrl, K::Key_5} << null << true << u"5"_s
-        << u"01:30"_s << 1 << 3 << 1;
+        << Keys{K::Key_End, int(K::Key_A) | ctrl, K::Key_5} << null << true << u"5"_s << u"01:30"_s
+        << 1 << 3 << 1;
     QTest::newRow("Ctrl+X and Ctrl+V cut and paste the text, not rows")
-        << Keys{int(K::Key_X) | ctrl, K::Key_4, int(K::Key_V) | ctrl} << null << true
-        << u"401:30"_s << u"01:30"_s << 1 << 3 << 1;
+        << Keys{int(K::Key_X) | ctrl, K::Key_4, int(K::Key_V) | ctrl} << null << true << u"401:30"_s
+        << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("Ctrl+C copies the text")
         << Keys{int(K::Key_C) | ctrl, K::Key_End, int(K::Key_V) | ctrl} << null << true
         << u"01:3001:30"_s << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("a pasted text keeps only what the keys can type")
-        << Keys{int(K::Key_V) | ctrl} << u"8:45 pm!"_s << true << u"8:45"_s << u"01:30"_s << 1
-        << 3 << 1;
+        << Keys{int(K::Key_V) | ctrl} << u"8:45 pm!"_s << true << u"8:45"_s << u"01:30"_s << 1 << 3
+        << 1;
     QTest::newRow("Ctrl+Z undoes the typing")
         << Keys{K::Key_End, K::Key_Backspace, K::Key_Backspace, int(K::Key_Z) | ctrl} << null
         << true << u"01:30"_s << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("Enter stores") << typed245 + Keys{K::Key_Return} << null << false << QString()
                                   << u"02:45"_s << 1 << 3 << 1;
-    QTest::newRow("keypad Enter stores")
-        << typed245 + Keys{keypad(K::Key_Enter)} << null << false << QString() << u"02:45"_s << 1
-        << 3 << 1;
+    QTest::newRow("keypad Enter stores") << typed245 + Keys{keypad(K::Key_Enter)} << null << false
+                                         << QString() << u"02:45"_s << 1 << 3 << 1;
     QTest::newRow("Tab stores") << typed245 + Keys{K::Key_Tab} << null << false << QString()
                                 << u"02:45"_s << 1 << 3 << 1;
-    QTest::newRow("Up stores and moves up") << typed245 + Keys{K::Key_Up} << null << false
-                                            << QString() << u"02:45"_s << 0 << 3 << 1;
-    QTest::newRow("Down stores and moves down") << typed245 + Keys{K::Key_Down} << null << false
-                                                << QString() << u"02:45"_s << 2 << 3 << 1;
-    QTest::newRow("Escape discards")
-        << typed245 + Keys{K::Key_Escape} << null << false << QString() << u"01:30"_s << 1 << 3
-        << 1;
+    QTest::newRow("Up stores and moves up")
+        << typed245 + Keys{K::Key_Up} << null << false << QString() << u"02:45"_s << 0 << 3 << 1;
+    QTest::newRow("Down stores and moves down")
+        << typed245 + Keys{K::Key_Down} << null << false << QString() << u"02:45"_s << 2 << 3 << 1;
+    QTest::newRow("Escape discards") << typed245 + Keys{K::Key_Escape} << null << false << QString()
+                                     << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("a letter closes, the cell keeps its text")
         << Keys{K::Key_1, K::Key_A} << null << false << QString() << u"01:30"_s << 1 << 3 << 1;
     // Insert adds a row before the anchor (the edited row), which moves down.
@@ -162,7 +160,7 @@ void CellEditingWindowTest::entryChecks_data() {
     QTest::addColumn<ScheduleEvent>("event");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("refused");
-    QTest::addColumn<QString>("shown");          // the row's texts afterwards
+    QTest::addColumn<QString>("shown");           // the row's texts afterwards
     QTest::addColumn<ScheduleEvent>("committed"); // the table's event after a commit
     const ListColumn time = ListColumn::Time;
     const ScheduleEvent am = tableEvent("06:00", "Melody", "1");
@@ -182,8 +180,7 @@ void CellEditingWindowTest::entryChecks_data() {
     timeCase("7:30 on PM", pm, u"7:30"_s, u"PM|07:30|Melody|1|||||"_s, "19:30");
     timeCase("12:30 on AM is half past midnight", am, u"12:30"_s, u"AM|00:30|Melody|1|||||"_s,
              "00:30");
-    timeCase("12:30 on PM is half past noon", pm, u"12:30"_s, u"PM|12:30|Melody|1|||||"_s,
-             "12:30");
+    timeCase("12:30 on PM is half past noon", pm, u"12:30"_s, u"PM|12:30|Melody|1|||||"_s, "12:30");
     timeCase("0:15 on AM", am, u"0:15"_s, u"AM|00:15|Melody|1|||||"_s, "00:15");
     timeCase("45 without a colon", am, u"45"_s, u"AM|00:45|Melody|1|||||"_s, "00:45");
     timeCase("5:1 in two-digit form", am, u"5:1"_s, u"AM|05:01|Melody|1|||||"_s, "05:01");

@@ -268,8 +268,8 @@ void ScheduleViewTest::mergeNotices_data() {
     QTest::addColumn<int>("rowsAfter");
     const Events none;
     const ScheduleEvent channelsOnly = tableEvent("10:30", {}, "0", {}, "1000");
-    QTest::newRow("nothing to merge") << Events{tableEvent("08:00", "Melody", "1")} << false
-                                      << none << QString() << 1;
+    QTest::newRow("nothing to merge")
+        << Events{tableEvent("08:00", "Melody", "1")} << false << none << QString() << 1;
     QTest::newRow("the same event twice fuses without a word")
         << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "1")} << false
         << none << QString() << 1;
@@ -280,9 +280,12 @@ void ScheduleViewTest::mergeNotices_data() {
         << Events{tableEvent("08:00", "Melody", "1"), channelsOnly} << false << none
         << u"1 row without sound or AC removed (10:30)"_s << 1;
     QTest::newRow("merges and removals")
-        << Events{tableEvent("21:15", {}, "0", "ON"), tableEvent("21:15", {}, "0", "OFF"),
-                  tableEvent("08:00", "Voice", "300"), tableEvent("08:00", "Melody", "456"),
-                  channelsOnly, tableEvent("11:00", {}, "0", {}, "0001")}
+        << Events{tableEvent("21:15", {}, "0", "ON"),
+                  tableEvent("21:15", {}, "0", "OFF"),
+                  tableEvent("08:00", "Voice", "300"),
+                  tableEvent("08:00", "Melody", "456"),
+                  channelsOnly,
+                  tableEvent("11:00", {}, "0", {}, "0001")}
         << false << none
         << u"08:00, 21:15 merged; 2 rows without sound or AC removed (10:30, 11:00)"_s << 2;
     QTest::newRow("paste onto another sound")
@@ -319,12 +322,12 @@ void ScheduleViewTest::mergeNotices() {
 
 void ScheduleViewTest::rowMarksShowTheReason_data() {
     QTest::addColumn<ScheduleEvent>("event");
-    QTest::addColumn<QString>("reason"); // a part of the tooltip; empty: no mark
+    QTest::addColumn<QString>("reason");   // a part of the tooltip; empty: no mark
     QTest::addColumn<int>("tintedColumn"); // -1: no cell tinted
     QTest::newRow("a sound") << tableEvent("08:00", "Melody", "1") << QString() << -1;
     QTest::newRow("AC only") << tableEvent("08:00", {}, "0", "OFF") << QString() << -1;
-    QTest::newRow("channels only") << tableEvent("08:00", {}, "0", {}, "0010")
-                                   << u"no sound and no AC"_s << -1;
+    QTest::newRow("channels only")
+        << tableEvent("08:00", {}, "0", {}, "0010") << u"no sound and no AC"_s << -1;
     QTest::newRow("a Selection Save refuses")
         << tableEvent("08:00", "Voice", "12abc") << u"\"12abc\""_s << int(ListColumn::Selection);
 }
