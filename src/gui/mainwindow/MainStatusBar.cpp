@@ -54,10 +54,6 @@ QString MainStatusBar::idleText() const {
     return m_idle->text();
 }
 
-void MainStatusBar::showNotice(const QString& text) {
-    showMessage(text, kNoticeMilliseconds);
-}
-
 void MainStatusBar::refreshLockKeys() {
     showLockKeys(queryLockKeys());
 }

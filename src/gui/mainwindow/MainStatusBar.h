@@ -19,10 +19,6 @@ public:
     explicit MainStatusBar(QWidget* parent = nullptr);
 
     QString idleText() const;
-    // A notice in the message pane for a while; a highlighted command's prompt
-    // or the next notice replaces it earlier.
-    void showNotice(const QString& text);
-    static constexpr int kNoticeMilliseconds = 15000;
     // Re-reads the lock keys; the panes stay blank while the state is unknown.
     void refreshLockKeys();
     std::optional<LockKeys> shownLockKeys() const { return m_lockKeys; }

@@ -37,7 +37,7 @@ ScheduleController::~ScheduleController() = default;
 void ScheduleController::setView(ScheduleView& view) {
     m_view = &view;
     connect(m_view, &ScheduleView::headerClicked, this, &ScheduleController::rebuildByTime);
-    connect(m_view, &ScheduleView::entryRefused, this, &ScheduleController::notice);
+    connect(m_view, &ScheduleView::entryMessage, this, &ScheduleController::statusMessage);
 }
 
 void ScheduleController::bindCommands(CommandActions& actions) {
@@ -70,7 +70,7 @@ void ScheduleController::showMessage(const std::optional<UserMessage>& message) 
 
 void ScheduleController::reportMerges(const MergeReport& report) {
     if (const std::string text = mergeNotice(report); !text.empty())
-        Q_EMIT notice(QString::fromStdString(text));
+        Q_EMIT statusMessage(QString::fromStdString(text));
 }
 
 // ---------------------------------------------------------------- start-up and reload
@@ -150,6 +150,7 @@ void ScheduleController::autoSet() {
 
 void ScheduleController::timeSetting() {
     TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, m_dialogParent);
+    connect(&dialog, &TimeSettingDialog::statusMessage, this, &ScheduleController::statusMessage);
     dialog.exec();
 }
 

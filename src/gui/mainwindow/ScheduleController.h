@@ -80,10 +80,10 @@ Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
     // check marks.
     void stateChanged();
-    // One line the user should see without being stopped: what a rebuild,
-    // paste or Auto Setup merged or removed, or why a typed entry was refused.
-    // The window shows it in its status bar.
-    void notice(const QString& text);
+    // One line for the status bar that stops nobody: what Time setting sent,
+    // what a rebuild, paste or Auto Setup merged or removed, why a typed entry
+    // was refused (an empty text takes that back).
+    void statusMessage(const QString& text);
 
 private:
     void showMessage(const std::optional<UserMessage>& message);

@@ -51,7 +51,9 @@ public:
     // Runs a cell change of the core on the view: a changed row is redrawn, a
     // text cell opens the in-place editor.
     void applyCellEdit(const CellEdit& edit);
-    ListColumn editColumn() const { return m_editColumn; }
+    // The column that Modify edits: the current cell's, which the arrow keys,
+    // a click and a right-click move.
+    ListColumn editColumn() const;
     const std::optional<CellEdit>& editCell() const { return m_editCell; }
 
     // --- The in-place editor ---
@@ -72,9 +74,10 @@ public:
 Q_SIGNALS:
     // A click on a column header: the controller rebuilds the list in time order.
     void headerClicked();
-    // The editor's text was refused (one line, for the status bar); the editor
-    // stays open with the text so that it can be corrected.
-    void entryRefused(const QString& message);
+    // Why the editor's text was refused, one line for the status bar; the
+    // editor stays open with the text so that it can be corrected. Once the
+    // editor closes, an empty text takes the reason back.
+    void entryMessage(const QString& text);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -92,6 +95,7 @@ private:
     // Makes the row step rows away from the edited one current and selected,
     // as an arrow key of the list would; the first and last rows stop it.
     void moveCurrentRow(int step);
+    void editCurrentCell();
 
     ListRows& m_rows;
     ScheduleListModel* m_model = nullptr;
@@ -99,6 +103,7 @@ private:
     QMenu* m_contextMenu = nullptr;
     ListColumn m_editColumn = ListColumn::Id;
     std::optional<CellEdit> m_editCell;
+    bool m_refusalShown = false;
     int m_scrollPosition = 0;
 };
 

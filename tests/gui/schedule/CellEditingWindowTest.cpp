@@ -230,9 +230,9 @@ void CellEditingWindowTest::entryChecks() {
         QCOMPARE(window.view().inPlaceEditor()->text(), typed);
         QVERIFY2(!statusMessage(window).isEmpty(), "no reason shown");
         window.press(Qt::Key_Escape);
-    } else {
-        QVERIFY(statusMessage(window).isEmpty());
     }
+    // A reason goes with the editor: it would mislead about the next entry.
+    QVERIFY(statusMessage(window).isEmpty());
     QVERIFY(!window.view().isInPlaceEditorOpen());
     QCOMPARE(window.rowText(0), shown);
     switchWeekday(window, 0); // commits the list
