@@ -175,11 +175,9 @@ bool ScheduleView::storeInPlaceEditor() {
 }
 
 void ScheduleView::moveCurrentRow(int step) {
-    if (!m_editCell)
+    if (!m_editCell || m_model->rowCount() == 0)
         return;
     const int row = std::clamp(m_editCell->row + step, 0, m_model->rowCount() - 1);
-    if (row < 0)
-        return;
     const QModelIndex target = m_model->index(row, static_cast<int>(m_editCell->column));
     selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
                                                   QItemSelectionModel::Rows);
