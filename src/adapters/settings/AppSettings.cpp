@@ -50,6 +50,24 @@ void AppSettings::addRecentFile(const QString& path) {
     QStringList files = recentFiles();
     files.removeAll(path);
     files.prepend(path);
+    writeRecentFiles(files);
+}
+
+void AppSettings::removeRecentFile(const QString& path) {
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    writeRecentFiles(files);
+}
+
+QString AppSettings::lastFolder() const {
+    return m_settings.value(u"Files/LastFolder"_s).toString();
+}
+
+void AppSettings::setLastFolder(const QString& folder) {
+    m_settings.setValue(u"Files/LastFolder"_s, folder);
+}
+
+void AppSettings::writeRecentFiles(const QStringList& files) {
     for (int i = 1; i <= kRecentFileCount; ++i) {
         const QString key = u"Recent File List/File%1"_s.arg(i);
         if (i <= files.size())

@@ -22,6 +22,11 @@ public:
     static constexpr int kRecentFileCount = 4;
     QStringList recentFiles() const;
     void addRecentFile(const QString& path);
+    void removeRecentFile(const QString& path);
+
+    // The folder of the schedule file last opened or saved (Files/LastFolder).
+    QString lastFolder() const;
+    void setLastFolder(const QString& folder);
 
     // The serial device that a port number stands for: port 1 ("COM1") is
     // Serial/Com1Device (default /dev/ttyS0), overridden by the environment
@@ -45,6 +50,8 @@ public:
     void setOdbcDriver(const QString& driver);
 
 private:
+    void writeRecentFiles(const QStringList& files);
+
     mutable QSettings m_settings;
 };
 

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -84,7 +85,31 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
         m_toolBar->fitToWidth(width());
 }
 
+void MainWindow::updateRecentFiles(QMenu& fileMenu) {
+    qDeleteAll(m_recentFileActions);
+    m_recentFileActions.clear();
+    const std::vector<QAction*> exits = m_actions->actionsFor(CommandId::AppExit);
+    QAction* exit = exits.empty() ? nullptr : exits.front();
+    const QStringList files = m_settings.recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        auto* action =
+            new QAction(u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(path).fileName()), &fileMenu);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this,
+                [this, path] { m_controller->openRecentFile(path); });
+        fileMenu.insertAction(exit, action);
+        m_recentFileActions.append(action);
+    }
+    if (!files.isEmpty())
+        m_recentFileActions.append(fileMenu.insertSeparator(exit));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_controller->settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
     m_settings.setWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
 }
@@ -109,6 +134,11 @@ void MainWindow::createBars() {
     // Menus evaluate the update rules as they open, like an idle update would.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCheckMarks);
+    if (QMenu* fileMenu = menuBar()->actions().constFirst()->menu()) {
+        connect(fileMenu, &QMenu::aboutToShow, this,
+                [this, fileMenu] { updateRecentFiles(*fileMenu); });
+        updateRecentFiles(*fileMenu);
+    }
 
     m_keyRouter = new KeyRouter(*this, *m_view, *m_actions, *m_statusBar);
     qApp->installEventFilter(m_keyRouter);

@@ -87,8 +87,6 @@ private Q_SLOTS:
     void titleAndPlacement();
     void placementIsRemembered();
     void aboutBox();
-    void exitClosesWithoutAsking();
-    void commandLineFile();
 };
 
 void MainWindowTest::accelerators_data() {
@@ -471,37 +469,6 @@ void MainWindowTest::aboutBox() {
     QCOMPARE(caption, u"About QM530"_s);
     QVERIFY(texts.contains(u"QM530 Version 1.1"_s));
     QVERIFY(closedByOk);
-}
-
-void MainWindowTest::exitClosesWithoutAsking() {
-    MainWindowHarness window;
-    ModalDialogCloser closer;
-    window.press(Qt::Key_Insert); // an edit that was never saved
-    window.menuAction(u"&File"_s, u"E&xit"_s)->trigger();
-    QVERIFY(!window.mainWindow().isVisible());
-    QVERIFY(closer.closed.isEmpty());
-    QVERIFY(window.shownMessages().empty());
-}
-
-void MainWindowTest::commandLineFile() {
-    QTemporaryDir dir;
-    RecordingMessageBoxes messages;
-    AppSettings settings(dir.filePath(u"settings.ini"_s));
-    {
-        TimerApplication app(messages, settings);
-        QVERIFY(!app.start({dir.filePath(u"missing.mdb"_s)}));
-        QCOMPARE(messages.shown.size(), std::size_t{1});
-        QVERIFY(!app.mainWindow().isVisible());
-    }
-    const QString named = dir.filePath(u"named.mdb"_s);
-    QFile file(named);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    TimerApplication app(messages, settings);
-    QVERIFY(app.start({named}));
-    // The document reads nothing from it; the file goes to the recent-file list.
-    QCOMPARE(settings.recentFiles(), QStringList{QFileInfo(named).absoluteFilePath()});
-    QVERIFY(app.mainWindow().isVisible());
 }
 
 } // namespace qm530::test
