@@ -1,0 +1,22 @@
+#pragma once
+
+#include "port/DevicePathHint.h"
+#include "port/PortOrder.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace qm530 {
+
+// The serial ports the system finds, in the order the port choice lists them.
+std::vector<PortCandidate> scanSerialPorts();
+
+// What the file system says about path; scanned tells whether it is a port
+// the system found.
+DevicePathFacts devicePathFacts(const QString& path, const std::vector<PortCandidate>& scanned);
+
+// The hint for path (empty when it looks usable), against the system's own scan.
+QString devicePathHint(const QString& path);
+
+} // namespace qm530
