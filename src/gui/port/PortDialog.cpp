@@ -38,6 +38,7 @@ PortDialog::PortDialog(std::vector<PortCandidate> ports, const QString& current,
     , m_hint(new QLabel(this))
     , m_overrideNotice(new QLabel(this)) {
     setWindowTitle(u"Serial Port"_s);
+    orderPortsForChoice(m_ports);
 
     auto* caption = new QLabel(u"Serial port of the QM-530 (COM1):"_s, this);
     caption->setBuddy(m_list);

@@ -27,7 +27,7 @@ public:
     // (Serial/Com1Device). Returns whether the user chose a port.
     static bool chooseCom1(AppSettings& settings, QWidget* parent);
 
-    // ports in the order they are listed; current preselects its row, or
+    // ports are listed USB adapters first (orderPortsForChoice); current preselects its row, or
     // "Other..." with the path in the field; environment, when set, is shown as
     // overriding any choice.
     PortDialog(std::vector<PortCandidate> ports, const QString& current,

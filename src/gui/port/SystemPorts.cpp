@@ -38,7 +38,6 @@ std::vector<PortCandidate> scanSerialPorts() {
         ports.push_back(
             {info.systemLocation().toStdString(), description.toStdString(), isUsbAdapter(info)});
     }
-    orderPortsForChoice(ports);
     return ports;
 }
 

@@ -9,7 +9,7 @@
 
 namespace qm530 {
 
-// The serial ports the system finds, in the order the port choice lists them.
+// The serial ports the system finds.
 std::vector<PortCandidate> scanSerialPorts();
 
 // What the file system says about path; scanned tells whether it is a port
