@@ -9,6 +9,7 @@
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
 #include "files/ScheduleFileCommands.h"
+#include "files/TemplateDirectory.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "print/PrintMessages.h"
@@ -97,8 +98,8 @@ ScheduleFileCommands& ScheduleController::fileCommands() {
         };
         hooks.setDocumentTitle = [this](const QString& title) { m_document.setTitle(title); };
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
-            *m_state, QCoreApplication::applicationDirPath(), m_settings.odbcDriver(), m_messages,
-            std::move(hooks), m_dialogParent);
+            *m_state, templateDirectoryFor(QCoreApplication::applicationDirPath()),
+            m_settings.odbcDriver(), m_messages, std::move(hooks), m_dialogParent);
     }
     return *m_fileCommands;
 }
