@@ -3,14 +3,10 @@
 namespace qm530 {
 
 namespace {
-constexpr std::string_view kWhereToChoose =
-    " Choose the port with Port... in the Baudrate menu (a USB adapter is usually /dev/ttyUSB0).";
-
 DevicePathAdvice advice(DevicePathVerdict verdict, std::string_view path, std::string_view what) {
-    std::string hint(path);
-    hint += what;
-    hint += kWhereToChoose;
-    return {verdict, std::move(hint)};
+    std::string problem(path);
+    problem += what;
+    return {verdict, std::move(problem)};
 }
 } // namespace
 
@@ -26,6 +22,13 @@ DevicePathAdvice adviseDevicePath(std::string_view path, const DevicePathFacts& 
         return {};
     return advice(DevicePathVerdict::NoPort, path,
                   " exists, but the system finds no serial port behind it.");
+}
+
+std::string portChoiceHint(const DevicePathAdvice& advice) {
+    if (advice.verdict == DevicePathVerdict::Usable)
+        return {};
+    return advice.problem + " Choose the port with Port... in the Baudrate menu (a USB adapter is "
+                            "usually /dev/ttyUSB0).";
 }
 
 } // namespace qm530

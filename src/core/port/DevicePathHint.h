@@ -22,13 +22,16 @@ enum class DevicePathVerdict {
 
 struct DevicePathAdvice {
     DevicePathVerdict verdict = DevicePathVerdict::Usable;
-    std::string hint; // empty when usable
+    std::string problem; // what is wrong with the path; empty when usable
 
     bool operator==(const DevicePathAdvice&) const = default;
 };
 
-// Whether path looks like a serial port worth opening and, when not, a hint
-// that says so and where to choose another one.
+// Whether path looks like a serial port worth opening and, when not, why.
 DevicePathAdvice adviseDevicePath(std::string_view path, const DevicePathFacts& facts);
+
+// The problem and where to choose another port, for a place outside the port
+// choice (a device dialog's port line); empty when the path is usable.
+std::string portChoiceHint(const DevicePathAdvice& advice);
 
 } // namespace qm530

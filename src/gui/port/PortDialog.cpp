@@ -89,6 +89,8 @@ PortDialog::PortDialog(std::vector<PortCandidate> ports, const QString& current,
     connect(m_otherPath, &QLineEdit::textChanged, this, &PortDialog::updateState);
     updateState();
     m_list->setFocus();
+    // Room for a path with its adapter's description on one line.
+    resize(fontMetrics().averageCharWidth() * 64, sizeHint().height());
 }
 
 QString PortDialog::chosenPath() const {
@@ -117,11 +119,12 @@ void PortDialog::updateState() {
     m_otherPath->setEnabled(otherChosen());
     const QString path = chosenPath();
     m_ok->setEnabled(!path.isEmpty());
+    // An empty field has nothing to hint at; OK being off says enough.
     const QString hint =
         path.isEmpty()
             ? QString()
             : QString::fromStdString(
-                  adviseDevicePath(path.toStdString(), devicePathFacts(path, m_ports)).hint);
+                  adviseDevicePath(path.toStdString(), devicePathFacts(path, m_ports)).problem);
     m_hint->setText(hint);
     m_hint->setVisible(!hint.isEmpty());
 }

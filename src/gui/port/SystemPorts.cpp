@@ -59,9 +59,8 @@ DevicePathFacts devicePathFacts(const QString& path, const std::vector<PortCandi
 }
 
 QString devicePathHint(const QString& path) {
-    const DevicePathAdvice advice =
-        adviseDevicePath(path.toStdString(), devicePathFacts(path, scanSerialPorts()));
-    return QString::fromStdString(advice.hint);
+    return QString::fromStdString(portChoiceHint(
+        adviseDevicePath(path.toStdString(), devicePathFacts(path, scanSerialPorts()))));
 }
 
 } // namespace qm530

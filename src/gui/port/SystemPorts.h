@@ -16,7 +16,8 @@ std::vector<PortCandidate> scanSerialPorts();
 // the system found.
 DevicePathFacts devicePathFacts(const QString& path, const std::vector<PortCandidate>& scanned);
 
-// The hint for path (empty when it looks usable), against the system's own scan.
+// What is wrong with path and where to choose another port (empty when it
+// looks usable), against the system's own scan: for a device dialog's port line.
 QString devicePathHint(const QString& path);
 
 } // namespace qm530

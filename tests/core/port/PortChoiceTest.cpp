@@ -69,11 +69,14 @@ TEST_P(DevicePathHint, SaysWhatIsWrongAndWhereToChoose) {
     const HintCase& c = GetParam();
     const DevicePathAdvice advice = adviseDevicePath(c.path, c.facts);
     EXPECT_EQ(advice.verdict, c.verdict);
+    const std::string hint = portChoiceHint(advice);
     if (std::string(c.says).empty()) {
-        EXPECT_EQ(advice.hint, "");
+        EXPECT_EQ(advice.problem, "");
+        EXPECT_EQ(hint, "");
     } else {
-        EXPECT_NE(advice.hint.find(c.says), std::string::npos) << advice.hint;
-        EXPECT_NE(advice.hint.find("Port..."), std::string::npos) << advice.hint;
+        EXPECT_NE(advice.problem.find(c.says), std::string::npos) << advice.problem;
+        EXPECT_EQ(hint.rfind(advice.problem, 0), 0u) << hint;
+        EXPECT_NE(hint.find("Port... in the Baudrate menu"), std::string::npos) << hint;
     }
 }
 
