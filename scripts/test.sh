@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the layer check (includes run
 # downwards only, no folder circles); the full build with warnings as errors;
-# the Debian package made from it (its contents, and the unpacked program
+# the main window at two screen sizes under a real window manager; the Debian package made from it (its contents, and the unpacked program
 # started once); the Qt-free parts (core, ODBC adapter, simulator) again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; and the formatting check.
 set -euo pipefail
@@ -16,6 +16,9 @@ echo "== full build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM530_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the window under a window manager (Xvfb and openbox)"
+tests/desktop/check-window.sh
 
 echo "== Debian package"
 scripts/check-package.sh build

@@ -56,7 +56,12 @@ private Q_SLOTS:
         qm530::test::MainWindowHarness harness;
         QMainWindow& window = harness.mainWindow();
         QVERIFY2(waitUntilPlaced(window), "the window manager never framed the window");
-        const QRect available = window.screen()->availableGeometry();
+        // Above scale 1 Qt rounds the window manager's frame margins to whole
+        // logical pixels (openbox's 19-pixel title bar is 9.5 at scale 2), so
+        // the logical rectangles may be off by one where the device's are not.
+        const int rounding = window.devicePixelRatio() > 1.0 ? 1 : 0;
+        const QRect available =
+            window.screen()->availableGeometry().adjusted(-rounding, -rounding, rounding, rounding);
         qInfo("screen %s, available %s, frame %s", qPrintable(text(window.screen()->geometry())),
               qPrintable(text(available)), qPrintable(text(window.frameGeometry())));
 
