@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the layer check (includes run
 # downwards only, no folder circles); the full build with warnings as errors;
-# the main window at two screen sizes under a real window manager; the Debian package made from it (its contents, and the unpacked program
-# started once); the Qt-free parts (core, ODBC adapter, simulator) again under
+# the main window at two screen sizes under a real window manager; the Debian
+# package made from the build (its contents, and the unpacked program started
+# once); the Qt-free parts (core, ODBC adapter, simulator) again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; and the formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
