@@ -40,6 +40,7 @@ done
 root=$work/root
 dpkg-deb -x "$deb" "$root"
 desktop=$root/usr/share/applications/qm530.desktop
+desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
 grep -qx 'Exec=qm530 %f' "$desktop" || fail "the desktop entry's Exec line is wrong"
 grep -qx 'MimeType=application/vnd.sqlite3;application/x-sqlite3;application/x-msaccess;' "$desktop" ||
   fail "the desktop entry's MimeType line is wrong"
