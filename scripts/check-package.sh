@@ -46,23 +46,26 @@ grep -qx 'MimeType=application/vnd.sqlite3;application/x-sqlite3;application/x-m
   fail "the desktop entry's MimeType line is wrong"
 
 # Start the unpacked program with a home of its own: it must show its window,
-# stay up, and take its template from the unpacked share/qm530.
+# stay up, and take its template from the unpacked share/qm530 (its data source,
+# in its own odbc.ini under the runtime folder, names the file in use).
 home=$work/home
 mkdir -p "$home/config" "$home/runtime"
 chmod 700 "$home/runtime"
-export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime ODBCINI=$home/odbc.ini
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_RUNTIME_DIR=$home/runtime
+unset ODBCINI
 export QT_QPA_PLATFORM=xcb
 xvfb-run -a -s "-screen 0 1280x800x24" bash -c '
   set -euo pipefail
-  "$1/usr/bin/qm530" >"$2/qm530.log" 2>&1 &
+  root=$1 work=$2
+  fail() { echo "check-package: $*" >&2; cat "$work/qm530.log" >&2; exit 1; }
+  "$root/usr/bin/qm530" >"$work/qm530.log" 2>&1 &
   pid=$!
   trap "kill $pid 2>/dev/null || true" EXIT
   timeout 30 xdotool search --sync --onlyvisible --name "QM-530" >/dev/null ||
-    { echo "check-package: the unpacked program showed no window" >&2; cat "$2/qm530.log" >&2; exit 1; }
+    fail "the unpacked program showed no window"
   sleep 3
-  kill -0 "$pid" 2>/dev/null ||
-    { echo "check-package: the unpacked program did not stay up" >&2; cat "$2/qm530.log" >&2; exit 1; }
+  kill -0 "$pid" 2>/dev/null || fail "the unpacked program did not stay up"
+  grep -qE "^Database *= *$root/usr/share/qm530/default.mdb\$" "$XDG_RUNTIME_DIR/qm530/odbc-$pid.ini" ||
+    fail "the unpacked program did not use its own template: $(cat "$XDG_RUNTIME_DIR"/qm530/*.ini 2>&1)"
 ' check-package "$root" "$work"
-grep -qE "^Database *= *$root/usr/share/qm530/default.mdb$" "$ODBCINI" ||
-  fail "the unpacked program did not use its own template: $(cat "$ODBCINI" 2>/dev/null)"
 echo "package ok: contents, dependencies, and the unpacked program starts"

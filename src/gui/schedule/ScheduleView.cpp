@@ -135,8 +135,12 @@ void ScheduleView::editCurrentCell() {
     const QModelIndex current = currentIndex();
     if (!current.isValid())
         return;
-    if (const std::optional<CellEdit> edit = doubleClickCell(
-            m_rows, selectedRows(), current.row(), static_cast<ListColumn>(current.column())))
+    std::optional<CellEdit> edit;
+    m_recordEdit(u"Edit"_s, [&] {
+        edit = doubleClickCell(m_rows, selectedRows(), current.row(),
+                               static_cast<ListColumn>(current.column()));
+    });
+    if (edit)
         applyCellEdit(*edit);
 }
 
@@ -158,7 +162,7 @@ void ScheduleView::storeInPlaceEditor() {
     closeInPlaceEditor();
     if (!m_editCell)
         return;
-    storeEditorText(m_rows, *m_editCell, text);
+    m_recordEdit(u"Edit"_s, [&] { storeEditorText(m_rows, *m_editCell, text); });
     m_model->rowChanged(m_editCell->row);
 }
 
@@ -206,8 +210,12 @@ void ScheduleView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid())
         return;
-    if (const std::optional<CellEdit> edit = doubleClickCell(
-            m_rows, selectedRows(), index.row(), static_cast<ListColumn>(index.column())))
+    std::optional<CellEdit> edit;
+    m_recordEdit(u"Edit"_s, [&] {
+        edit = doubleClickCell(m_rows, selectedRows(), index.row(),
+                               static_cast<ListColumn>(index.column()));
+    });
+    if (edit)
         applyCellEdit(*edit);
 }
 

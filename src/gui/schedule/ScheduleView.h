@@ -6,6 +6,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -37,6 +38,10 @@ public:
     void setUpColumns();
     // Menu 133, owned by the window so its commands take the window's route.
     void setContextMenu(QMenu* menu) { m_contextMenu = menu; }
+    // Runs each change of a cell, so that whoever keeps the history sees it.
+    using EditRecorder =
+        std::function<void(const QString& what, const std::function<void()>& edit)>;
+    void setEditRecorder(EditRecorder recorder) { m_recordEdit = std::move(recorder); }
 
     // The rows the user selected, ascending.
     RowSelection selectedRows() const;
@@ -94,6 +99,7 @@ private:
     ListColumn m_editColumn = ListColumn::Id;
     std::optional<CellEdit> m_editCell;
     int m_scrollPosition = 0;
+    EditRecorder m_recordEdit = [](const QString&, const std::function<void()>& edit) { edit(); };
 };
 
 } // namespace qm530

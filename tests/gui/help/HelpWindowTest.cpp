@@ -57,12 +57,14 @@ QString keyText(const AcceleratorEntry& entry) {
         {AcceleratorKey::N, u"N"_s},           {AcceleratorKey::O, u"O"_s},
         {AcceleratorKey::P, u"P"_s},           {AcceleratorKey::S, u"S"_s},
         {AcceleratorKey::V, u"V"_s},           {AcceleratorKey::X, u"X"_s},
+        {AcceleratorKey::Y, u"Y"_s},           {AcceleratorKey::Z, u"Z"_s},
         {AcceleratorKey::Delete, u"Delete"_s}, {AcceleratorKey::Insert, u"Insert"_s},
         {AcceleratorKey::F1, u"F1"_s},         {AcceleratorKey::F2, u"F2"_s},
         {AcceleratorKey::F3, u"F3"_s},         {AcceleratorKey::F4, u"F4"_s},
         {AcceleratorKey::F5, u"F5"_s},
     };
-    return (entry.modifiers.ctrl ? u"Ctrl+"_s : QString()) + kNames.value(entry.key);
+    return (entry.modifiers.ctrl ? u"Ctrl+"_s : QString()) +
+           (entry.modifiers.shift ? u"Shift+"_s : QString()) + kNames.value(entry.key);
 }
 
 // The word the help must use for each command a key runs.
@@ -82,6 +84,8 @@ const QMap<CommandId, QString> kCommandWords{
     {CommandId::AutoSet, u"Auto Set"_s},
     {CommandId::Download, u"Download"_s},
     {CommandId::Upload, u"Upload"_s},
+    {CommandId::Undo, u"Undo"_s},
+    {CommandId::Redo, u"Redo"_s},
 };
 
 class HelpWindowTest final : public QObject {
@@ -117,10 +121,13 @@ private Q_SLOTS:
         }
         int listed = 0;
         for (const AcceleratorEntry& entry : kAcceleratorTable) {
-            if (!kCommandWords.contains(entry.command))
-                continue; // Backspace, and the Ctrl+S entry that is never reached
-            if (findAccelerator(entry.key, entry.modifiers) != entry.command)
+            // Backspace runs nothing, and the second Ctrl+S entry is never reached.
+            if (entry.command == CommandId::EditUndo ||
+                findAccelerator(entry.key, entry.modifiers) != entry.command)
                 continue;
+            QVERIFY2(kCommandWords.contains(entry.command),
+                     qPrintable(u"a key runs command %1: name it here and in the help"_s.arg(
+                         commandNumber(entry.command))));
             const QString key = keyText(entry);
             QVERIFY2(commandOfKey.contains(key), qPrintable(key));
             QVERIFY2(commandOfKey.value(key).startsWith(kCommandWords.value(entry.command)),
