@@ -6,6 +6,7 @@
 #include "device/UploadDialog.h"
 #include "editing/Clipboard.h"
 #include "editing/EventEditing.h"
+#include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
 #include "files/ScheduleFileCommands.h"
@@ -40,6 +41,7 @@ ScheduleController::~ScheduleController() = default;
 void ScheduleController::setView(ScheduleView& view) {
     m_view = &view;
     connect(m_view, &ScheduleView::headerClicked, this, &ScheduleController::rebuildByTime);
+    connect(m_view, &ScheduleView::entryMessage, this, &ScheduleController::statusMessage);
     m_view->setEditRecorder([this](const QString& what, const std::function<void()>& edit) {
         recordChange(what, edit);
     });
@@ -106,6 +108,11 @@ void ScheduleController::bindCommands(CommandActions& actions) {
 void ScheduleController::showMessage(const std::optional<UserMessage>& message) {
     if (message)
         m_messages.show(*message, m_dialogParent);
+}
+
+void ScheduleController::reportMerges(const MergeReport& report) {
+    if (const std::string text = mergeNotice(report); !text.empty())
+        Q_EMIT statusMessage(QString::fromStdString(text));
 }
 
 // ---------------------------------------------------------------- start-up and reload
@@ -182,11 +189,15 @@ void ScheduleController::filePrintSetup() {
 // ---------------------------------------------------------------- the device and Auto Setup
 
 void ScheduleController::autoSet() {
-    // No commit before or after: the reload shows the weekday Auto Setup wrote.
+    // The reload shows the weekday Auto Setup wrote, which may be another one:
+    // the list's edits are committed first so that none is lost.
+    commitList(m_state->list, m_state->tables);
     recordChange(u"Auto Set"_s, [&] {
         AutoSetupDialog dialog(m_state->tables, m_messages, m_dialogParent);
-        if (dialog.exec() == QDialog::Accepted)
-            reloadShownWeekday();
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        reloadShownWeekday();
+        reportMerges(dialog.mergeReport());
     });
 }
 
@@ -204,11 +215,15 @@ void ScheduleController::download() {
 }
 
 void ScheduleController::upload() {
+    // Upload may replace the shown weekday: the list's edits are committed first.
+    commitList(m_state->list, m_state->tables);
     recordChange(u"Upload"_s, [&] {
         UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
                             m_dialogParent);
-        // After a cancel the list must still follow a weekday that was replaced.
-        if (dialog.exec() == QDialog::Accepted || dialog.replacedAnyWeekday())
+        dialog.exec();
+        // However it ended (OK, cancel, a line error), the list follows a weekday
+        // that was replaced, and stays as it is when none was.
+        if (dialog.replacedAnyWeekday())
             reloadShownWeekday();
     });
 }
@@ -272,19 +287,24 @@ void ScheduleController::cut() {
 
 void ScheduleController::paste() {
     m_view->closeInPlaceEditor();
+    MergeReport report;
     std::optional<UserMessage> message;
-    recordChange(u"Paste"_s,
-                 [&] { message = m_view->changeRows([this] { return pasteClip(*m_state); }); });
+    recordChange(u"Paste"_s, [&] {
+        message = m_view->changeRows([&] { return pasteClip(*m_state, &report); });
+    });
     showMessage(message);
+    reportMerges(report);
 }
 
 void ScheduleController::rebuildByTime() {
     m_view->closeInPlaceEditor();
+    MergeReport report;
     std::optional<UserMessage> message;
     recordChange(u"Sort by Time"_s, [&] {
-        message = m_view->changeRows([this] { return qm530::rebuildByTime(*m_state); });
+        message = m_view->changeRows([&] { return qm530::rebuildByTime(*m_state, &report); });
     });
     showMessage(message);
+    reportMerges(report);
     Q_EMIT stateChanged();
 }
 

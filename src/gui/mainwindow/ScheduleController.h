@@ -20,6 +20,7 @@ class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
 class ScheduleView;
+struct MergeReport;
 struct ScheduleState;
 struct WeekSnapshot;
 struct UserMessage;
@@ -83,7 +84,9 @@ Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
     // check marks.
     void stateChanged();
-    // A short word for the status bar (for example what Time setting sent).
+    // One line for the status bar that stops nobody: what Time setting sent,
+    // what a rebuild, paste or Auto Setup merged or removed, why a typed entry
+    // was refused (an empty text takes that back).
     void statusMessage(const QString& text);
 
 private:
@@ -93,6 +96,7 @@ private:
     void recordChange(const QString& what, const std::function<void()>& action);
     // The week as the history step left it, shown in the list.
     void showSnapshot(const WeekSnapshot& snapshot);
+    void reportMerges(const MergeReport& report);
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;
