@@ -78,12 +78,25 @@ void AppSettings::writeRecentFiles(const QStringList& files) {
 }
 
 QString AppSettings::serialDevicePath(int portNumber) const {
-    if (const char* variable = portEnvironmentVariable(portNumber)) {
-        const QByteArray fromEnvironment = qgetenv(variable);
-        if (!fromEnvironment.isEmpty())
-            return QString::fromLocal8Bit(fromEnvironment);
-    }
+    if (const auto environment = serialDeviceOverride(portNumber))
+        return environment->path;
+    return storedSerialDevicePath(portNumber);
+}
+
+QString AppSettings::storedSerialDevicePath(int portNumber) const {
     return m_settings.value(portKey(portNumber), defaultPortPath(portNumber)).toString();
+}
+
+std::optional<AppSettings::SerialDeviceOverride>
+AppSettings::serialDeviceOverride(int portNumber) const {
+    const char* variable = portEnvironmentVariable(portNumber);
+    if (!variable)
+        return std::nullopt;
+    const QByteArray fromEnvironment = qgetenv(variable);
+    if (fromEnvironment.isEmpty())
+        return std::nullopt;
+    return SerialDeviceOverride{QString::fromLatin1(variable),
+                                QString::fromLocal8Bit(fromEnvironment)};
 }
 
 void AppSettings::setSerialDevicePath(int portNumber, const QString& path) {

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "editing/ScheduleState.h"
+#include "help/HelpWindow.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/KeyRouter.h"
 #include "mainwindow/MainMenus.h"
@@ -8,6 +9,7 @@
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
+#include "port/PortDialog.h"
 #include "schedule/ScheduleView.h"
 #include "settings/AppSettings.h"
 
@@ -43,6 +45,8 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
                     [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
     m_actions->bind(CommandId::ViewStatusBar,
                     [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
+    m_actions->bind(CommandId::HelpKey, [this] { HelpWindow::showFor(this); });
+    m_actions->bind(CommandId::Port, [this] { PortDialog::chooseCom1(m_settings, this); });
     connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
     connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
     connect(m_controller, &ScheduleController::stateChanged, this, &MainWindow::updateCheckMarks);

@@ -10,6 +10,7 @@
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
 #include "files/ScheduleFileCommands.h"
+#include "files/TemplateDirectory.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "mainwindow/WeekChangeCommand.h"
@@ -155,8 +156,8 @@ ScheduleFileCommands& ScheduleController::fileCommands() {
             m_document.markSaved();
         };
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
-            *m_state, QCoreApplication::applicationDirPath(), m_settings, m_messages,
-            std::move(hooks), m_dialogParent);
+            *m_state, templateDirectoryFor(QCoreApplication::applicationDirPath()), m_settings,
+            m_messages, std::move(hooks), m_dialogParent);
     }
     return *m_fileCommands;
 }

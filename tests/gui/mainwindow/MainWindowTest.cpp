@@ -68,6 +68,7 @@ class MainWindowTest final : public QObject {
 private Q_SLOTS:
     void accelerators_data();
     void accelerators();
+    void f1OpensTheHelp();
     void f3OpensAutoSetup();
     void acceleratorsStayInTheMainWindow();
     void menuBarItems_data();
@@ -111,7 +112,7 @@ void MainWindowTest::accelerators_data() {
     QTest::newRow("Ctrl+Shift+Z Redo")
         << int(Qt::Key_Z) << (ctrl | Qt::ShiftModifier) << QList<int>{32841};
     QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QList<int>{32773};
-    QTest::newRow("F1 does nothing") << int(Qt::Key_F1) << none << QList<int>{1};
+    QTest::newRow("F1 Help") << int(Qt::Key_F1) << none << QList<int>{1};
     QTest::newRow("F2 Time setting") << int(Qt::Key_F2) << none << QList<int>{32776};
     QTest::newRow("F3 Auto Set, not Download") << int(Qt::Key_F3) << none << QList<int>{32816};
     QTest::newRow("F4 Download") << int(Qt::Key_F4) << none << QList<int>{32777};
@@ -134,6 +135,18 @@ void MainWindowTest::accelerators() {
     QSignalSpy routed(&window.mainWindow(), &MainWindow::commandRouted);
     window.press(key, modifiers);
     QCOMPARE(routedCommands(routed), commands);
+}
+
+void MainWindowTest::f1OpensTheHelp() {
+    MainWindowHarness window;
+    window.press(Qt::Key_F1);
+    QWidget* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle().contains(u"Help"_s))
+            help = widget;
+    }
+    QVERIFY(help != nullptr);
+    QVERIFY(help != &window.mainWindow());
 }
 
 void MainWindowTest::f3OpensAutoSetup() {
@@ -193,8 +206,11 @@ void MainWindowTest::menuBarItems_data() {
                                            u"Wednesday=32781"_s, u"Thursday=32782"_s,
                                            u"Friday=32783"_s,    u"Saturday=32784"_s,
                                            u"Sunday=32785"_s};
-    QTest::newRow("Baudrate") << u"&Baudrate"_s << QStringList{u"9600=32817"_s, u"19200=32818"_s};
-    QTest::newRow("About") << u"&About"_s << QStringList{u"&About QM530...=57664"_s};
+    QTest::newRow("Baudrate") << u"&Baudrate"_s
+                              << QStringList{u"9600=32817"_s, u"19200=32818"_s, u"---"_s,
+                                             u"&Port...=32842"_s};
+    QTest::newRow("About") << u"&About"_s
+                           << QStringList{u"&Help\tF1=1"_s, u"---"_s, u"&About QM530...=57664"_s};
 }
 
 void MainWindowTest::menuBarItems() {
