@@ -14,6 +14,7 @@
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "mainwindow/WeekChangeCommand.h"
+#include "port/SystemPorts.h"
 #include "print/PrintMessages.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
@@ -250,6 +251,13 @@ void ScheduleController::timeSetting() {
     TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, m_dialogParent);
     connect(&dialog, &TimeSettingDialog::statusMessage, this, &ScheduleController::statusMessage);
     dialog.exec();
+    hintAtThePort();
+}
+
+void ScheduleController::hintAtThePort() {
+    const QString hint = devicePathHint(m_settings.serialDevicePath(1));
+    if (!hint.isEmpty())
+        Q_EMIT statusMessage(hint);
 }
 
 void ScheduleController::download() {
@@ -257,6 +265,7 @@ void ScheduleController::download() {
     DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
                           m_dialogParent);
     dialog.exec();
+    hintAtThePort();
 }
 
 void ScheduleController::upload() {
@@ -271,6 +280,7 @@ void ScheduleController::upload() {
         if (dialog.replacedAnyWeekday())
             reloadShownWeekday();
     });
+    hintAtThePort();
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {
