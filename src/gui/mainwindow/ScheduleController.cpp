@@ -27,6 +27,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+} // namespace
+
 namespace qm530 {
 
 ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes& messages,
@@ -113,8 +117,11 @@ void ScheduleController::showMessage(const std::optional<UserMessage>& message) 
 }
 
 void ScheduleController::reportMerges(const MergeReport& report) {
-    if (const std::string text = mergeNotice(report); !text.empty())
-        Q_EMIT statusMessage(QString::fromStdString(text));
+    const std::string text = mergeNotice(report);
+    if (text.empty())
+        return;
+    // The step that merged is the last one in the history: one key takes it back.
+    Q_EMIT statusMessage(QString::fromStdString(text) + kUndoHint);
 }
 
 // ---------------------------------------------------------------- start-up and reload
