@@ -22,6 +22,8 @@ public:
     OdbcResult prepare(const std::string& sql);
     OdbcResult bindText(int parameter, const std::string& value);
     OdbcResult bindInteger(int parameter, const long long& value);
+    // The bytes of value, as a binary value of exactly that length.
+    OdbcResult bindBlob(int parameter, const std::string& value);
     OdbcResult execute();
 
     // hasRow is false past the last row.
@@ -35,6 +37,7 @@ private:
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
     SQLLEN m_textLength = 0;
     SQLLEN m_integerLength = 0;
+    SQLLEN m_blobLength = 0;
 };
 
 } // namespace qm530

@@ -3,6 +3,8 @@
 #include "common/DecimalField.h"
 #include "odbc/OdbcConnection.h"
 #include "odbc/OdbcStatement.h"
+#include "odbc/PackedRowsInsert.h"
+#include "odbc/RowByRowInsert.h"
 
 #include <array>
 #include <optional>
@@ -87,84 +89,9 @@ OdbcResult loadWeekday(const OdbcConnection& connection, Weekday day, ScheduleTa
     return OdbcResult::success();
 }
 
-OdbcResult integerField(const std::string& text, const char* field, Weekday day, int row,
-                        long long& value) {
-    const std::optional<long long> parsed = parseDecimalField(text);
-    if (!parsed)
-        return OdbcResult::failure(tableName(day) + ", event " + std::to_string(row) + ": the " +
-                                   field + " \"" + text + "\" is not a decimal number.");
-    value = *parsed;
-    return OdbcResult::success();
-}
-
-// The integer parameters are bound to these fields once; each insert refills them.
-struct InsertNumbers {
-    long long id = 0;
-    long long selection = 0;
-    std::array<long long, 4> channels{};
-};
-
-OdbcResult bindNumbers(OdbcStatement& insert, const InsertNumbers& numbers) {
-    OdbcResult bound = insert.bindInteger(1, numbers.id);
-    if (bound)
-        bound = insert.bindInteger(4, numbers.selection);
-    for (std::size_t c = 0; bound && c < numbers.channels.size(); ++c)
-        bound = insert.bindInteger(static_cast<int>(c) + 6, numbers.channels[c]);
-    return bound;
-}
-
-// The texts go straight from the event, which outlives the insert.
-OdbcResult bindTexts(OdbcStatement& insert, const ScheduleEvent& event) {
-    OdbcResult bound = insert.bindText(2, event.Time);
-    if (bound)
-        bound = insert.bindText(3, event.MelodyVoice);
-    if (bound)
-        bound = insert.bindText(5, event.AC);
-    return bound;
-}
-
-OdbcResult fillNumbers(const ScheduleEvent& event, Weekday day, int row, InsertNumbers& numbers) {
-    numbers.id = row;
-    if (OdbcResult ok = integerField(event.Selection, "Selection", day, row, numbers.selection);
-        !ok)
-        return ok;
-    const std::array<const std::string*, 4> channels{&event.ch1, &event.ch2, &event.ch3,
-                                                     &event.ch4};
-    static constexpr std::array<const char*, 4> kChannelNames{"ch1", "ch2", "ch3", "ch4"};
-    for (std::size_t c = 0; c < channels.size(); ++c) {
-        if (OdbcResult ok =
-                integerField(*channels[c], kChannelNames[c], day, row, numbers.channels[c]);
-            !ok)
-            return ok;
-    }
-    return OdbcResult::success();
-}
-
-OdbcResult saveWeekday(const OdbcConnection& connection, Weekday day, const ScheduleTable& table) {
-    const std::string name = tableName(day);
-    {
-        OdbcStatement remove(connection);
-        if (OdbcResult run = remove.executeDirect("delete from " + name); !run)
-            return run;
-    }
-    OdbcStatement insert(connection);
-    if (OdbcResult prepared =
-            insert.prepare("insert into " + name + " values (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-        !prepared)
-        return prepared;
-    InsertNumbers numbers;
-    if (OdbcResult bound = bindNumbers(insert, numbers); !bound)
-        return bound;
-    for (int r = 1; r <= table.count(); ++r) {
-        const ScheduleEvent& event = table.row(r);
-        if (OdbcResult filled = fillNumbers(event, day, r, numbers); !filled)
-            return filled;
-        if (OdbcResult bound = bindTexts(insert, event); !bound)
-            return bound;
-        if (OdbcResult run = insert.execute(); !run)
-            return run;
-    }
-    return OdbcResult::success();
+OdbcResult deleteRows(const OdbcConnection& connection, Weekday day) {
+    OdbcStatement remove(connection);
+    return remove.executeDirect("delete from " + tableName(day));
 }
 
 } // namespace
@@ -190,8 +117,17 @@ OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
         return opened;
     if (OdbcResult begun = connection.beginTransaction(); !begun)
         return begun;
+    // One statement per weekday where the engine can cut up a bound blob, else
+    // one per event; both store the same rows.
+    const bool packed = PackedRowsInsert::isSupported(connection);
+    PackedRowsInsert byRecords(connection);
+    const RowByRowInsert byRow(connection);
     for (Weekday day : kAllWeekdays) {
-        if (OdbcResult saved = saveWeekday(connection, day, tables.weekday(day)); !saved) {
+        const ScheduleTable& table = tables.weekday(day);
+        OdbcResult saved = deleteRows(connection, day);
+        if (saved)
+            saved = packed ? byRecords.insert(day, table) : byRow.insert(day, table);
+        if (!saved) {
             connection.rollback();
             return saved;
         }
