@@ -386,24 +386,3 @@ BENCHMARK(BM_LoadWeekOneQueryPerRow)->Unit(benchmark::kMillisecond)->Iterations(
 
 } // namespace
 } // namespace qm530
-namespace qm530 {
-namespace {
-void BM_TmpFloorSave(benchmark::State& state) {
-    const std::string& path = benchFolder().file();
-    const auto week = fullWeek();
-    for (auto _ : state)
-        reportError(state, floorSave(path, *week));
-}
-BENCHMARK(BM_TmpFloorSave)->Unit(benchmark::kMillisecond);
-void BM_TmpFloorLoad(benchmark::State& state) {
-    const std::string& path = benchFolder().file();
-    reportError(state, ScheduleDatabase(kConnectString).saveAllWeekdays(*fullWeek()));
-    auto week = std::make_unique<WeekTables>();
-    for (auto _ : state) {
-        week->clearAllWeekdays();
-        reportError(state, floorLoad(path, *week));
-    }
-}
-BENCHMARK(BM_TmpFloorLoad)->Unit(benchmark::kMillisecond);
-} // namespace
-} // namespace qm530
