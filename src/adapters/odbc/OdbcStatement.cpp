@@ -116,7 +116,7 @@ OdbcResult OdbcStatement::text(int column, std::string& value) {
     value.clear();
     if (m_handle == SQL_NULL_HSTMT)
         return failure();
-    std::array<char, 512> chunk{};
+    std::array<char, 512> chunk; // the driver fills what it reports, nothing more is read
     for (;;) {
         SQLLEN indicator = 0;
         const SQLRETURN rc =

@@ -31,6 +31,10 @@ public:
     // The column's value converted to text by the driver; NULL gives the empty text.
     OdbcResult text(int column, std::string& value);
 
+    SQLHSTMT handle() const { return m_handle; }
+    // The driver's message for the last call that failed on this statement.
+    OdbcResult diagnostics() const { return failure(); }
+
 private:
     OdbcResult failure() const;
 
