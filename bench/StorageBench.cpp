@@ -1,6 +1,7 @@
 // Whole-week save and load through the real driver manager and SQLite3 driver
 // on a temporary file: against the same work done with the sqlite3 C API
 // directly (the floor), and next to the statement-per-event forms they replace.
+#include "AgainstReference.h"
 #include "common/DecimalField.h"
 #include "odbc/OdbcConnection.h"
 #include "odbc/OdbcDataSource.h"
@@ -14,7 +15,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -185,49 +185,22 @@ OdbcResult floorLoad(const std::string& path, WeekTables& week) {
     return file.result();
 }
 
-// Runs the floor and the measured operation in turn, alternating which goes
-// first, so both meet the same machine load; the iteration time is the
-// measured one's, and the counters give the floor and the ratio's spread.
-template <typename Floor, typename Measured>
-void againstFloor(benchmark::State& state, Floor floor, Measured measured) {
-    using Clock = std::chrono::steady_clock;
-    const auto millis = [](Clock::duration d) {
-        return std::chrono::duration<double, std::milli>(d).count();
-    };
-    std::vector<double> floors, ratios;
-    bool floorFirst = true;
-    for (auto _ : state) {
-        double floorMs = 0, measuredMs = 0;
-        for (int turn = 0; turn < 2; ++turn) {
-            const bool runFloor = (turn == 0) == floorFirst;
-            const auto start = Clock::now();
-            reportError(state, runFloor ? floor() : measured());
-            (runFloor ? floorMs : measuredMs) = millis(Clock::now() - start);
-        }
-        floorFirst = !floorFirst;
-        state.SetIterationTime(measuredMs / 1000);
-        floors.push_back(floorMs);
-        ratios.push_back(measuredMs / floorMs);
-    }
-    const auto median = [](std::vector<double> values) {
-        std::sort(values.begin(), values.end());
-        return values.empty() ? 0.0 : values[values.size() / 2];
-    };
-    state.counters["floor_ms"] = median(floors);
-    state.counters["ratio"] = median(ratios);
-    state.counters["ratio_min"] =
-        ratios.empty() ? 0 : *std::min_element(ratios.begin(), ratios.end());
-    state.counters["ratio_max"] =
-        ratios.empty() ? 0 : *std::max_element(ratios.begin(), ratios.end());
+// The milliseconds of the operation, or -1 when it failed (its message reported).
+template <typename Operation> double timedOrFailed(benchmark::State& state, Operation operation) {
+    OdbcResult result;
+    const double ms = bench::millisecondsOf([&] { result = operation(); });
+    reportError(state, result);
+    return result ? ms : -1;
 }
 
 void BM_SaveAgainstFloor(benchmark::State& state) {
     const std::string& path = benchFolder().file();
     const auto week = fullWeek();
     const ScheduleDatabase database(kConnectString);
-    againstFloor(
-        state, [&] { return floorSave(path, *week); },
-        [&] { return database.saveAllWeekdays(*week); });
+    bench::againstReference(
+        state, "floor",
+        [&] { return timedOrFailed(state, [&] { return floorSave(path, *week); }); },
+        [&] { return timedOrFailed(state, [&] { return database.saveAllWeekdays(*week); }); });
 }
 
 void BM_OpenAgainstFloor(benchmark::State& state) {
@@ -236,15 +209,15 @@ void BM_OpenAgainstFloor(benchmark::State& state) {
     reportError(state, database.saveAllWeekdays(*fullWeek()));
     auto floorWeek = std::make_unique<WeekTables>();
     auto week = std::make_unique<WeekTables>();
-    againstFloor(
-        state,
+    bench::againstReference(
+        state, "floor",
         [&] {
             floorWeek->clearAllWeekdays();
-            return floorLoad(path, *floorWeek);
+            return timedOrFailed(state, [&] { return floorLoad(path, *floorWeek); });
         },
         [&] {
             week->clearAllWeekdays();
-            return database.loadAllWeekdays(*week);
+            return timedOrFailed(state, [&] { return database.loadAllWeekdays(*week); });
         });
     for (Weekday day : kAllWeekdays) {
         if (week->weekday(day).count() != ScheduleTable::kMaxEvents ||

@@ -43,6 +43,13 @@ void ListRows::clear() {
     m_anchor.reset();
 }
 
+void ListRows::reset(int count) {
+    m_rows.resize(static_cast<std::size_t>(count));
+    for (ListRow& r : m_rows)
+        r.selected = false;
+    m_anchor.reset();
+}
+
 bool ListRows::anySelected() const {
     for (const ListRow& r : m_rows) {
         if (r.selected)

@@ -54,6 +54,9 @@ public:
     // Removes one row; an anchor on it is lost, one below it moves up with its row.
     void erase(int index);
     void clear();
+    // Leaves exactly count rows, reusing the rows there (and their texts'
+    // storage) for a caller that overwrites every cell; none selected, no anchor.
+    void reset(int count);
 
     bool isSelected(int index) const { return row(index).selected; }
     void setSelected(int index, bool selected) { row(index).selected = selected; }
