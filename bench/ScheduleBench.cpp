@@ -1,5 +1,6 @@
 #include "AgainstReference.h"
 #include "editing/Clipboard.h"
+#include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
 #include "protocol/DecodeTransferImage.h"
@@ -9,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <numeric>
 #include <string>
 
 using namespace qm530;
@@ -55,9 +57,9 @@ BENCHMARK(BM_RebuildByTimeFullDay)->Unit(benchmark::kMicrosecond);
 void BM_PasteFullDayOntoFullDay(benchmark::State& bench) {
     auto state = std::make_unique<ScheduleState>();
     fillFullDay(state->list, "Voice", "ch4");
-    for (int i = 0; i < state->list.size(); ++i)
-        state->list.setSelected(i, true);
-    copySelection(state->list, state->clip);
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
     state->tables.setCurrent(Weekday::Tuesday);
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -114,9 +116,9 @@ void BM_PasteAgainstImagePass(benchmark::State& bench) {
     ImagePass imagePass;
     auto state = std::make_unique<ScheduleState>();
     fillFullDay(state->list, "Voice", "ch4");
-    for (int i = 0; i < state->list.size(); ++i)
-        state->list.setSelected(i, true);
-    copySelection(state->list, state->clip);
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
     state->tables.setCurrent(Weekday::Tuesday);
     qm530::bench::againstReference(bench, "image_pass", std::ref(imagePass), [&] {
         fillFullDay(state->list, "Melody", "ch1");
@@ -126,5 +128,26 @@ void BM_PasteAgainstImagePass(benchmark::State& bench) {
     });
 }
 BENCHMARK(BM_PasteAgainstImagePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+// The same paste with the merge report the gui shows: every minute merges.
+// Compare with BM_PasteFullDayOntoFullDay of the same run.
+void BM_PasteFullDayOntoFullDayWithReport(benchmark::State& bench) {
+    auto state = std::make_unique<ScheduleState>();
+    fillFullDay(state->list, "Voice", "ch4");
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
+    state->tables.setCurrent(Weekday::Tuesday);
+    MergeReport report;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        fillFullDay(state->list, "Melody", "ch1");
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(pasteClip(*state, &report));
+    }
+    if (report.mergedMinutes.size() != static_cast<std::size_t>(ScheduleTable::kMaxEvents))
+        bench.SkipWithError("the report missed merged minutes");
+}
+BENCHMARK(BM_PasteFullDayOntoFullDayWithReport)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -57,7 +57,6 @@ ListRow randomRow(std::mt19937& random) {
     row.cell(ListColumn::AC) = pick({"ON", "OFF", "", "on"});
     for (ListColumn c : {ListColumn::Ch1, ListColumn::Ch2, ListColumn::Ch3, ListColumn::Ch4})
         row.cell(c) = pick({"ON", "", "", "1"});
-    row.selected = random() % 2 == 0;
     return row;
 }
 
@@ -78,7 +77,6 @@ void expectSameState(const ScheduleState& actual, const ScheduleState& expected)
     EXPECT_EQ(actual.list.anchor(), expected.list.anchor());
     for (int i = 0; i < actual.list.size(); ++i) {
         ASSERT_EQ(actual.list.row(i).cells, expected.list.row(i).cells) << "list row " << i;
-        ASSERT_EQ(actual.list.row(i).selected, expected.list.row(i).selected) << "list row " << i;
     }
 }
 
