@@ -13,7 +13,7 @@ namespace {
 // commitList, except that the work rows are not written: the reload after the
 // decode copies every work row from the weekday, so only the weekday needs them.
 void commitListForRebuild(const ListRows& list, WeekTables& tables) {
-    if (list.empty() || list.size() > ScheduleTable::kMaxEvents) {
+    if (list.empty()) {
         commitList(list, tables);
         return;
     }

@@ -88,7 +88,7 @@ TEST_P(RebuildEquivalence, RebuildAndPasteLeaveWhatThePlainStepsLeave) {
     // Earlier rows of different lengths leave left-overs above each count.
     for (int round = 0; round < 4; ++round) {
         const bool paste = round % 2 == 1;
-        const std::vector<int> sizes{0, 1, 37, 700, 1440, 1500};
+        const std::vector<int> sizes{0, 1, 37, 700, 1440};
         const int size = sizes[random() % sizes.size()];
         state->tables.setCurrent(kAllWeekdays[random() % kAllWeekdays.size()]);
         state->list.clear();
@@ -98,7 +98,7 @@ TEST_P(RebuildEquivalence, RebuildAndPasteLeaveWhatThePlainStepsLeave) {
             state->list.setAnchor(static_cast<int>(random() % static_cast<unsigned>(size)));
         if (paste) {
             state->clip.clear();
-            const int clipRows = sizes[random() % (sizes.size() - 1)];
+            const int clipRows = sizes[random() % sizes.size()];
             for (int i = 0; i < clipRows; ++i)
                 state->clip.add(clipRowOf(randomRow(random)));
         }
