@@ -20,6 +20,8 @@ namespace {
 // in a field as wide as the weekday's longest.
 constexpr std::size_t kLengthWidth = 10, kNumberWidth = 20;
 constexpr std::size_t kTextsAt = 3 * kLengthWidth + 5 * kNumberWidth;
+static_assert(kLengthWidth == 10 && kNumberWidth == 20 && kTextsAt == 130,
+              "the offsets in the statement below follow this layout");
 
 // One statement for any weekday. The driver numbers parameters by position
 // only, so each :name below becomes a "?" bound to that value. The offsets are
@@ -68,14 +70,17 @@ InsertText insertText(Weekday day) {
             rest.remove_prefix(std::string_view(":table").size());
             continue;
         }
-        for (const auto& [name, parameter] : kNames) {
-            if (rest.starts_with(name)) {
-                text.sql += '?';
-                text.parameters.push_back(parameter);
-                rest.remove_prefix(name.size());
-                break;
-            }
+        const auto named = std::find_if(kNames.begin(), kNames.end(), [rest](const auto& entry) {
+            return rest.starts_with(entry.first);
+        });
+        if (named == kNames.end()) {
+            text.sql += ':';
+            rest.remove_prefix(1);
+            continue;
         }
+        text.sql += '?';
+        text.parameters.push_back(named->second);
+        rest.remove_prefix(named->first.size());
     }
     return text;
 }
@@ -138,7 +143,11 @@ OdbcResult packRecords(Weekday day, const ScheduleTable& table, const TextWidths
 } // namespace
 
 bool PackedRowsInsert::isSupported(const OdbcConnection& connection) {
-    return connection.dbmsName() == "SQLite";
+    if (connection.dbmsName() != "SQLite")
+        return false;
+    // The rows are counted off by json_each, which an SQLite built without JSON lacks.
+    OdbcStatement probe(connection);
+    return static_cast<bool>(probe.executeDirect("select key from json_each('[0]')"));
 }
 
 OdbcResult PackedRowsInsert::insert(Weekday day, const ScheduleTable& table) {

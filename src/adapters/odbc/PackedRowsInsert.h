@@ -12,7 +12,7 @@ namespace qm530 {
 // Inserts a weekday's events with one statement: the rows travel as one bound
 // blob of fixed-width records that SQLite cuts apart with substr, so the driver
 // parses one statement per weekday instead of one per event. The rows, their
-// order and their IDs are those of RowByRowInsert. Needs SQLite.
+// order and their IDs are those of RowByRowInsert. Needs SQLite with json_each.
 class PackedRowsInsert final {
 public:
     explicit PackedRowsInsert(const OdbcConnection& connection)
