@@ -18,9 +18,11 @@ for f in "$wait_for_map" "$hello" "$program"; do
 done
 
 tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir -m 700 "$tmp/run"
-export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$tmp/run" ODBCINI="$tmp/odbc.ini"
+# The runtime folder is in memory, as /run/user/<uid> is on a desktop.
+runtime=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$tmp" "$runtime"' EXIT
+chmod 700 "$runtime"
+export HOME="$tmp" XDG_CONFIG_HOME="$tmp/config" XDG_RUNTIME_DIR="$runtime" ODBCINI="$tmp/odbc.ini"
 
 # One run of each first, so that both start from a warm file cache.
 "$wait_for_map" 10000 "$hello" >/dev/null
