@@ -18,7 +18,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const long timeoutMs = std::strtol(argv[1], nullptr, 10);
+    // A freshly started X server may take a moment to accept connections.
     Display* display = XOpenDisplay(nullptr);
+    for (int attempt = 0; display == nullptr && attempt < 40; ++attempt) {
+        usleep(50000);
+        display = XOpenDisplay(nullptr);
+    }
     if (display == nullptr) {
         std::fprintf(stderr, "cannot open the X display\n");
         return 2;
