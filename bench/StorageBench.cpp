@@ -7,6 +7,7 @@
 #include "odbc/OdbcDataSource.h"
 #include "odbc/OdbcEnvironment.h"
 #include "odbc/OdbcStatement.h"
+#include "odbc/RowByRowInsert.h"
 #include "odbc/ScheduleDatabase.h"
 #include "schedule/WeekTables.h"
 
@@ -203,6 +204,34 @@ void BM_SaveAgainstFloor(benchmark::State& state) {
         [&] { return timedOrFailed(state, [&] { return database.saveAllWeekdays(*week); }); });
 }
 
+// The statement-per-event form that drivers other than SQLite's get, in one
+// transaction as the save runs it.
+OdbcResult saveRowByRow(const OdbcEnvironment& environment, const WeekTables& week) {
+    OdbcConnection connection(environment);
+    OdbcResult done = connection.open(kConnectString);
+    if (done)
+        done = connection.beginTransaction();
+    const RowByRowInsert insert(connection);
+    for (Weekday day : kAllWeekdays) {
+        OdbcStatement remove(connection);
+        if (done)
+            done = remove.executeDirect("delete from " + std::string(weekdayName(day)));
+        if (done)
+            done = insert.insert(day, week.weekday(day));
+    }
+    return done ? connection.commit() : done;
+}
+
+void BM_SaveRowByRowAgainstFloor(benchmark::State& state) {
+    const std::string& path = benchFolder().file();
+    const auto week = fullWeek();
+    const OdbcEnvironment environment;
+    bench::againstReference(
+        state, "floor",
+        [&] { return timedOrFailed(state, [&] { return floorSave(path, *week); }); },
+        [&] { return timedOrFailed(state, [&] { return saveRowByRow(environment, *week); }); });
+}
+
 void BM_OpenAgainstFloor(benchmark::State& state) {
     const std::string& path = benchFolder().file();
     const ScheduleDatabase database(kConnectString);
@@ -351,6 +380,7 @@ void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
 }
 
 BENCHMARK(BM_SaveAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SaveRowByRowAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_OpenAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_SaveWeekInOneTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWeekOneQueryPerTable)->Unit(benchmark::kMillisecond);
