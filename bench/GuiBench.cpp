@@ -25,12 +25,13 @@ using namespace qm530::test;
 
 namespace {
 
-std::vector<ScheduleEvent> fullDay(const std::string& sound) {
+std::vector<ScheduleEvent> fullDay(const std::string& sound, int selectionShift = 0) {
     std::vector<ScheduleEvent> events;
     for (int minute = 0; minute < ScheduleTable::kMaxEvents; ++minute) {
         char hhmm[8];
         std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", minute / 60, minute % 60);
-        events.push_back(tableEvent(hhmm, sound, std::to_string(minute % 999 + 1),
+        events.push_back(tableEvent(hhmm, sound,
+                                    std::to_string((minute + selectionShift) % 999 + 1),
                                     minute % 2 ? "ON" : "OFF", minute % 3 ? "1000" : "0001"));
     }
     return events;
@@ -99,7 +100,7 @@ void timeUndoRedo(benchmark::State& bench, MainWindowHarness& window,
     QUndoStack& history = window.controller().document().history();
     double actionMs = 0, undoMs = 0, redoMs = 0;
     for (auto _ : bench) {
-        actionMs += millisecondsOf([&] {
+        const double acted = millisecondsOf([&] {
             action();
             repaint(window.view());
         });
@@ -107,17 +108,19 @@ void timeUndoRedo(benchmark::State& bench, MainWindowHarness& window,
             bench.SkipWithError("the action left no step to undo");
             return;
         }
-        undoMs += millisecondsOf([&] {
+        const double undo = millisecondsOf([&] {
             window.controller().undo();
             repaint(window.view());
         });
-        redoMs += millisecondsOf([&] {
+        const double redo = millisecondsOf([&] {
             window.controller().redo();
             repaint(window.view());
         });
         window.controller().undo(); // the next round starts from the same week
-        bench.SetIterationTime((actionMs + undoMs + redoMs) / 1000.0 /
-                               static_cast<double>(bench.iterations()));
+        actionMs += acted;
+        undoMs += undo;
+        redoMs += redo;
+        bench.SetIterationTime((acted + undo + redo) / 1000.0);
     }
     const double rounds = static_cast<double>(bench.iterations());
     bench.counters["action_ms"] = actionMs / rounds;
@@ -129,7 +132,8 @@ void timeUndoRedo(benchmark::State& bench, MainWindowHarness& window,
 
 void BM_UndoRedoOfAFullDayPaste(benchmark::State& bench) {
     MainWindowHarness window;
-    window.setWeekday(Weekday::Monday, fullDay("Melody"));
+    // Other Selection numbers than Tuesday's: every minute of Tuesday changes.
+    window.setWeekday(Weekday::Monday, fullDay("Melody", 1));
     window.controller().selectAll();
     window.controller().copy();
     window.setWeekday(Weekday::Tuesday, fullDay("Voice"));
