@@ -1,0 +1,123 @@
+#include "ScheduleFileStore.h"
+
+#include "schedule/TableListSync.h"
+#include "storage/SchedulePath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace qm530::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::string joined(const std::vector<UserMessage>& messages) {
+    std::string text;
+    for (const UserMessage& message : messages)
+        text += (text.empty() ? "" : " ") + message.text;
+    return text;
+}
+
+Failure fileFailure(const std::string& message, const std::string& reason) {
+    return Failure{ExitStatus::FileError, message, reason};
+}
+
+QString qPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The data source names a folder and a file: a relative path has no folder.
+std::string absolutePath(const std::string& path) {
+    return QFile::encodeName(QFileInfo(qPath(path)).absoluteFilePath()).toStdString();
+}
+
+} // namespace
+
+QString ScheduleFileStore::findTemplateDirectory() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {program.path(), program.filePath(u"../share/qm530"_s)}) {
+        if (QFileInfo(QDir(candidate).filePath(QString::fromLatin1(kTemplateFileName))).isFile())
+            return QDir::cleanPath(candidate);
+    }
+    return {};
+}
+
+ScheduleFileStore::ScheduleFileStore(const QString& templateDirectory, const std::string& driver)
+    : m_templateDirectory(templateDirectory)
+    , m_files(QFile::encodeName(templateDirectory).toStdString(), driver) {}
+
+ScheduleFileStore::~ScheduleFileStore() {
+    m_files.removeDataSource();
+}
+
+ScheduleFileStore::Loaded ScheduleFileStore::load(const std::string& path) {
+    const QFileInfo file(qPath(path));
+    if (!file.exists())
+        return fileFailure("DB Loading Error !", path + " does not exist.");
+    if (!file.isFile())
+        return fileFailure("DB Loading Error !", path + " is not a file.");
+    auto state = std::make_unique<ScheduleState>();
+    const FileCommandOutcome outcome = m_files.open(*state, {absolutePath(path)});
+    if (!outcome.messages.empty() || !outcome.reload)
+        return fileFailure("DB Loading Error !", path + ": " + joined(outcome.messages));
+    return state;
+}
+
+ScheduleFileStore::Loaded ScheduleFileStore::loadTemplate() {
+    if (m_templateDirectory.isEmpty())
+        return fileFailure("DB Loading Error !",
+                           "the template default.mdb is neither beside the program nor in "
+                           "../share/qm530.");
+    auto state = std::make_unique<ScheduleState>();
+    const FileCommandOutcome outcome = m_files.newSchedule(*state);
+    if (!outcome.messages.empty() || !outcome.reload)
+        return fileFailure("DB Loading Error !",
+                           m_files.templatePath() + ": " + joined(outcome.messages));
+    return state;
+}
+
+std::optional<Failure> ScheduleFileStore::save(ScheduleState& state, const std::string& path,
+                                               const std::string& shownPath) {
+    // Save writes the list into the weekday it shows: let it show that weekday.
+    reloadShownWeekday(state.tables, state.list);
+    const FileCommandOutcome outcome = m_files.save(state, path);
+    if (!outcome.messages.empty() || !outcome.reload)
+        return fileFailure("The schedule was not saved",
+                           shownPath + ": " + joined(outcome.messages));
+    return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
+    const QFileInfo target(qPath(path));
+    if (target.exists() || target.isSymLink())
+        return fileFailure("The schedule was not saved",
+                           path + " exists already; use --force to replace its rows.");
+    // The final name must be one the data source can hold, or the rename
+    // would bring a file in that the window cannot open.
+    if (const auto reason = splitSchedulePath(absolutePath(path)).unsafeReason())
+        return fileFailure("The schedule was not saved", *reason);
+    QTemporaryDir work(target.absoluteDir().filePath(u".qm530ctl-XXXXXX"_s));
+    if (!work.isValid())
+        return fileFailure("The schedule was not saved",
+                           "cannot write in " + target.absolutePath().toStdString() + ": " +
+                               work.errorString().toStdString());
+    const QString staged = work.filePath(target.fileName());
+    if (auto failed = save(state, QFile::encodeName(staged).toStdString(), path))
+        return failed;
+    // rename() refuses to replace a file that appeared meanwhile.
+    if (!QFile::rename(staged, target.absoluteFilePath()))
+        return fileFailure("The schedule was not saved",
+                           path + " could not be put in place (it appeared meanwhile, or the "
+                                  "folder refused it).");
+    return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::replace(ScheduleState& state, const std::string& path) {
+    return save(state, absolutePath(path), path);
+}
+
+} // namespace qm530::cli
