@@ -104,7 +104,8 @@ CommandReport ScheduleCommands::receive(const Request& request) {
 
     // Only a whole read goes into the file.
     if (auto failed = m_device.upload(state.tables, request.days)) {
-        failed->reason += " Nothing was written to " + target + ".";
+        if (failed->status == ExitStatus::DeviceError)
+            failed->reason += " Nothing was written to " + target + ".";
         return CommandReport::failed(*failed);
     }
     if (auto failed = replacing ? m_files.replace(state, target) : m_files.writeNew(state, target))
