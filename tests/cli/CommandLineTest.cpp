@@ -1,5 +1,5 @@
-#include "ClockCommand.h"
 #include "CommandLine.h"
+#include "ClockCommand.h"
 #include "ProgressReporter.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +49,8 @@ std::vector<Accepted> acceptedCases() {
     global.baud = 9600;
     global.json = true;
     global.force = true;
-    cases.push_back({"--port /dev/ttyUSB0 receive --json week.mdb --week --force --baud=9600", global});
+    cases.push_back(
+        {"--port /dev/ttyUSB0 receive --json week.mdb --week --force --baud=9600", global});
     cases.push_back({"diff week.mdb --days=fri", withFile(Command::Diff, {W::Friday})});
     Request clear = request(Command::Clear);
     clear.yes = true;

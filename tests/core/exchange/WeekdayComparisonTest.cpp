@@ -8,8 +8,8 @@
 namespace qm530 {
 namespace {
 
-ScheduleEvent event(const char* time, const char* sound, const char* selection,
-                    const char* ac = "", const char* channels = "0000") {
+ScheduleEvent event(const char* time, const char* sound, const char* selection, const char* ac = "",
+                    const char* channels = "0000") {
     return {std::string("           ") + time,
             sound,
             selection,
@@ -30,30 +30,29 @@ std::unique_ptr<ScheduleTable> table(std::initializer_list<ScheduleEvent> events
 }
 
 TEST(WeekdayComparisonTest, SameTableHasNoDifference) {
-    const auto day = table({event("07:00", "Melody", "300", "ON", "1000"),
-                            event("23:59", "Voice", "12", "", "0101")});
+    const auto day = table(
+        {event("07:00", "Melody", "300", "ON", "1000"), event("23:59", "Voice", "12", "", "0101")});
     EXPECT_TRUE(compareWeekday(*day, *day).empty());
 }
 
 // The file side goes through the image as Download sends it: what the device
 // cannot hold, or holds fused, is no difference.
 TEST(WeekdayComparisonTest, ComparesWhatTheDeviceWouldHold) {
-    const auto file = table({event("07:00", "Melody", "1", "", "1000"),
-                             event("07:00", "Voice", "2", "OFF", "0000"), // fuses with the one above
-                             event("25:00", "Melody", "5"),               // no such minute
-                             event("08:00", "", "0", "", "1111"),         // no sound, no AC: nothing
-                             event("09:00", "Melody", "25 extra")});
-    const auto device = table({event("07:00", "Voice", "3", "OFF", "1000"),
-                               event("09:00", "Melody", "25")});
+    const auto file =
+        table({event("07:00", "Melody", "1", "", "1000"),
+               event("07:00", "Voice", "2", "OFF", "0000"), // fuses with the one above
+               event("25:00", "Melody", "5"),               // no such minute
+               event("08:00", "", "0", "", "1111"),         // no sound, no AC: nothing
+               event("09:00", "Melody", "25 extra")});
+    const auto device =
+        table({event("07:00", "Voice", "3", "OFF", "1000"), event("09:00", "Melody", "25")});
     EXPECT_TRUE(compareWeekday(*file, *device).empty());
 }
 
 TEST(WeekdayComparisonTest, ReportsEachDifferingMinuteWithBothSides) {
-    const auto file = table({event("07:00", "Melody", "300", "ON"),
-                             event("12:30", "Voice", "4"),
+    const auto file = table({event("07:00", "Melody", "300", "ON"), event("12:30", "Voice", "4"),
                              event("23:59", "", "0", "OFF")});
-    const auto device = table({event("00:00", "Melody", "1"),
-                               event("07:00", "Melody", "301", "ON"),
+    const auto device = table({event("00:00", "Melody", "1"), event("07:00", "Melody", "301", "ON"),
                                event("23:59", "", "0", "OFF")});
     const auto differences = compareWeekday(*file, *device);
     ASSERT_EQ(differences.size(), 3u);
@@ -80,8 +79,7 @@ TEST(WeekdayComparisonTest, Texts) {
     EXPECT_EQ(weekdayListText({W::Monday}), "Monday");
     EXPECT_EQ(weekdayListText({W::Sunday, W::Monday}), "Monday, Sunday");
     EXPECT_EQ(weekdayListText({W::Monday, W::Tuesday}), "Monday, Tuesday");
-    EXPECT_EQ(weekdayListText({kAllWeekdays.begin(), kAllWeekdays.end()}),
-              "Monday\u2013Sunday");
+    EXPECT_EQ(weekdayListText({kAllWeekdays.begin(), kAllWeekdays.end()}), "Monday\u2013Sunday");
     EXPECT_EQ(weekdayListText({W::Monday, W::Tuesday, W::Wednesday, W::Friday, W::Saturday}),
               "Monday\u2013Wednesday, Friday, Saturday");
 }
@@ -91,8 +89,7 @@ TEST(WeekdayComparisonTest, VerificationSummary) {
     for (Weekday day : kAllWeekdays)
         all.push_back({day, {}});
     EXPECT_EQ(verificationSummary(all), "Verified: Monday\u2013Sunday match the device.");
-    EXPECT_EQ(verificationSummary({{Weekday::Friday, {}}}),
-              "Verified: Friday matches the device.");
+    EXPECT_EQ(verificationSummary({{Weekday::Friday, {}}}), "Verified: Friday matches the device.");
 
     std::vector<MinuteDifference> many;
     for (std::size_t minute = 0; minute < 10; ++minute)
