@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <numeric>
 #include <string>
 
 using namespace qm530;
@@ -51,9 +52,9 @@ BENCHMARK(BM_RebuildByTimeFullDay)->Unit(benchmark::kMicrosecond);
 void BM_PasteFullDayOntoFullDay(benchmark::State& bench) {
     auto state = std::make_unique<ScheduleState>();
     fillFullDay(state->list, "Voice", "ch4");
-    for (int i = 0; i < state->list.size(); ++i)
-        state->list.setSelected(i, true);
-    copySelection(state->list, state->clip);
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
     state->tables.setCurrent(Weekday::Tuesday);
     for (auto _ : bench) {
         bench.PauseTiming();

@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSchedule{"sixBytesShort", shortened(scheduleFrame('C', emptyImage()), 6)},
                     BadSchedule{"sixBytesLong", lengthened(scheduleFrame('C', emptyImage()))},
                     BadSchedule{"noImage", Bytes{0x54, 0x23, 0x43, 0xFF}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SimulatorClock, AClockFrameSetsTheClockThatThenRunsOn) {
     DeviceModel device;
@@ -288,7 +288,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SimulatorFault,
                                          FaultCase{"chunked", Fault::Chunked},
                                          FaultCase{"stray", Fault::Stray},
                                          FaultCase{"hangup", Fault::HangUp}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SimulatorLineTime, AnswersWaitForTheRequestAndArePacedAtTheLineSpeed) {
     for (const int baud : {9600, 19200}) {

@@ -2,14 +2,13 @@
 // timers) against the simulator: what the view does before and after them.
 #include "TransferTestSupport.h"
 
+#include "ControllerWithView.h"
 #include "RecordingMessageBoxes.h"
 #include "TableText.h"
 #include "TestEnvironment.h"
 #include "device/DownloadDialog.h"
 #include "device/UploadDialog.h"
 #include "editing/ScheduleState.h"
-#include "mainwindow/ScheduleDocument.h"
-#include "schedule/ScheduleView.h"
 #include "schedule/TableListSync.h"
 #include "settings/AppSettings.h"
 
@@ -53,12 +52,11 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppSettings> m_settings;
     test::RecordingMessageBoxes m_messages;
-    std::unique_ptr<ScheduleDocument> m_document;
-    std::unique_ptr<ScheduleView> m_view;
+    std::unique_ptr<test::ControllerWithView> m_window;
     std::unique_ptr<test::SimulatorProcess> m_simulator;
     QString m_dump;
 
-    ScheduleState& state() { return m_view->state(); }
+    ScheduleState& state() { return m_window->controller().state(); }
 
     // The view showing the given weekday of the sample week.
     void showSampleWeek(Weekday shown) {
@@ -103,13 +101,12 @@ private Q_SLOTS:
     void init() {
         m_settings = std::make_unique<AppSettings>(m_dir.filePath(u"settings.ini"_s));
         m_messages.shown.clear();
-        m_document = std::make_unique<ScheduleDocument>();
-        m_view = std::make_unique<ScheduleView>(*m_document, m_messages, *m_settings);
+        m_window = std::make_unique<test::ControllerWithView>(m_messages, *m_settings);
         m_dump = m_dir.filePath(u"device.txt"_s);
     }
 
     void cleanup() {
-        m_view.reset();
+        m_window.reset();
         m_simulator.reset();
     }
 
@@ -127,7 +124,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->runCommand(CommandId::Download);
+        m_window->controller().download();
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -151,7 +148,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->runCommand(CommandId::Upload);
+        m_window->controller().upload();
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -177,7 +174,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->runCommand(CommandId::Upload);
+        m_window->controller().upload();
         QVERIFY(driven);
 
         QVERIFY(m_messages.shown.empty());
@@ -197,7 +194,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->runCommand(CommandId::Upload);
+        m_window->controller().upload();
         QVERIFY(driven);
 
         QCOMPARE(state().list.size(), 0);

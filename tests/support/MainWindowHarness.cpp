@@ -3,6 +3,7 @@
 #include "editing/ScheduleState.h"
 #include "files/ScheduleFileCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScheduleController.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
 
@@ -34,7 +35,7 @@ MainWindowHarness::MainWindowHarness()
     , m_app(std::make_unique<TimerApplication>(m_messages, *m_settings)) {
     if (!m_app->start())
         qFatal("the main window did not start");
-    view().fileCommands().setFileChooser(m_fileChooser);
+    controller().fileCommands().setFileChooser(m_fileChooser);
     frame().activateWindow();
     if (!QTest::qWaitForWindowExposed(&frame()))
         qFatal("the main window was not shown");
@@ -51,16 +52,20 @@ ScheduleView& MainWindowHarness::view() {
     return m_app->view();
 }
 
+ScheduleController& MainWindowHarness::controller() {
+    return m_app->controller();
+}
+
 void MainWindowHarness::setWeekday(Weekday day, const std::vector<ScheduleEvent>& events) {
-    ScheduleTable& table = view().state().tables.weekday(day);
+    ScheduleTable& table = controller().state().tables.weekday(day);
     for (std::size_t i = 0; i < events.size(); ++i)
         table.row(static_cast<int>(i) + 1) = events[i];
     table.setCount(static_cast<int>(events.size()));
-    view().reloadShownWeekday();
+    controller().reloadShownWeekday();
 }
 
 std::vector<ScheduleEvent> MainWindowHarness::weekdayEvents(Weekday day) {
-    const ScheduleTable& table = view().state().tables.weekday(day);
+    const ScheduleTable& table = controller().state().tables.weekday(day);
     std::vector<ScheduleEvent> events;
     for (int r = 1; r <= table.count(); ++r)
         events.push_back(table.row(r));

@@ -17,11 +17,12 @@ void fillRowFromClip(const ClipBuffer::Row& clipRow, ListRow& row);
 
 // Copy: empties the clip, then copies columns 1..9 of every selected row into
 // it, the lowest row first. The list and the tables do not change.
-void copySelection(const ListRows& list, ClipBuffer& clip);
+void copySelection(const ListRows& list, const RowSelection& selection, ClipBuffer& clip);
 
 // Cut: as Copy, deleting each copied row; then sets the work count, renumbers
 // and commits.
-void cutSelection(ListRows& list, ClipBuffer& clip, WeekTables& tables);
+void cutSelection(ListRows& list, const RowSelection& selection, ClipBuffer& clip,
+                  WeekTables& tables);
 
 // Paste: commits the list, merges the clip rows into the shown weekday in time
 // order (events of the same minute fuse, events without sound or AC action

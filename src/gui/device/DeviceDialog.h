@@ -89,7 +89,7 @@ public:
     }
     void setBoxChecked(DeviceBox which, bool checked) override {
         if (PictureButton* button = box(which))
-            button->SetCheck(checked);
+            button->setChecked(checked);
     }
     void setBoxesEnabled(bool enabled) override {
         for (PictureButton* button : m_boxes)
@@ -153,7 +153,7 @@ protected:
             m_boxes[index(spec.box)] = button;
             const DeviceBox which = spec.box;
             QObject::connect(button, &QAbstractButton::clicked, this, [this, which, button] {
-                m_exchange.onBoxClicked(which, button->GetCheck());
+                m_exchange.onBoxClicked(which, button->isChecked());
             });
         }
         // The caption is centred over the whole button: leave the picture room on both sides.

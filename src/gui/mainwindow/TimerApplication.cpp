@@ -1,7 +1,9 @@
 #include "mainwindow/TimerApplication.h"
 
 #include "mainwindow/AboutDialog.h"
+#include "mainwindow/CommandActions.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "schedule/ScheduleView.h"
 #include "settings/AppSettings.h"
@@ -29,6 +31,10 @@ ScheduleView& TimerApplication::view() {
     return m_frame->view();
 }
 
+ScheduleController& TimerApplication::controller() {
+    return m_frame->controller();
+}
+
 bool TimerApplication::start(const QStringList& arguments) {
     // The standard profile settings, with a recent-file list of four entries.
     m_recentFiles = m_settings.recentFiles();
@@ -47,7 +53,8 @@ bool TimerApplication::processCommandLine(const QStringList& arguments) {
     m_frame = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
     m_frame->placeWindow();
     m_frame->createBars();
-    connect(m_frame.get(), &MainWindow::applicationCommand, this, &TimerApplication::runCommand);
+    m_frame->actions().bind(CommandId::AppAbout, [this] { about(); });
+    m_frame->actions().bind(CommandId::AppExit, [this] { exit(); });
 
     if (!arguments.isEmpty()) {
         // A named file is opened through the document, which reads nothing
@@ -64,25 +71,9 @@ bool TimerApplication::processCommandLine(const QStringList& arguments) {
         m_settings.addRecentFile(file.absoluteFilePath());
         m_recentFiles = m_settings.recentFiles();
     }
-    m_frame->view().initialUpdate();
+    m_frame->controller().initialUpdate();
     m_frame->updateCommandUI();
     return true;
-}
-
-void TimerApplication::runCommand(CommandId id) {
-    switch (id) {
-    case CommandId::AppAbout:
-        about();
-        break;
-    case CommandId::AppExit:
-        exit();
-        break;
-    case CommandId::FilePrintSetup:
-        filePrintSetup();
-        break;
-    default:
-        break;
-    }
 }
 
 void TimerApplication::about() {
@@ -92,10 +83,6 @@ void TimerApplication::about() {
 
 void TimerApplication::exit() {
     m_frame->close();
-}
-
-void TimerApplication::filePrintSetup() {
-    view().printer().printSetup(m_frame.get());
 }
 
 } // namespace qm530

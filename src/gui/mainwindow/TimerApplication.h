@@ -1,7 +1,5 @@
 #pragma once
 
-#include "commands/CommandIds.h"
-
 #include <QObject>
 #include <QStringList>
 
@@ -11,6 +9,7 @@ namespace qm530 {
 
 class AppSettings;
 class MainWindow;
+class ScheduleController;
 class ScheduleDocument;
 class ScheduleView;
 class MessageBoxes;
@@ -35,16 +34,15 @@ public:
 
     MainWindow& mainFrame() { return *m_frame; }
     ScheduleView& view();
+    ScheduleController& controller();
     ScheduleDocument& document() { return *m_document; }
     MessageBoxes& messages() { return m_messages; }
     AppSettings& settings() { return m_settings; }
     // The recent-file list loaded at start-up (kept, never shown).
     const QStringList& recentFiles() const { return m_recentFiles; }
 
-    void runCommand(CommandId id);
     void about();
     void exit();
-    void filePrintSetup();
 
 private:
     bool processCommandLine(const QStringList& arguments);

@@ -136,7 +136,7 @@ TEST_P(AutoSetupOk, MergesTheRunIntoTheChosenWeekday) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, AutoSetupOk, testing::ValuesIn(okCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class AutoSetupRefused : public testing::Test {
 protected:

@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"ADayUnticksAllClear", {AllClear, Friday}, {Friday}},
                       ClickCase{
                           "WeeklyUnticksAllClear", {AllClear, Weekly}, plus(kSevenDays, Weekly)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct OrderCase {
     const char* name;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"SundayAfterSaturday", {Sunday, Saturday}, {'G', 'A'}},
                       OrderCase{"Weekly", {Weekly}, {'B', 'C', 'D', 'E', 'F', 'G', 'A'}},
                       OrderCase{"OneDay", {Wednesday}, {'D'}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DownloadExchangeTest, FrameCarriesTheWeekdaysEncodedEvents) {
     ScheduleTable& tuesday = tables->weekday(Weekday::Tuesday);
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"OtherLetter", {{0x54, 0x27, 0x41, 0xFF}}, false},
                       AnswerCase{"Unterminated", {{0x54, 0x27, 0x42}}, false},
                       AnswerCase{"Garbage", {{0x00, 0xFF, 0x54}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DownloadExchangeTest, StaleAcknowledgementOfThePreviousDayNeverMatches) {
     shell.device = [this](const RecordingExchangeShell::Write&) {

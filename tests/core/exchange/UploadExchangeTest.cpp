@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, UploadShortReplyTest,
                                            ShortReplyCase{"LeadOnly", {0x54, 0x21, 0x44, 0xFF}},
                                            ShortReplyCase{"HalfAnImage", cutAt(4000)},
                                            ShortReplyCase{"OneByteShort", cutAt(3 + 8639)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(UploadExchangeTest, ReplyInSmallChunksIsDecodedOnce) {
     answerWith({{'G', imageReply(1439)}}, 7, 1);

@@ -115,13 +115,13 @@ private Q_SLOTS:
         };
         click(DeviceBox::Weekly);
         for (Weekday day : kAllWeekdays)
-            QVERIFY(dialog->box(boxOf(day))->GetCheck());
+            QVERIFY(dialog->box(boxOf(day))->isChecked());
         click(DeviceBox::Tuesday);
-        QVERIFY(!dialog->box(DeviceBox::Weekly)->GetCheck());
+        QVERIFY(!dialog->box(DeviceBox::Weekly)->isChecked());
         click(DeviceBox::AllClear);
         for (Weekday day : kAllWeekdays)
-            QVERIFY(!dialog->box(boxOf(day))->GetCheck());
-        QVERIFY(dialog->box(DeviceBox::AllClear)->GetCheck());
+            QVERIFY(!dialog->box(boxOf(day))->isChecked());
+        QVERIFY(dialog->box(DeviceBox::AllClear)->isChecked());
         QVERIFY(dialog->exchange().isChecked(DeviceBox::AllClear));
     }
 

@@ -266,7 +266,7 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
     QCOMPARE(checkedWeekdayActions(window.frame()).size(), 2); // Monday: button and menu
     QAction* button = window.frame().toolBar().weekdayGroup()->actions().at(buttonIndex);
     QTest::mouseClick(window.frame().toolBar().widgetForAction(button), Qt::LeftButton);
-    QCOMPARE(weekdayNumber(window.view().state().tables.current()), weekday);
+    QCOMPARE(weekdayNumber(window.controller().state().tables.current()), weekday);
     const QList<QAction*> checked = checkedWeekdayActions(window.frame());
     QCOMPARE(checked.size(), 2);
     for (const QAction* action : checked)
@@ -279,8 +279,8 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
 void MainWindowTest::weekdayChecksFollowAChangeWithoutAClick() {
     // Upload and Auto Setup change the current weekday inside their handler.
     MainWindowHarness window;
-    window.view().state().tables.setCurrent(Weekday::Friday);
-    window.view().reloadShownWeekday();
+    window.controller().state().tables.setCurrent(Weekday::Friday);
+    window.controller().reloadShownWeekday();
     QAction* friday = window.menuAction(u"&Weekly"_s, u"Friday"_s);
     QVERIFY(friday->isChecked());
     QVERIFY(!window.menuAction(u"&Weekly"_s, u"Monday"_s)->isChecked());
@@ -294,19 +294,19 @@ void MainWindowTest::baudrateChoice() {
         MainWindowHarness window;
         QAction* slow = window.menuAction(u"&Baudrate"_s, u"9600"_s);
         QAction* fast = window.menuAction(u"&Baudrate"_s, u"19200"_s);
-        QCOMPARE(window.view().state().speed.baudRate(), 19200);
+        QCOMPARE(window.controller().state().speed.baudRate(), 19200);
         QVERIFY(fast->isChecked() && !slow->isChecked());
         slow->trigger();
-        QCOMPARE(window.view().state().speed.baudRate(), 9600);
+        QCOMPARE(window.controller().state().speed.baudRate(), 9600);
         QVERIFY(slow->isChecked() && !fast->isChecked());
         slow->trigger(); // choosing it again keeps the check
         QVERIFY(slow->isChecked() && !fast->isChecked());
         fast->trigger();
-        QCOMPARE(window.view().state().speed.baudRate(), 19200);
+        QCOMPARE(window.controller().state().speed.baudRate(), 19200);
         slow->trigger();
     }
     MainWindowHarness restarted;
-    QCOMPARE(restarted.view().state().speed.baudRate(), 19200);
+    QCOMPARE(restarted.controller().state().speed.baudRate(), 19200);
 }
 
 void MainWindowTest::statusBarPrompts_data() {
@@ -373,11 +373,11 @@ void MainWindowTest::barsToggleWithCheckMarks() {
 void MainWindowTest::titleAndPlacement() {
     MainWindowHarness window;
     QCOMPARE(window.frame().windowTitle(), u"Untitled -   QM-530 (Program Timer)"_s);
-    window.view().setDocumentTitle(u"week.mdb"_s);
+    window.controller().document().setTitle(u"week.mdb"_s);
     QCOMPARE(window.frame().windowTitle(), u"week.mdb -   QM-530 (Program Timer)"_s);
     QCOMPARE(window.frame().pos(), QPoint(0, 0));
     QCOMPARE(window.frame().size(), QGuiApplication::primaryScreen()->size());
-    QCOMPARE(window.view().state().tables.current(), Weekday::Monday);
+    QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
     QVERIFY(window.frame().centralWidget() == &window.view());
     QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
 }
