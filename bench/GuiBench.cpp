@@ -87,7 +87,7 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
             break;
         }
         QCoreApplication::processEvents();
-        app->mainFrame().repaint();
+        app->mainWindow().repaint();
         bench.PauseTiming();
         app.reset();
         QCoreApplication::processEvents();

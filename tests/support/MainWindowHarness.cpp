@@ -36,16 +36,16 @@ MainWindowHarness::MainWindowHarness()
     if (!m_app->start())
         qFatal("the main window did not start");
     controller().fileCommands().setFileChooser(m_fileChooser);
-    frame().activateWindow();
-    if (!QTest::qWaitForWindowExposed(&frame()))
+    mainWindow().activateWindow();
+    if (!QTest::qWaitForWindowExposed(&mainWindow()))
         qFatal("the main window was not shown");
     m_startupMessages = std::exchange(m_messages.shown, {});
 }
 
 MainWindowHarness::~MainWindowHarness() = default;
 
-MainWindow& MainWindowHarness::frame() {
-    return m_app->mainFrame();
+MainWindow& MainWindowHarness::mainWindow() {
+    return m_app->mainWindow();
 }
 
 ScheduleView& MainWindowHarness::view() {
@@ -140,7 +140,7 @@ void MainWindowHarness::chooseMenuItem(QMenu& menu, const QString& text) {
 }
 
 QAction* MainWindowHarness::menuAction(const QString& menuTitle, const QString& itemText) {
-    for (QAction* top : frame().menuBar()->actions()) {
+    for (QAction* top : mainWindow().menuBar()->actions()) {
         if (top->text() != menuTitle || top->menu() == nullptr)
             continue;
         for (QAction* item : top->menu()->actions()) {

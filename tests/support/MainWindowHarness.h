@@ -42,7 +42,7 @@ public:
     ~MainWindowHarness();
 
     TimerApplication& app() { return *m_app; }
-    MainWindow& frame();
+    MainWindow& mainWindow();
     ScheduleView& view();
     ScheduleController& controller();
     // Messages shown since start-up (those of start-up itself are in startupMessages).

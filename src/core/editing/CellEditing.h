@@ -41,6 +41,10 @@ std::optional<CellEdit> modifyCell(ListRows& list, const RowSelection& selection
 std::optional<CellEdit> doubleClickCell(ListRows& list, const RowSelection& selection, int row,
                                         ListColumn column);
 
+// The store rules below read what they can and keep the old text without a
+// word; enterEditorText (editing/EntryCheck.h) checks the text instead and says
+// why it refuses. They stay only until the list view calls enterEditorText.
+
 // Enter in the Selection editor: a leading number of 1..999 is stored as typed
 // ("0" when the row has no sound); 0 or 1000 and above keep the old text.
 void storeSelectionText(ListRow& row, std::string_view text);

@@ -48,10 +48,10 @@ void cutSelection(ListRows& list, const RowSelection& selection, ClipBuffer& cli
     commitList(list, tables);
 }
 
-std::optional<UserMessage> pasteClip(ScheduleState& state) {
+std::optional<UserMessage> pasteClip(ScheduleState& state, MergeReport* report) {
     // Merging through the image instead of appending to the list keeps the weekday
     // within one row per minute, however many rows the clip and the list hold.
-    return rebuildByTimeWith(state, state.clip);
+    return rebuildByTimeWith(state, state.clip, report);
 }
 
 } // namespace qm530

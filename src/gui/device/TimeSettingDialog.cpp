@@ -153,9 +153,9 @@ void TimeSettingDialog::showClockReply(std::span<const std::uint8_t> reply) {
 
 void TimeSettingDialog::confirm() {
     const QTime time = m_time->time();
-    m_frame = clockFrame(letterOfEntry(m_weekdays->currentText()), time.hour(), time.minute(),
-                         time.second());
-    m_comm.write(m_frame);
+    m_window = clockFrame(letterOfEntry(m_weekdays->currentText()), time.hour(), time.minute(),
+                          time.second());
+    m_comm.write(m_window);
     // Closing clears the output: the ten bytes must be on the line first.
     m_comm.waitUntilWritten(kSendDrainMilliseconds);
     accept();

@@ -66,7 +66,7 @@ private:
     PcClock m_pcClock;
     ReplyBuffer m_reply;
     ShortFrame m_request{};
-    ClockFrame m_frame{};
+    ClockFrame m_window{};
     QComboBox* m_weekdays = nullptr;
     QTimeEdit* m_time = nullptr;
     QPushButton* m_receive = nullptr;

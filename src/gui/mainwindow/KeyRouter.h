@@ -15,7 +15,7 @@ class ScheduleView;
 // The one path of a key press in the main window: the list's in-place editor
 // sees it first, then the accelerator table, whose command runs at once.
 // Installed on the application, so it sees key and mouse events before their
-// receivers, as a message loop's pre-translation would.
+// receivers.
 class KeyRouter final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(KeyRouter)

@@ -40,8 +40,8 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
     m_actions->bind(CommandId::ViewStatusBar,
                     [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
     connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
-    connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCommandUI);
-    connect(m_controller, &ScheduleController::stateChanged, this, &MainWindow::updateCommandUI);
+    connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
+    connect(m_controller, &ScheduleController::stateChanged, this, &MainWindow::updateCheckMarks);
     connect(&m_document, &ScheduleDocument::titleChanged, this, &MainWindow::updateTitle);
     updateTitle();
 }
@@ -84,14 +84,14 @@ void MainWindow::createBars() {
 
     // Menus evaluate the update rules as they open, like an idle update would.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommandUI);
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCheckMarks);
 
     m_keyRouter = new KeyRouter(*this, *m_view, *m_actions, *m_statusBar);
     qApp->installEventFilter(m_keyRouter);
-    updateCommandUI();
+    updateCheckMarks();
 }
 
-void MainWindow::updateCommandUI() {
+void MainWindow::updateCheckMarks() {
     const ScheduleState& state = m_controller->state();
     for (QAction* action : m_actions->all()) {
         const CommandId id = CommandActions::commandOf(*action);

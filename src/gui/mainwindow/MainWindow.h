@@ -35,7 +35,7 @@ public:
     void createBars();
 
     // Check marks of the weekdays, the serial speed and the bars.
-    void updateCommandUI();
+    void updateCheckMarks();
 
     ScheduleView& view() { return *m_view; }
     ScheduleController& controller() { return *m_controller; }

@@ -28,11 +28,11 @@ TimerApplication::TimerApplication(MessageBoxes& messages, AppSettings& settings
 TimerApplication::~TimerApplication() = default;
 
 ScheduleView& TimerApplication::view() {
-    return m_frame->view();
+    return m_window->view();
 }
 
 ScheduleController& TimerApplication::controller() {
-    return m_frame->controller();
+    return m_window->controller();
 }
 
 bool TimerApplication::start(const QStringList& arguments) {
@@ -43,18 +43,18 @@ bool TimerApplication::start(const QStringList& arguments) {
     if (!processCommandLine(arguments))
         return false;
 
-    m_frame->show();
+    m_window->show();
     return true;
 }
 
 bool TimerApplication::processCommandLine(const QStringList& arguments) {
     // A new document: frame, view, then the view's initial update.
     m_document->newDocument();
-    m_frame = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
-    m_frame->placeWindow();
-    m_frame->createBars();
-    m_frame->actions().bind(CommandId::AppAbout, [this] { about(); });
-    m_frame->actions().bind(CommandId::AppExit, [this] { exit(); });
+    m_window = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
+    m_window->placeWindow();
+    m_window->createBars();
+    m_window->actions().bind(CommandId::AppAbout, [this] { about(); });
+    m_window->actions().bind(CommandId::AppExit, [this] { exit(); });
 
     if (!arguments.isEmpty()) {
         // A named file is opened through the document, which reads nothing
@@ -71,18 +71,18 @@ bool TimerApplication::processCommandLine(const QStringList& arguments) {
         m_settings.addRecentFile(file.absoluteFilePath());
         m_recentFiles = m_settings.recentFiles();
     }
-    m_frame->controller().initialUpdate();
-    m_frame->updateCommandUI();
+    m_window->controller().initialUpdate();
+    m_window->updateCheckMarks();
     return true;
 }
 
 void TimerApplication::about() {
-    AboutDialog about(m_frame.get());
+    AboutDialog about(m_window.get());
     about.exec();
 }
 
 void TimerApplication::exit() {
-    m_frame->close();
+    m_window->close();
 }
 
 } // namespace qm530

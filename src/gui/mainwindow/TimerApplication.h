@@ -32,7 +32,7 @@ public:
     // through the document (which reads nothing from it). False ends start-up.
     bool start(const QStringList& arguments = {});
 
-    MainWindow& mainFrame() { return *m_frame; }
+    MainWindow& mainWindow() { return *m_window; }
     ScheduleView& view();
     ScheduleController& controller();
     ScheduleDocument& document() { return *m_document; }
@@ -53,7 +53,7 @@ private:
     AppSettings& m_settings;
     QStringList m_recentFiles;
     std::unique_ptr<ScheduleDocument> m_document;
-    std::unique_ptr<MainWindow> m_frame;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace qm530

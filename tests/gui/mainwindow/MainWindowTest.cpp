@@ -123,7 +123,7 @@ void MainWindowTest::accelerators() {
     QFETCH(QList<int>, commands);
     MainWindowHarness window;
     ModalDialogCloser closer; // the commands' own dialogs are not under test here
-    QSignalSpy routed(&window.frame(), &MainWindow::commandRouted);
+    QSignalSpy routed(&window.mainWindow(), &MainWindow::commandRouted);
     window.press(key, modifiers);
     QCOMPARE(routedCommands(routed), commands);
 }
@@ -138,7 +138,7 @@ void MainWindowTest::f3OpensAutoSetup() {
 void MainWindowTest::acceleratorsStayInTheMainWindow() {
     // Keys typed into another window (a modal dialog) are not the frame's accelerators.
     MainWindowHarness window;
-    QSignalSpy routed(&window.frame(), &MainWindow::commandRouted);
+    QSignalSpy routed(&window.mainWindow(), &MainWindow::commandRouted);
     ModalDialogCloser closer;
     AboutDialog other;
     other.show();
@@ -190,7 +190,7 @@ void MainWindowTest::menuBarItems() {
     QFETCH(QString, title);
     QFETCH(QStringList, items);
     MainWindowHarness window;
-    const QList<QAction*> menus = window.frame().menuBar()->actions();
+    const QList<QAction*> menus = window.mainWindow().menuBar()->actions();
     QStringList titles;
     for (const QAction* menu : menus)
         titles.append(menu->text());
@@ -205,7 +205,7 @@ void MainWindowTest::menuBarItems() {
 
 void MainWindowTest::contextMenuItems() {
     MainWindowHarness window;
-    QCOMPARE(itemTexts(window.frame().contextMenu()),
+    QCOMPARE(itemTexts(window.mainWindow().contextMenu()),
              (QStringList{u"Cu&t\tCtrl+X=57635"_s, u"&Copy\tCtrl+C=57634"_s,
                           u"&Paste\tCtrl+V=57637"_s, u"---"_s, u"Select &All\tCtrl+A=57642"_s,
                           u"---"_s, u"Insert\t[Insert]=32771"_s, u"Modify=32772"_s,
@@ -214,7 +214,7 @@ void MainWindowTest::contextMenuItems() {
 
 void MainWindowTest::toolbarLayout() {
     MainWindowHarness window;
-    MainToolBar& bar = window.frame().toolBar();
+    MainToolBar& bar = window.mainWindow().toolBar();
     QStringList texts;
     QList<int> ids;
     for (QAction* action : bar.actions()) {
@@ -263,16 +263,16 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
     QFETCH(int, buttonIndex);
     QFETCH(int, weekday);
     MainWindowHarness window;
-    QCOMPARE(checkedWeekdayActions(window.frame()).size(), 2); // Monday: button and menu
-    QAction* button = window.frame().toolBar().weekdayGroup()->actions().at(buttonIndex);
-    QTest::mouseClick(window.frame().toolBar().widgetForAction(button), Qt::LeftButton);
+    QCOMPARE(checkedWeekdayActions(window.mainWindow()).size(), 2); // Monday: button and menu
+    QAction* button = window.mainWindow().toolBar().weekdayGroup()->actions().at(buttonIndex);
+    QTest::mouseClick(window.mainWindow().toolBar().widgetForAction(button), Qt::LeftButton);
     QCOMPARE(weekdayNumber(window.controller().state().tables.current()), weekday);
-    const QList<QAction*> checked = checkedWeekdayActions(window.frame());
+    const QList<QAction*> checked = checkedWeekdayActions(window.mainWindow());
     QCOMPARE(checked.size(), 2);
     for (const QAction* action : checked)
         QCOMPARE(weekdayOfCommand(CommandActions::commandOf(*action)), weekdayFromNumber(weekday));
     // Choosing the weekday already shown keeps it checked.
-    QTest::mouseClick(window.frame().toolBar().widgetForAction(button), Qt::LeftButton);
+    QTest::mouseClick(window.mainWindow().toolBar().widgetForAction(button), Qt::LeftButton);
     QVERIFY(button->isChecked());
 }
 
@@ -284,9 +284,9 @@ void MainWindowTest::weekdayChecksFollowAChangeWithoutAClick() {
     QAction* friday = window.menuAction(u"&Weekly"_s, u"Friday"_s);
     QVERIFY(friday->isChecked());
     QVERIFY(!window.menuAction(u"&Weekly"_s, u"Monday"_s)->isChecked());
-    QVERIFY(window.frame().toolBar().weekdayGroup()->actions().at(4)->isChecked());
-    QCOMPARE(window.frame().toolBar().weekdayGroup()->checkedAction(),
-             window.frame().toolBar().weekdayGroup()->actions().at(4));
+    QVERIFY(window.mainWindow().toolBar().weekdayGroup()->actions().at(4)->isChecked());
+    QCOMPARE(window.mainWindow().toolBar().weekdayGroup()->checkedAction(),
+             window.mainWindow().toolBar().weekdayGroup()->actions().at(4));
 }
 
 void MainWindowTest::baudrateChoice() {
@@ -328,12 +328,12 @@ void MainWindowTest::statusBarPrompts() {
     QFETCH(QString, item);
     QFETCH(QString, prompt);
     MainWindowHarness window;
-    MainStatusBar& status = window.frame().mainStatusBar();
+    MainStatusBar& status = window.mainWindow().mainStatusBar();
     QCOMPARE(status.idleText(), u"For Help, press F1"_s);
     QCOMPARE(status.currentMessage(), QString());
     QAction* action = window.menuAction(menu, item);
     QVERIFY(action != nullptr);
-    action->showStatusText(&window.frame());
+    action->showStatusText(&window.mainWindow());
     QCOMPARE(status.currentMessage(), prompt);
     status.clearMessage();
     QCOMPARE(status.currentMessage(), QString());
@@ -342,7 +342,7 @@ void MainWindowTest::statusBarPrompts() {
 void MainWindowTest::lockKeyPanesShowNoGuessedState() {
     // The offscreen platform reports no lock keys: the panes must stay blank.
     MainWindowHarness window;
-    MainStatusBar& status = window.frame().mainStatusBar();
+    MainStatusBar& status = window.mainWindow().mainStatusBar();
     QVERIFY(!status.shownLockKeys().has_value());
     const QList<QLabel*> labels = status.findChildren<QLabel*>();
     QStringList shown;
@@ -360,25 +360,25 @@ void MainWindowTest::barsToggleWithCheckMarks() {
     QAction* statusBar = window.menuAction(u"&View"_s, u"&Status Bar"_s);
     QVERIFY(toolbar->isChecked() && statusBar->isChecked());
     toolbar->trigger();
-    QVERIFY(window.frame().toolBar().isHidden());
+    QVERIFY(window.mainWindow().toolBar().isHidden());
     QVERIFY(!toolbar->isChecked());
     statusBar->trigger();
-    QVERIFY(window.frame().mainStatusBar().isHidden());
+    QVERIFY(window.mainWindow().mainStatusBar().isHidden());
     QVERIFY(!statusBar->isChecked());
     toolbar->trigger();
-    QVERIFY(!window.frame().toolBar().isHidden());
+    QVERIFY(!window.mainWindow().toolBar().isHidden());
     QVERIFY(toolbar->isChecked());
 }
 
 void MainWindowTest::titleAndPlacement() {
     MainWindowHarness window;
-    QCOMPARE(window.frame().windowTitle(), u"Untitled -   QM-530 (Program Timer)"_s);
+    QCOMPARE(window.mainWindow().windowTitle(), u"Untitled -   QM-530 (Program Timer)"_s);
     window.controller().document().setTitle(u"week.mdb"_s);
-    QCOMPARE(window.frame().windowTitle(), u"week.mdb -   QM-530 (Program Timer)"_s);
-    QCOMPARE(window.frame().pos(), QPoint(0, 0));
-    QCOMPARE(window.frame().size(), QGuiApplication::primaryScreen()->size());
+    QCOMPARE(window.mainWindow().windowTitle(), u"week.mdb -   QM-530 (Program Timer)"_s);
+    QCOMPARE(window.mainWindow().pos(), QPoint(0, 0));
+    QCOMPARE(window.mainWindow().size(), QGuiApplication::primaryScreen()->size());
     QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
-    QVERIFY(window.frame().centralWidget() == &window.view());
+    QVERIFY(window.mainWindow().centralWidget() == &window.view());
     QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
 }
 
@@ -411,7 +411,7 @@ void MainWindowTest::exitClosesWithoutAsking() {
     ModalDialogCloser closer;
     window.press(Qt::Key_Insert); // an edit that was never saved
     window.menuAction(u"&File"_s, u"E&xit"_s)->trigger();
-    QVERIFY(!window.frame().isVisible());
+    QVERIFY(!window.mainWindow().isVisible());
     QVERIFY(closer.closed.isEmpty());
     QVERIFY(window.shownMessages().empty());
 }
@@ -424,7 +424,7 @@ void MainWindowTest::commandLineFile() {
         TimerApplication app(messages, settings);
         QVERIFY(!app.start({dir.filePath(u"missing.mdb"_s)}));
         QCOMPARE(messages.shown.size(), std::size_t{1});
-        QVERIFY(!app.mainFrame().isVisible());
+        QVERIFY(!app.mainWindow().isVisible());
     }
     const QString named = dir.filePath(u"named.mdb"_s);
     QFile file(named);
@@ -434,7 +434,7 @@ void MainWindowTest::commandLineFile() {
     QVERIFY(app.start({named}));
     // The document reads nothing from it; the file goes to the recent-file list.
     QCOMPARE(settings.recentFiles(), QStringList{QFileInfo(named).absoluteFilePath()});
-    QVERIFY(app.mainFrame().isVisible());
+    QVERIFY(app.mainWindow().isVisible());
 }
 
 } // namespace qm530::test

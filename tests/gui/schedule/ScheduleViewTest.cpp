@@ -165,7 +165,7 @@ void ScheduleViewTest::contextMenuChoosesTheEditColumn() {
     window.click(3);
     // The edit column comes from where the menu opens, the row from the anchor.
     QMenu* menu = window.openContextMenu(window.cellCentre(0, column));
-    QVERIFY(menu == &window.frame().contextMenu());
+    QVERIFY(menu == &window.mainWindow().contextMenu());
     QCOMPARE(window.view().editColumn(), column);
     window.chooseMenuItem(*menu, u"Modify"_s);
     QCOMPARE(window.rowText(3), afterModify);
