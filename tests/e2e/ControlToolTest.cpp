@@ -332,6 +332,16 @@ TEST_F(ControlToolTest, PortErrors) {
     EXPECT_TRUE(busy.err.contains(u"in use by another program"_s)) << busy;
 }
 
+TEST_F(ControlToolTest, PortsNamesThePortItWouldUse) {
+    QProcessEnvironment environment;
+    environment.insert(u"QM530_COM1"_s, u"/dev/ttyUSB7"_s);
+    const ToolRun run = runTool({u"ports"_s, u"--json"_s}, environment);
+    ASSERT_EQ(run.exit, 0) << run;
+    const QJsonObject result = QJsonDocument::fromJson(run.out.toUtf8()).object();
+    EXPECT_EQ(result.value(u"default"_s).toString(), u"/dev/ttyUSB7"_s) << run;
+    EXPECT_TRUE(result.value(u"ports"_s).isArray()) << run;
+}
+
 TEST_F(ControlToolTest, UsageErrorsSayWhy) {
     const ToolRun run = runTool({u"send"_s, u"--days"_s, u"mon"_s});
     EXPECT_EQ(run.exit, 2) << run;
