@@ -13,6 +13,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <iostream>
 
@@ -86,7 +87,15 @@ CommandReport runCommand(const Request& request, const AppSettings& settings) {
 int runControlTool(const std::vector<std::string>& arguments) {
     const auto parsed = parseCommandLine(arguments);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        std::fprintf(stderr, "qm530ctl: %s\n%s", error->reason.c_str(), usageText());
+        // A script that asked for JSON gets it even when its arguments are wrong.
+        const bool json =
+            std::find(arguments.begin(), arguments.end(), "--json") != arguments.end();
+        if (json)
+            printReport(CommandReport::failed(
+                            Failure{ExitStatus::UsageError, "usage error", error->reason}),
+                        "", true);
+        else
+            std::fprintf(stderr, "qm530ctl: %s\n%s", error->reason.c_str(), usageText());
         return exitCode(ExitStatus::UsageError);
     }
     const Request& request = std::get<Request>(parsed);

@@ -348,6 +348,12 @@ TEST_F(ControlToolTest, UsageErrorsSayWhy) {
     EXPECT_TRUE(run.err.contains(u"qm530ctl: send needs a schedule file"_s)) << run;
     EXPECT_TRUE(run.err.contains(u"usage: qm530ctl"_s)) << run;
     EXPECT_TRUE(run.out.isEmpty()) << run;
+
+    const ToolRun json = runTool({u"--json"_s, u"send"_s});
+    EXPECT_EQ(json.exit, 2) << json;
+    EXPECT_EQ(QJsonDocument::fromJson(json.out.toUtf8()).object().value(u"reason"_s).toString(),
+              u"send needs a schedule file"_s)
+        << json;
 }
 
 TEST_F(ControlToolTest, AMissingScheduleFileIsAFileError) {
