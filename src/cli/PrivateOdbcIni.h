@@ -17,6 +17,8 @@ public:
     PrivateOdbcIni& operator=(const PrivateOdbcIni&) = delete;
 
     bool isValid() const { return m_folder.isValid(); }
+    // A run stopped by Ctrl+C, kill or a hang-up leaves no folder behind either.
+    void removeOnStopSignals() const;
     QString path() const;
 
 private:

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
                    stderr);
         return 5;
     }
+    odbcIni.removeOnStopSignals();
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);

@@ -316,6 +316,31 @@ TEST_F(ControlToolTest, ClearEmptiesTheDeviceOnlyWhenConfirmed) {
         EXPECT_EQ(table, emptyImage());
 }
 
+TEST_F(ControlToolTest, AStoppedRunLeavesNoDataSourceFileBehind) {
+    ASSERT_TRUE(startSimulator());
+    const std::string file = writeWeekFile(m_folder, "week.mdb", *m_week);
+    const QString runtime = path("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
+    process.start(QStringLiteral(QM530CTL_PATH), withPort({u"send"_s, q(file)}));
+    // The first weekday is through: the data source is in use.
+    QByteArray progress;
+    while (!progress.contains("Monday: ") && process.waitForReadyRead(5000))
+        progress += process.readAllStandardError();
+    ASSERT_TRUE(progress.contains("Monday: ")) << progress.toStdString();
+    const QStringList during = QDir(runtime).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(during.size(), 1) << progress.toStdString();
+    EXPECT_TRUE(QFile::exists(runtime + u'/' + during.front() + u"/odbc.ini"_s));
+    process.terminate();
+    ASSERT_TRUE(process.waitForFinished(5000));
+    EXPECT_EQ(process.exitStatus(), QProcess::CrashExit); // ended by the signal, as asked
+    EXPECT_TRUE(QDir(runtime).isEmpty()) << QDir(runtime).entryList().join(u' ').toStdString();
+}
+
 TEST_F(ControlToolTest, PortErrors) {
     const ToolRun missing = runTool({u"--port"_s, path("no-such-tty"), u"clock"_s});
     EXPECT_EQ(missing.exit, 3) << missing;
