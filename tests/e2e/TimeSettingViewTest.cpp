@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -62,9 +63,13 @@ private Q_SLOTS:
             dialog->timePicker()->setTime(QTime(6, 30, 0));
             QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
         });
+        QSignalSpy status(&window.controller(), &ScheduleController::statusMessage);
         openThroughTheMenuCommand(window.controller());
         QVERIFY(ran);
         QVERIFY(messages.shown.empty());
+        // The device acknowledges nothing: the window says what was sent.
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Tuesday 06:30:00"_s);
         QVERIFY2(simulator.waitForLine(u"clock set to Tuesday 06:30:00"_s),
                  qPrintable(simulator.lines().join(u'\n')));
     }

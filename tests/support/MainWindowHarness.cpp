@@ -143,8 +143,11 @@ QAction* MainWindowHarness::menuAction(const QString& menuTitle, const QString& 
     for (QAction* top : mainWindow().menuBar()->actions()) {
         if (top->text() != menuTitle || top->menu() == nullptr)
             continue;
+        // A text without a key hint names the item whatever hint it shows.
         for (QAction* item : top->menu()->actions()) {
-            if (item->text() == itemText)
+            const QString text =
+                itemText.contains(u'\t') ? item->text() : item->text().section(u'\t', 0, 0);
+            if (text == itemText)
                 return item;
         }
     }

@@ -9,9 +9,11 @@
 #include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "schedule/ScheduleView.h"
+#include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -24,6 +26,7 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
                        QWidget* parent)
     : QMainWindow(parent)
     , m_document(document)
+    , m_settings(settings)
     , m_actions(new CommandActions(this))
     , m_controller(new ScheduleController(document, messages, settings, this))
     , m_view(new ScheduleView(m_controller->state().list, this)) {
@@ -60,11 +63,26 @@ void MainWindow::updateTitle() {
     setWindowTitle(windowTitleFor(m_document.title()));
 }
 
-void MainWindow::placeWindow() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(1024, 768);
-    resize(size);
-    move(0, 0);
+void MainWindow::showPlaced() {
+    if (restoreGeometry(m_settings.windowGeometry())) {
+        show();
+        return;
+    }
+    // Without a window manager nothing maximises: start on the available area.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (m_toolBar)
+        m_toolBar->fitToWidth(width());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_settings.setWindowGeometry(saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::createBars() {
@@ -73,6 +91,8 @@ void MainWindow::createBars() {
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
+    connect(m_controller, &ScheduleController::statusMessage, m_statusBar,
+            [this](const QString& text) { m_statusBar->showMessage(text); });
 
     buildMainMenu(*menuBar(), *m_actions);
     m_contextMenu = new QMenu(this);

@@ -29,8 +29,9 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Places the window at (0, 0) with the primary screen's size.
-    void placeWindow();
+    // Shows the window where it was last closed, or maximised within the
+    // desktop's available area (the window manager's panels stay free).
+    void showPlaced();
     // Menus, toolbar, status bar with its panes, the list and the key router.
     void createBars();
 
@@ -46,6 +47,10 @@ public:
 
     static QString windowTitleFor(const QString& documentTitle);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 Q_SIGNALS:
     // Every command on its way to its handler, whatever issued it.
     void commandRouted(CommandId id);
@@ -54,6 +59,7 @@ private:
     void updateTitle();
 
     ScheduleDocument& m_document;
+    AppSettings& m_settings;
     CommandActions* m_actions = nullptr;
     ScheduleController* m_controller = nullptr;
     ScheduleView* m_view = nullptr;

@@ -139,6 +139,7 @@ void ScheduleController::autoSet() {
 
 void ScheduleController::timeSetting() {
     TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, m_dialogParent);
+    connect(&dialog, &TimeSettingDialog::statusMessage, this, &ScheduleController::statusMessage);
     dialog.exec();
 }
 

@@ -79,6 +79,8 @@ Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
     // check marks.
     void stateChanged();
+    // A short word for the status bar (for example what Time setting sent).
+    void statusMessage(const QString& text);
 
 private:
     void showMessage(const std::optional<UserMessage>& message);

@@ -43,7 +43,7 @@ bool TimerApplication::start(const QStringList& arguments) {
     if (!processCommandLine(arguments))
         return false;
 
-    m_window->show();
+    m_window->showPlaced();
     return true;
 }
 
@@ -51,7 +51,6 @@ bool TimerApplication::processCommandLine(const QStringList& arguments) {
     // A new document: frame, view, then the view's initial update.
     m_document->newDocument();
     m_window = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
-    m_window->placeWindow();
     m_window->createBars();
     m_window->actions().bind(CommandId::AppAbout, [this] { about(); });
     m_window->actions().bind(CommandId::AppExit, [this] { exit(); });

@@ -92,6 +92,8 @@ private Q_SLOTS:
         QCOMPARE(dialog->okButton()->property("controlId").toInt(), 1);
         QCOMPARE(dialog->cancelButton()->text(), u"Cancel"_s);
         QCOMPARE(dialog->cancelButton()->property("controlId").toInt(), 2);
+        // Coarse ticks may come early, into the margin before "Make no Response".
+        QCOMPARE(dialog->timerType(kResponseTimer), Qt::PreciseTimer);
         QProgressBar* progress = dialog->progressBar();
         QCOMPARE(progress->property("controlId").toInt(), 1019);
         QCOMPARE(progress->orientation(), Qt::Vertical);

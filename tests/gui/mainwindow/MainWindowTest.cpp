@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void menuBarItems();
     void contextMenuItems();
     void toolbarLayout();
+    void toolbarKeepsEveryItemOnNarrowWindows_data();
+    void toolbarKeepsEveryItemOnNarrowWindows();
     void weekdayChecksFollowTheCurrentWeekday_data();
     void weekdayChecksFollowTheCurrentWeekday();
     void weekdayChecksFollowAChangeWithoutAClick();
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void lockKeyPanesShowNoGuessedState();
     void barsToggleWithCheckMarks();
     void titleAndPlacement();
+    void placementIsRemembered();
     void aboutBox();
     void exitClosesWithoutAsking();
     void commandLineFile();
@@ -162,21 +166,16 @@ void MainWindowTest::menuBarItems_data() {
                                          u"---"_s,
                                          u"E&xit=57665"_s};
     QTest::newRow("Edit") << u"&Edit"_s
-                          << QStringList{u"Cu&t\tCtrl+X=57635"_s,
-                                         u"&Copy\tCtrl+C=57634"_s,
-                                         u"&Paste\tCtrl+V=57637"_s,
-                                         u"---"_s,
-                                         u"Select All\tCtrl+A=57642"_s,
-                                         u"---"_s,
-                                         u"Insert\t[Insert]=32771"_s,
-                                         u"Modify=32772"_s,
-                                         u"Delete\t[Delete]=32773"_s,
-                                         u"---"_s,
-                                         u"Auto Set=32816"_s};
+                          << QStringList{u"Cu&t\tCtrl+X=57635"_s,       u"&Copy\tCtrl+C=57634"_s,
+                                         u"&Paste\tCtrl+V=57637"_s,     u"---"_s,
+                                         u"Select All\tCtrl+A=57642"_s, u"---"_s,
+                                         u"Insert\t[Insert]=32771"_s,   u"Modify=32772"_s,
+                                         u"Delete\t[Delete]=32773"_s,   u"---"_s,
+                                         u"Auto Set\tF3=32816"_s};
     QTest::newRow("View") << u"&View"_s << QStringList{u"&Toolbar=59392"_s, u"&Status Bar=59393"_s};
     QTest::newRow("QM-530") << u"&QM-530"_s
                             << QStringList{u"Time setting\t   F2=32776"_s,
-                                           u"Download\t   F3=32777"_s, u"Upload\t   F4=32778"_s};
+                                           u"Download\t   F4=32777"_s, u"Upload\t   F5=32778"_s};
     QTest::newRow("Weekly") << u"&Weekly"_s
                             << QStringList{u"Monday=32787"_s,    u"Tuesday=32780"_s,
                                            u"Wednesday=32781"_s, u"Thursday=32782"_s,
@@ -209,11 +208,13 @@ void MainWindowTest::contextMenuItems() {
              (QStringList{u"Cu&t\tCtrl+X=57635"_s, u"&Copy\tCtrl+C=57634"_s,
                           u"&Paste\tCtrl+V=57637"_s, u"---"_s, u"Select &All\tCtrl+A=57642"_s,
                           u"---"_s, u"Insert\t[Insert]=32771"_s, u"Modify=32772"_s,
-                          u"Delete\t[Delete]=32773"_s, u"---"_s, u"Auto Set=32816"_s}));
+                          u"Delete\t[Delete]=32773"_s, u"---"_s, u"Auto Set\tF3=32816"_s}));
 }
 
 void MainWindowTest::toolbarLayout() {
     MainWindowHarness window;
+    window.mainWindow().showNormal();
+    window.mainWindow().resize(1920, 1000);
     MainToolBar& bar = window.mainWindow().toolBar();
     QStringList texts;
     QList<int> ids;
@@ -318,7 +319,7 @@ void MainWindowTest::statusBarPrompts_data() {
     QTest::newRow("New, before its tool tip part")
         << u"&File"_s << u"&New\tCtrl+N"_s << u"Create a new document"_s;
     QTest::newRow("Save") << u"&File"_s << u"&Save\tCtrl+S"_s << u"Save the active document"_s;
-    QTest::newRow("Download") << u"&QM-530"_s << u"Download\t   F3"_s << u"Download"_s;
+    QTest::newRow("Download") << u"&QM-530"_s << u"Download\t   F4"_s << u"Download"_s;
     QTest::newRow("Sunday") << u"&Weekly"_s << u"Sunday"_s << u"Make a schedule for the Sunday"_s;
     QTest::newRow("9600") << u"&Baudrate"_s << u"9600"_s << u"Baudrate set 9600"_s;
 }
@@ -370,16 +371,65 @@ void MainWindowTest::barsToggleWithCheckMarks() {
     QVERIFY(toolbar->isChecked());
 }
 
+void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280 px") << 1280;
+    QTest::newRow("1024 px") << 1024;
+    QTest::newRow("960 px (1920 px at twice the scale)") << 960;
+    QTest::newRow("800 px") << 800;
+}
+
+void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows() {
+    QFETCH(int, width);
+    MainWindowHarness window;
+    window.mainWindow().showNormal();
+    window.mainWindow().resize(width, 700);
+    MainToolBar& bar = window.mainWindow().toolBar();
+    QTRY_COMPARE(bar.width(), width);
+    for (QAction* action : bar.actions()) {
+        if (action->isSeparator())
+            continue;
+        QWidget* button = bar.widgetForAction(action);
+        QVERIFY2(button != nullptr && button->isVisible(), qPrintable(action->text()));
+        QTRY_VERIFY2(bar.rect().contains(button->geometry()), qPrintable(action->text()));
+    }
+    // No overflow button: it would open a second row over the list.
+    for (auto* button : bar.findChildren<QToolButton*>()) {
+        if (button->objectName() == u"qt_toolbar_ext_button"_s)
+            QVERIFY(!button->isVisible());
+    }
+}
+
 void MainWindowTest::titleAndPlacement() {
     MainWindowHarness window;
     QCOMPARE(window.mainWindow().windowTitle(), u"Untitled -   QM-530 (Program Timer)"_s);
     window.controller().document().setTitle(u"week.mdb"_s);
     QCOMPARE(window.mainWindow().windowTitle(), u"week.mdb -   QM-530 (Program Timer)"_s);
-    QCOMPARE(window.mainWindow().pos(), QPoint(0, 0));
-    QCOMPARE(window.mainWindow().size(), QGuiApplication::primaryScreen()->size());
+    // Maximised within the desktop's free area, so the status bar is on screen.
+    QVERIFY(window.mainWindow().isMaximized());
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        window.mainWindow().geometry()));
+    QVERIFY(window.mainWindow().mainStatusBar().isVisible());
     QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
     QVERIFY(window.mainWindow().centralWidget() == &window.view());
     QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
+}
+
+void MainWindowTest::placementIsRemembered() {
+    QTemporaryDir dir;
+    AppSettings settings(dir.filePath(u"settings.ini"_s));
+    RecordingMessageBoxes messages;
+    {
+        TimerApplication app(messages, settings);
+        QVERIFY(app.start());
+        app.mainWindow().showNormal();
+        app.mainWindow().setGeometry(40, 50, 700, 500);
+        app.mainWindow().close();
+    }
+    TimerApplication again(messages, settings);
+    QVERIFY(again.start());
+    QVERIFY(!again.mainWindow().isMaximized());
+    QCOMPARE(again.mainWindow().size(), QSize(700, 500));
 }
 
 void MainWindowTest::aboutBox() {
