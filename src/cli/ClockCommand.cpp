@@ -1,13 +1,7 @@
 #include "ClockCommand.h"
 
-#include "protocol/ReplyBuffer.h"
-#include "schedule/Weekday.h"
-
-#include <QEventLoop>
-#include <QThread>
-#include <QTimer>
-
-#include <cstdio>
+#include "TerminalClockShell.h"
+#include "exchange/ClockExchange.h"
 
 namespace qm530::cli {
 
@@ -26,20 +20,8 @@ int centred(int seconds, int period) {
     return value;
 }
 
-std::string clockText(int hour, int minute, int second) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", hour % 100, minute % 100, second % 100);
-    return text;
-}
-
-std::string weekdayOfLetter(char letter) {
-    if (const auto day = weekdayFromDeviceLetter(letter))
-        return std::string(weekdayName(*day));
-    return "(no weekday)";
-}
-
-Weekday weekdayOf(const QDate& date) {
-    return *weekdayFromNumber(date.dayOfWeek()); // Qt counts Monday 1 .. Sunday 7 as well
+int secondOfDay(const ClockTime& time) {
+    return time.hour * 3600 + time.minute * 60 + time.second;
 }
 
 QJsonObject clockJson(const std::string& weekday, const std::string& time) {
@@ -47,17 +29,25 @@ QJsonObject clockJson(const std::string& weekday, const std::string& time) {
             {u"time"_s, QString::fromStdString(time)}};
 }
 
+// The exchange's own texts are "What: why"; the first part is the message.
+Failure failureOf(const std::string& text) {
+    const auto colon = text.find(": ");
+    if (colon == std::string::npos)
+        return Failure{ExitStatus::DeviceError, text, {}};
+    return Failure{ExitStatus::DeviceError, text.substr(0, colon), text.substr(colon + 2) + "."};
+}
+
 } // namespace
 
-int clockOffsetSeconds(const ClockReading& device, const QDateTime& pc) {
-    const int deviceOfDay = device.hour * 3600 + device.minute * 60 + device.second;
-    const QTime pcTime = pc.time();
-    const int pcOfDay = pcTime.hour() * 3600 + pcTime.minute() * 60 + pcTime.second();
-    const auto deviceDay = weekdayFromDeviceLetter(device.letter);
+int clockOffsetSeconds(std::optional<Weekday> deviceDay, const ClockTime& deviceTime,
+                       const QDateTime& pc) {
+    const PcTime now = pcTimeOf(pc);
+    const int pcOfDay = now.millisecondOfDay / 1000;
     if (!deviceDay)
-        return centred(deviceOfDay - pcOfDay, kSecondsPerDay);
-    const int deviceOfWeek = (weekdayNumber(*deviceDay) - 1) * kSecondsPerDay + deviceOfDay;
-    const int pcOfWeek = (weekdayNumber(weekdayOf(pc.date())) - 1) * kSecondsPerDay + pcOfDay;
+        return centred(secondOfDay(deviceTime) - pcOfDay, kSecondsPerDay);
+    const int deviceOfWeek =
+        (weekdayNumber(*deviceDay) - 1) * kSecondsPerDay + secondOfDay(deviceTime);
+    const int pcOfWeek = (weekdayNumber(now.weekday) - 1) * kSecondsPerDay + pcOfDay;
     return centred(deviceOfWeek - pcOfWeek, kSecondsPerWeek);
 }
 
@@ -69,59 +59,35 @@ CommandReport ClockCommand::run(const ClockRequest& request) {
     return set(request);
 }
 
-std::variant<ClockReading, Failure> ClockCommand::requestReading() {
-    SerialLink& link = m_device.link();
-    ReplyBuffer reply;
-    std::optional<ClockReading> reading;
-    int ignored = 0;
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    deadline.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(&link, &SerialLink::lineLost, &loop, &QEventLoop::quit);
-    QObject::connect(&link, &SerialLink::commData, &loop, [&] {
-        if (!reply.append(link.received()))
-            return;
-        // As the window: a reply that is no clock reply is passed over.
-        reading = parseClockReply(reply.text());
-        if (reading)
-            loop.quit();
-        else
-            ++ignored;
-    });
-    link.write(readRequest(kClockLetter));
-    deadline.start(kReplyMilliseconds);
-    loop.exec();
-
-    if (reading)
-        return *reading;
-    const std::string port = m_device.portPath().toStdString();
-    if (!link.isOpen())
-        return Failure{ExitStatus::DeviceError, "Make no Response",
-                       port + " was closed: the line went away."};
-    std::string reason =
-        "no clock reply within " + std::to_string(kReplyMilliseconds / 1000) + " s";
-    if (ignored > 0)
-        reason += " (" + std::to_string(ignored) + " reply that was no clock reply passed over)";
-    return Failure{ExitStatus::DeviceError, "Make no Response", reason + "."};
-}
-
 CommandReport ClockCommand::read() {
+    TerminalClockShell shell(m_device.link(), m_pcClock);
+    ClockExchange exchange(shell, kReplySeconds * 1000 / ClockExchange::kReplyInterval);
+    shell.attach(exchange);
+    exchange.start(true);
     const QDateTime asked = m_pcClock();
-    auto result = requestReading();
-    if (auto* failed = std::get_if<Failure>(&result))
-        return CommandReport::failed(*failed);
-    const ClockReading reading = std::get<ClockReading>(result);
-    if (!QTime::isValid(reading.hour, reading.minute, reading.second))
+    exchange.requestClock();
+    shell.run();
+
+    if (!shell.reply()) {
+        const std::string text = shell.outcome() ? shell.outcome()->text
+                                                 : std::string("No clock reply: the read stopped");
+        Failure failure = failureOf(text);
+        if (m_device.link().isOpen()) // it waited its time, the line is still there
+            failure.reason.insert(failure.reason.size() - 1,
+                                  " within " + std::to_string(kReplySeconds) + " s");
+        return CommandReport::failed(failure);
+    }
+    const ClockReply& reply = *shell.reply();
+    if (!reply.time)
         return CommandReport::failed(Failure{ExitStatus::DeviceError, "Line Error",
                                              "the device's clock reply holds no time of day."});
 
-    const std::string deviceDay = weekdayOfLetter(reading.letter);
-    const std::string deviceTime = clockText(reading.hour, reading.minute, reading.second);
-    const std::string pcDay(weekdayName(weekdayOf(asked.date())));
+    const std::string deviceDay =
+        reply.weekday ? std::string(weekdayName(*reply.weekday)) : std::string("(no weekday)");
+    const std::string deviceTime = timeText(*reply.time);
+    const std::string pcDay(weekdayName(pcTimeOf(asked).weekday));
     const std::string pcTime = asked.time().toString(u"HH:mm:ss"_s).toStdString();
-    const int offset = clockOffsetSeconds(reading, asked);
+    const int offset = clockOffsetSeconds(reply.weekday, *reply.time, asked);
 
     CommandReport report;
     report.text = "Device clock: " + deviceDay + " " + deviceTime + "\nPC clock:     " + pcDay +
@@ -134,36 +100,26 @@ CommandReport ClockCommand::read() {
     return report;
 }
 
-QDateTime ClockCommand::nextWholeSecond() {
-    const QDateTime now = m_pcClock();
-    const int wait = 1000 - now.time().msec();
-    QThread::msleep(static_cast<unsigned long>(wait));
-    // The whole second just reached (msleep may overshoot by a little).
-    const QDateTime reached = now.addMSecs(wait);
-    return reached.addMSecs(-reached.time().msec());
-}
-
 CommandReport ClockCommand::set(const ClockRequest& request) {
-    ClockRequest sent = request;
-    if (request.mode == ClockRequest::Mode::SetNow) {
-        const QDateTime at = nextWholeSecond();
-        sent.day = weekdayOf(at.date());
-        sent.hour = at.time().hour();
-        sent.minute = at.time().minute();
-        sent.second = at.time().second();
-    }
-    SerialLink& link = m_device.link();
-    link.write(clockFrame(deviceLetter(sent.day), sent.hour, sent.minute, sent.second));
-    // Closing clears the output: the ten bytes must be on the line first.
-    if (!link.waitUntilWritten(kDrainMilliseconds))
+    TerminalClockShell shell(m_device.link(), m_pcClock);
+    ClockExchange exchange(shell);
+    shell.attach(exchange);
+    exchange.start(true);
+    if (request.mode == ClockRequest::Mode::SetNow)
+        exchange.sendPcTime();
+    else
+        exchange.send(DeviceClock{request.day, {request.hour, request.minute, request.second}});
+    shell.run();
+
+    if (!shell.outcome() || shell.outcome()->kind != ClockOutcome::Kind::Sent ||
+        !shell.outcome()->clock)
         return CommandReport::failed(
-            Failure{ExitStatus::DeviceError, "Communication error",
-                    "the clock frame did not leave " + m_device.portPath().toStdString() + "."});
-    const std::string day(weekdayName(sent.day));
-    const std::string time = clockText(sent.hour, sent.minute, sent.second);
+            failureOf(shell.outcome() ? shell.outcome()->text : "Clock not sent: the run stopped"));
+    const DeviceClock& sent = *shell.outcome()->clock;
+    const std::string day(weekdayName(sent.weekday));
+    const std::string time = timeText(sent.time);
     CommandReport report;
-    report.text =
-        "Clock set: " + day + " " + time + " sent to " + m_device.portPath().toStdString() + ".\n";
+    report.text = shell.outcome()->text + " to " + m_device.portPath().toStdString() + ".\n";
     report.json = {{u"port"_s, m_device.portPath()}, {u"set"_s, clockJson(day, time)}};
     return report;
 }

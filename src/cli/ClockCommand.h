@@ -3,27 +3,25 @@
 #include "CommandLine.h"
 #include "CommandReport.h"
 #include "DeviceSession.h"
-#include "protocol/DeviceFrames.h"
+#include "exchange/DeviceClock.h"
 
 #include <QDateTime>
 
 #include <functional>
 #include <optional>
-#include <variant>
 
 namespace qm530::cli {
 
-// The device's weekday and time of day, and its offset from the PC's clock.
-// A reading without a weekday (a letter outside 'A'..'G') is compared within the day.
-int clockOffsetSeconds(const ClockReading& device, const QDateTime& pc);
+// The device's clock minus the PC's, in seconds, the shorter way round the
+// week; without a weekday (a reply that names none) the shorter way round the day.
+int clockOffsetSeconds(std::optional<Weekday> deviceDay, const ClockTime& deviceTime,
+                       const QDateTime& pc);
 
-// clock: reads the device's clock (a read request 'H' and its reply, at most
-// kReplyMilliseconds away) or sends a clock frame and waits until its ten bytes
-// are on the line.
+// clock: reads the device's clock (no reply within kReplySeconds is a device
+// error) or sets it, through the window's clock exchange.
 class ClockCommand final {
 public:
-    static constexpr int kReplyMilliseconds = 2000;
-    static constexpr int kDrainMilliseconds = 2000;
+    static constexpr int kReplySeconds = 2;
     using PcClock = std::function<QDateTime()>;
 
     explicit ClockCommand(DeviceSession& device, PcClock pcClock = &QDateTime::currentDateTime)
@@ -35,9 +33,6 @@ public:
 private:
     CommandReport read();
     CommandReport set(const ClockRequest& request);
-    // The PC's local time at the next whole second, waited for.
-    QDateTime nextWholeSecond();
-    std::variant<ClockReading, Failure> requestReading();
 
     DeviceSession& m_device;
     PcClock m_pcClock;

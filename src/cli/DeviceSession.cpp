@@ -32,7 +32,8 @@ std::string doneBefore(const TerminalShell& shell, const char* what) {
 
 template <class Exchange> void attach(TerminalShell& shell, Exchange& exchange) {
     shell.attach([&exchange](int id) { exchange.tick(id); },
-                 [&exchange](std::span<const std::uint8_t> chunk) { exchange.receive(chunk); });
+                 [&exchange](std::span<const std::uint8_t> chunk) { exchange.receive(chunk); },
+                 [&exchange] { exchange.lineLost(); });
 }
 
 } // namespace
@@ -44,7 +45,7 @@ DeviceSession::DeviceSession(QString portPath, int baud, ProgressReporter& progr
     , m_link([this](int) { return m_portPath; }) {}
 
 std::optional<Failure> DeviceSession::open() {
-    m_link.configure(1, static_cast<std::uint32_t>(m_baud), 8, 0, 0);
+    m_link.configure(1, static_cast<std::uint32_t>(m_baud));
     if (m_link.open(&m_link))
         return std::nullopt;
     return Failure{ExitStatus::PortError, serialPortOpenFailMessage().text,

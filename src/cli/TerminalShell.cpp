@@ -28,9 +28,12 @@ TerminalShell::TerminalShell(SerialLink& link, ProgressReporter& progress)
                 m_tick(id);
         });
     }
-    connect(&m_link, &SerialLink::commData, this, &TerminalShell::received);
+    connect(&m_link, &SerialLink::dataReceived, this, &TerminalShell::received);
     connect(&m_link, &SerialLink::lineLost, this, [this] {
         m_lineLost = true;
+        // The exchange ends at once, with the message it shows for a silent device.
+        if (m_lineLostHandler && !m_result && !m_stopped)
+            m_lineLostHandler();
         stop();
     });
 }
@@ -39,9 +42,10 @@ TerminalShell::~TerminalShell() {
     stopAllTimers();
 }
 
-void TerminalShell::attach(TickHandler tick, DataHandler data) {
+void TerminalShell::attach(TickHandler tick, DataHandler data, LineLostHandler lineLost) {
     m_tick = std::move(tick);
     m_data = std::move(data);
+    m_lineLostHandler = std::move(lineLost);
 }
 
 void TerminalShell::run() {
@@ -125,8 +129,7 @@ void TerminalShell::stopAllTimers() {
         timer.stop();
 }
 
-void TerminalShell::received() {
-    const auto chunk = m_link.received();
+void TerminalShell::received(std::span<const std::uint8_t> chunk) {
     if (!m_sending) {
         m_bytesIn += chunk.size();
         m_progress.advance(m_bytesIn);

@@ -36,12 +36,14 @@ class TerminalShell final : public QObject, public UploadShell {
 public:
     using TickHandler = std::function<void(int id)>;
     using DataHandler = std::function<void(std::span<const std::uint8_t>)>;
+    using LineLostHandler = std::function<void()>;
 
     TerminalShell(SerialLink& link, ProgressReporter& progress);
     ~TerminalShell() override;
 
-    // The exchange behind this shell; called for timer ticks and received chunks.
-    void attach(TickHandler tick, DataHandler data);
+    // The exchange behind this shell; called for timer ticks, received chunks
+    // and a line that went away.
+    void attach(TickHandler tick, DataHandler data, LineLostHandler lineLost);
     // Runs until endDialog() or stop().
     void run();
     // Ends the run at once, for what a terminal cannot wait out (a refusal
@@ -72,7 +74,7 @@ public:
 
 private:
     void stopAllTimers();
-    void received();
+    void received(std::span<const std::uint8_t> chunk);
     std::string partLabel() const;
 
     SerialLink& m_link;
@@ -81,6 +83,7 @@ private:
     QEventLoop m_loop;
     TickHandler m_tick;
     DataHandler m_data;
+    LineLostHandler m_lineLostHandler;
     std::optional<DialogResult> m_result;
     std::vector<ShownMessage> m_messages;
     std::vector<Weekday> m_started;

@@ -129,14 +129,15 @@ TEST(CommandLineTest, ClockSettingsThatAreNoTime) {
 TEST(ClockOffsetTest, AcrossTheWeekAndWithinTheDay) {
     // 2026-12-30 is a Wednesday.
     const QDateTime wednesday(QDate(2026, 12, 30), QTime(7, 5, 9));
-    EXPECT_EQ(clockOffsetSeconds({'D', 7, 5, 9}, wednesday), 0);
-    EXPECT_EQ(clockOffsetSeconds({'D', 7, 5, 7}, wednesday), -2);
-    EXPECT_EQ(clockOffsetSeconds({'E', 7, 5, 9}, wednesday), 24 * 3600);
+    EXPECT_EQ(clockOffsetSeconds(W::Wednesday, {7, 5, 9}, wednesday), 0);
+    EXPECT_EQ(clockOffsetSeconds(W::Wednesday, {7, 5, 7}, wednesday), -2);
+    EXPECT_EQ(clockOffsetSeconds(W::Thursday, {7, 5, 9}, wednesday), 24 * 3600);
     // Sunday is close to Monday across the end of the week.
     const QDateTime sunday(QDate(2027, 1, 3), QTime(23, 59, 59));
-    EXPECT_EQ(clockOffsetSeconds({'B', 0, 0, 1}, sunday), 2);
+    EXPECT_EQ(clockOffsetSeconds(W::Monday, {0, 0, 1}, sunday), 2);
     // No weekday in the reply: the time of day only.
-    EXPECT_EQ(clockOffsetSeconds({'H', 23, 59, 58}, QDateTime(QDate(2026, 12, 30), QTime(0, 0, 1))),
+    EXPECT_EQ(clockOffsetSeconds(std::nullopt, {23, 59, 58},
+                                 QDateTime(QDate(2026, 12, 30), QTime(0, 0, 1))),
               -3);
 }
 

@@ -436,7 +436,7 @@ const FaultCase kFaults[] = {
      "silent",
      {"clock"},
      4,
-     "qm530ctl: Make no Response: no clock reply within 2 s"},
+     "qm530ctl: No clock reply: the device made no response within 2 s."},
     {"RefuseSend",
      "refuse",
      {"send", "FILE", "--days", "tue,wed"},
@@ -479,6 +479,7 @@ const FaultCase kFaults[] = {
      4,
      "qm530ctl: Make no Response: " /* the port path follows */},
     {"HangUpReceive", "hangup", {"receive", "NEW", "--days", "thu"}, 4, "the line went away"},
+    {"HangUpClock", "hangup", {"clock"}, 4, "qm530ctl: No clock reply: the line went away."},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, ControlToolFaultTest, ::testing::ValuesIn(kFaults),
