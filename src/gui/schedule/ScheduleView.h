@@ -50,7 +50,9 @@ public:
     // Runs a cell change of the core on the view: a changed row is redrawn, a
     // text cell opens the in-place editor.
     void applyCellEdit(const CellEdit& edit);
-    ListColumn editColumn() const { return m_editColumn; }
+    // The column that Modify edits: the current cell's, which the arrow keys,
+    // a click and a right-click move.
+    ListColumn editColumn() const;
     const std::optional<CellEdit>& editCell() const { return m_editCell; }
 
     // --- The in-place editor ---
@@ -83,6 +85,7 @@ private:
     void endRowChange();
     void openInPlaceEditor();
     void storeInPlaceEditor();
+    void editCurrentCell();
 
     ListRows& m_rows;
     ScheduleListModel* m_model = nullptr;
