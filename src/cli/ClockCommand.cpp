@@ -29,6 +29,20 @@ QJsonObject clockJson(const std::string& weekday, const std::string& time) {
             {u"time"_s, QString::fromStdString(time)}};
 }
 
+// "+3 s", or "-93784 s (1 day 02:03:04 behind the PC)" once it is a minute or more.
+std::string offsetText(int seconds) {
+    std::string text = (seconds > 0 ? "+" : "") + std::to_string(seconds) + " s";
+    const int size = seconds < 0 ? -seconds : seconds;
+    if (size < 60)
+        return text;
+    const int days = size / kSecondsPerDay;
+    const ClockTime rest{size % kSecondsPerDay / 3600, size % 3600 / 60, size % 60};
+    text += " (";
+    if (days > 0)
+        text += std::to_string(days) + (days == 1 ? " day " : " days ");
+    return text + timeText(rest) + (seconds > 0 ? " ahead of" : " behind") + " the PC)";
+}
+
 // The exchange's own texts are "What: why"; the first part is the message.
 Failure failureOf(const std::string& text) {
     const auto colon = text.find(": ");
@@ -91,8 +105,7 @@ CommandReport ClockCommand::read() {
 
     CommandReport report;
     report.text = "Device clock: " + deviceDay + " " + deviceTime + "\nPC clock:     " + pcDay +
-                  " " + pcTime + "\nOffset:       " + (offset > 0 ? "+" : "") +
-                  std::to_string(offset) + " s\n";
+                  " " + pcTime + "\nOffset:       " + offsetText(offset) + "\n";
     report.json = {{u"port"_s, m_device.portPath()},
                    {u"device"_s, clockJson(deviceDay, deviceTime)},
                    {u"pc"_s, clockJson(pcDay, pcTime)},
