@@ -1,5 +1,7 @@
 #include "CommandReport.h"
 
+#include "TextConversions.h"
+
 #include <QJsonDocument>
 
 #include <cstdio>
@@ -10,22 +12,18 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
 QJsonValue eventJson(const std::optional<ScheduleEvent>& event) {
     if (!event)
         return QJsonValue::Null;
     return QJsonObject{
-        {u"time"_s, text(event->Time).trimmed()},
-        {u"melodyVoice"_s, text(event->MelodyVoice)},
-        {u"selection"_s, text(event->Selection)},
-        {u"ac"_s, text(event->AC)},
-        {u"ch1"_s, text(event->ch1)},
-        {u"ch2"_s, text(event->ch2)},
-        {u"ch3"_s, text(event->ch3)},
-        {u"ch4"_s, text(event->ch4)},
+        {u"time"_s, fromUtf8(event->Time).trimmed()},
+        {u"melodyVoice"_s, fromUtf8(event->MelodyVoice)},
+        {u"selection"_s, fromUtf8(event->Selection)},
+        {u"ac"_s, fromUtf8(event->AC)},
+        {u"ch1"_s, fromUtf8(event->ch1)},
+        {u"ch2"_s, fromUtf8(event->ch2)},
+        {u"ch3"_s, fromUtf8(event->ch3)},
+        {u"ch4"_s, fromUtf8(event->ch4)},
     };
 }
 
@@ -63,8 +61,8 @@ int printReport(const CommandReport& report, const char* command, bool json) {
         object.insert(u"exit"_s, exitCode(report.status));
         object.insert(u"status"_s, QString::fromLatin1(statusName(report.status)));
         if (report.failure) {
-            object.insert(u"message"_s, text(report.failure->message));
-            object.insert(u"reason"_s, text(report.failure->reason));
+            object.insert(u"message"_s, fromUtf8(report.failure->message));
+            object.insert(u"reason"_s, fromUtf8(report.failure->reason));
         }
         std::fputs(QJsonDocument(object).toJson(QJsonDocument::Indented).constData(), stdout);
     } else if (!report.text.empty()) {
@@ -99,8 +97,8 @@ QJsonArray differencesJson(const std::vector<WeekdayDifferences>& compared) {
     for (const WeekdayDifferences& weekday : compared) {
         for (const MinuteDifference& minute : weekday.minutes) {
             differences.append(QJsonObject{
-                {u"weekday"_s, text(std::string(weekdayName(weekday.day)))},
-                {u"time"_s, text(minuteText(minute.minute))},
+                {u"weekday"_s, fromUtf8(std::string(weekdayName(weekday.day)))},
+                {u"time"_s, fromUtf8(minuteText(minute.minute))},
                 {u"file"_s, eventJson(minute.intended)},
                 {u"device"_s, eventJson(minute.held)},
             });
@@ -120,7 +118,7 @@ bool anyDifference(const std::vector<WeekdayDifferences>& compared) {
 QJsonArray weekdaysJson(const std::vector<Weekday>& days) {
     QJsonArray names;
     for (Weekday day : days)
-        names.append(text(std::string(weekdayName(day))));
+        names.append(fromUtf8(std::string(weekdayName(day))));
     return names;
 }
 

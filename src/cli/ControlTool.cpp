@@ -7,6 +7,7 @@
 #include "ProgressReporter.h"
 #include "ScheduleCommands.h"
 #include "ScheduleFileStore.h"
+#include "TextConversions.h"
 #include "settings/AppSettings.h"
 
 #include <QFile>
@@ -52,8 +53,7 @@ bool askOnTerminal(const std::string& question) {
 }
 
 CommandReport runCommand(const Request& request, const AppSettings& settings) {
-    const QString port = request.port ? QFile::decodeName(QByteArray::fromStdString(*request.port))
-                                      : settings.serialDevicePath(1);
+    const QString port = request.port ? fromPath(*request.port) : settings.serialDevicePath(1);
     if (request.command == Command::Ports)
         return listPorts(port);
 

@@ -1,5 +1,6 @@
 #include "ScheduleCommands.h"
 
+#include "TextConversions.h"
 #include "storage/BackupFileName.h"
 
 #include <QDateTime>
@@ -14,14 +15,6 @@ namespace qm530::cli {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QString text(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-QString qPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
 
 int eventCount(const WeekTables& tables, Weekday day) {
     return tables.weekday(day).count();
@@ -51,7 +44,7 @@ CommandReport ScheduleCommands::send(const Request& request) {
     CommandReport report;
     report.text = "Downloading complete: " + weekdayListText(request.days) + " of " + request.file +
                   " sent to " + m_device.portPath().toStdString() + ".\n";
-    report.json = {{u"file"_s, text(request.file)},
+    report.json = {{u"file"_s, fromPath(request.file)},
                    {u"port"_s, m_device.portPath()},
                    {u"sent"_s, weekdaysJson(request.days)}};
     if (!request.verify)
@@ -74,7 +67,7 @@ CommandReport ScheduleCommands::send(const Request& request) {
 }
 
 std::string ScheduleCommands::receiveTarget(const std::string& given) const {
-    const QFileInfo info(qPath(given));
+    const QFileInfo info(fromPath(given));
     if (!info.isDir())
         return given;
     const QDateTime now = QDateTime::currentDateTime();
@@ -85,12 +78,12 @@ std::string ScheduleCommands::receiveTarget(const std::string& given) const {
         const QFileInfo file(folder.filePath(QString::fromStdString(candidate)));
         return file.exists() || file.isSymLink();
     });
-    return QFile::encodeName(folder.filePath(QString::fromStdString(name))).toStdString();
+    return toPath(folder.filePath(QString::fromStdString(name)));
 }
 
 CommandReport ScheduleCommands::receive(const Request& request) {
     const std::string target = receiveTarget(request.file);
-    const QFileInfo existing(qPath(target));
+    const QFileInfo existing(fromPath(target));
     const bool replacing = existing.exists() || existing.isSymLink();
     if (replacing && !request.force)
         return CommandReport::failed(
@@ -116,13 +109,13 @@ CommandReport ScheduleCommands::receive(const Request& request) {
     std::string counts;
     for (Weekday day : request.days) {
         const int count = eventCount(state.tables, day);
-        events.insert(text(std::string(weekdayName(day))), count);
+        events.insert(fromUtf8(std::string(weekdayName(day))), count);
         counts += "  " + std::string(weekdayName(day)) + ": " + std::to_string(count) +
                   (count == 1 ? " event\n" : " events\n");
     }
     report.text = "Uploading complete: " + weekdayListText(request.days) + " written to " + target +
                   (replacing ? " (rows replaced).\n" : " (new file).\n") + counts;
-    report.json = {{u"file"_s, text(target)},
+    report.json = {{u"file"_s, fromPath(target)},
                    {u"port"_s, m_device.portPath()},
                    {u"received"_s, weekdaysJson(request.days)},
                    {u"events"_s, events},
@@ -149,7 +142,7 @@ CommandReport ScheduleCommands::diff(const Request& request) {
             weekdayListText(request.days) + ": the device holds what " + request.file + " holds.\n";
     else
         report.text += verificationSummary(differences) + "\n";
-    report.json = {{u"file"_s, text(request.file)},
+    report.json = {{u"file"_s, fromPath(request.file)},
                    {u"port"_s, m_device.portPath()},
                    {u"compared"_s, weekdaysJson(request.days)},
                    {u"equal"_s, !different},

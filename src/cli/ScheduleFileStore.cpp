@@ -1,5 +1,6 @@
 #include "ScheduleFileStore.h"
 
+#include "TextConversions.h"
 #include "schedule/TableListSync.h"
 #include "storage/SchedulePath.h"
 
@@ -26,13 +27,9 @@ Failure fileFailure(const std::string& message, const std::string& reason) {
     return Failure{ExitStatus::FileError, message, reason};
 }
 
-QString qPath(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // The data source names a folder and a file: a relative path has no folder.
 std::string absolutePath(const std::string& path) {
-    return QFile::encodeName(QFileInfo(qPath(path)).absoluteFilePath()).toStdString();
+    return toPath(QFileInfo(fromPath(path)).absoluteFilePath());
 }
 
 } // namespace
@@ -48,14 +45,14 @@ QString ScheduleFileStore::findTemplateDirectory() {
 
 ScheduleFileStore::ScheduleFileStore(const QString& templateDirectory, const std::string& driver)
     : m_templateDirectory(templateDirectory)
-    , m_files(QFile::encodeName(templateDirectory).toStdString(), driver) {}
+    , m_files(toPath(templateDirectory), driver) {}
 
 ScheduleFileStore::~ScheduleFileStore() {
     m_files.removeDataSource();
 }
 
 ScheduleFileStore::Loaded ScheduleFileStore::load(const std::string& path) {
-    const QFileInfo file(qPath(path));
+    const QFileInfo file(fromPath(path));
     if (!file.exists())
         return fileFailure("DB Loading Error !", path + " does not exist.");
     if (!file.isFile())
@@ -92,7 +89,7 @@ std::optional<Failure> ScheduleFileStore::save(ScheduleState& state, const std::
 }
 
 std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
-    const QFileInfo target(qPath(path));
+    const QFileInfo target(fromPath(path));
     if (target.exists() || target.isSymLink())
         return fileFailure("The schedule was not saved",
                            path + " exists already; use --force to replace its rows.");
@@ -106,7 +103,7 @@ std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const s
                            "cannot write in " + target.absolutePath().toStdString() + ": " +
                                work.errorString().toStdString());
     const QString staged = work.filePath(target.fileName());
-    if (auto failed = save(state, QFile::encodeName(staged).toStdString(), path))
+    if (auto failed = save(state, toPath(staged), path))
         return failed;
     // rename() refuses to replace a file that appeared meanwhile.
     if (!QFile::rename(staged, target.absoluteFilePath()))
