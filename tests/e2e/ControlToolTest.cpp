@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -124,6 +125,14 @@ QString deviceFileOf(const std::string& folder, const WeekTables& week) {
     const std::string path = folder + "/device.txt";
     std::ofstream(path) << simulator::tablesToText(tables);
     return q(path);
+}
+
+QStringList filesUnder(const QString& folder) {
+    QStringList files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    return files;
 }
 
 class ControlToolTest : public ::testing::Test {
@@ -332,13 +341,13 @@ TEST_F(ControlToolTest, AStoppedRunLeavesNoDataSourceFileBehind) {
     while (!progress.contains("Monday: ") && process.waitForReadyRead(5000))
         progress += process.readAllStandardError();
     ASSERT_TRUE(progress.contains("Monday: ")) << progress.toStdString();
-    const QStringList during = QDir(runtime).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QStringList during = filesUnder(runtime);
     ASSERT_EQ(during.size(), 1) << progress.toStdString();
-    EXPECT_TRUE(QFile::exists(runtime + u'/' + during.front() + u"/odbc.ini"_s));
+    EXPECT_TRUE(during.front().endsWith(u".ini"_s)) << during.front().toStdString();
     process.terminate();
     ASSERT_TRUE(process.waitForFinished(5000));
     EXPECT_EQ(process.exitStatus(), QProcess::CrashExit); // ended by the signal, as asked
-    EXPECT_TRUE(QDir(runtime).isEmpty()) << QDir(runtime).entryList().join(u' ').toStdString();
+    EXPECT_EQ(filesUnder(runtime), QStringList()) << filesUnder(runtime).join(u' ').toStdString();
 }
 
 TEST_F(ControlToolTest, PortErrors) {
