@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -19,7 +20,9 @@ class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
 class ScheduleView;
+struct MergeReport;
 struct ScheduleState;
+struct WeekSnapshot;
 struct UserMessage;
 
 // Runs the program's commands on the schedule: it owns the week, the clip,
@@ -74,16 +77,26 @@ public:
     // A click on a column header.
     void rebuildByTime();
     void chooseBaudrate(SerialSpeed::Choice choice);
+    void undo();
+    void redo();
 
 Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
     // check marks.
     void stateChanged();
-    // A short word for the status bar (for example what Time setting sent).
+    // One line for the status bar that stops nobody: what Time setting sent,
+    // what a rebuild, paste or Auto Setup merged or removed, why a typed entry
+    // was refused (an empty text takes that back).
     void statusMessage(const QString& text);
 
 private:
     void showMessage(const std::optional<UserMessage>& message);
+    // Runs a user action on the week and keeps it in the history when it
+    // changed anything.
+    void recordChange(const QString& what, const std::function<void()>& action);
+    // The week as the history step left it, shown in the list.
+    void showSnapshot(const WeekSnapshot& snapshot);
+    void reportMerges(const MergeReport& report);
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;
