@@ -18,8 +18,11 @@ namespace {
 
 std::string joined(const std::vector<UserMessage>& messages) {
     std::string text;
-    for (const UserMessage& message : messages)
+    for (const UserMessage& message : messages) {
         text += (text.empty() ? "" : " ") + message.text;
+        if (!message.detail.empty())
+            text += " (" + message.detail + ")";
+    }
     return text;
 }
 
@@ -45,10 +48,10 @@ QString ScheduleFileStore::findTemplateDirectory() {
 
 ScheduleFileStore::ScheduleFileStore(const QString& templateDirectory, const std::string& driver)
     : m_templateDirectory(templateDirectory)
-    , m_files(toPath(templateDirectory), driver) {}
+    , m_store(driver) {}
 
 ScheduleFileStore::~ScheduleFileStore() {
-    m_files.removeDataSource();
+    m_session.end();
 }
 
 ScheduleFileStore::Loaded ScheduleFileStore::load(const std::string& path) {
@@ -58,7 +61,7 @@ ScheduleFileStore::Loaded ScheduleFileStore::load(const std::string& path) {
     if (!file.isFile())
         return fileFailure("DB Loading Error !", path + " is not a file.");
     auto state = std::make_unique<ScheduleState>();
-    const FileCommandOutcome outcome = m_files.open(*state, {absolutePath(path)});
+    const FileCommandOutcome outcome = m_session.open(*state, {absolutePath(path)});
     if (!outcome.messages.empty() || !outcome.reload)
         return fileFailure("DB Loading Error !", path + ": " + joined(outcome.messages));
     return state;
@@ -70,10 +73,10 @@ ScheduleFileStore::Loaded ScheduleFileStore::loadTemplate() {
                            "the template default.mdb is neither beside the program nor in "
                            "../share/qm530.");
     auto state = std::make_unique<ScheduleState>();
-    const FileCommandOutcome outcome = m_files.newSchedule(*state);
+    const FileCommandOutcome outcome = m_session.newSchedule(*state);
     if (!outcome.messages.empty() || !outcome.reload)
         return fileFailure("DB Loading Error !",
-                           m_files.templatePath() + ": " + joined(outcome.messages));
+                           m_session.templatePath() + ": " + joined(outcome.messages));
     return state;
 }
 
@@ -81,7 +84,9 @@ std::optional<Failure> ScheduleFileStore::save(ScheduleState& state, const std::
                                                const std::string& shownPath) {
     // Save writes the list into the weekday it shows: let it show that weekday.
     reloadShownWeekday(state.tables, state.list);
-    const FileCommandOutcome outcome = m_files.save(state, path);
+    // --force, or a new name: nothing to ask about.
+    const FileCommandOutcome outcome =
+        m_session.save(state, path, ScheduleFileSession::Overwrite::Confirmed);
     if (!outcome.messages.empty() || !outcome.reload)
         return fileFailure("The schedule was not saved",
                            shownPath + ": " + joined(outcome.messages));
@@ -95,8 +100,12 @@ std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const s
                            path + " exists already; use --force to replace its rows.");
     // The final name must be one the data source can hold, or the rename
     // would bring a file in that the window cannot open.
-    if (const auto reason = splitSchedulePath(absolutePath(path)).unsafeReason())
+    const DataSourceEntry entry = splitSchedulePath(absolutePath(path));
+    if (const auto reason = entry.unsafeReason())
         return fileFailure("The schedule was not saved", *reason);
+    if (const StoreResult checked = m_store.checkPath(entry); !checked)
+        return fileFailure("The schedule was not saved",
+                           path + ": " + describeStoreFailure(checked));
     QTemporaryDir work(target.absoluteDir().filePath(u".qm530ctl-XXXXXX"_s));
     if (!work.isValid())
         return fileFailure("The schedule was not saved",

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ExitStatus.h"
+#include "TextConversions.h"
 #include "editing/ScheduleState.h"
-#include "odbc/ScheduleFiles.h"
+#include "odbc/OdbcScheduleStore.h"
+#include "storage/ScheduleFileSession.h"
 
 #include <QString>
 
@@ -45,7 +47,8 @@ private:
                                 const std::string& shownPath);
 
     QString m_templateDirectory;
-    ScheduleFiles m_files;
+    OdbcScheduleStore m_store;
+    ScheduleFileSession m_session{m_store, toPath(m_templateDirectory)};
 };
 
 } // namespace qm530::cli

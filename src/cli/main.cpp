@@ -1,22 +1,22 @@
 // qm530ctl: the QM-530 from a terminal, a script or cron; no display needed.
 #include "ControlTool.h"
-#include "PrivateOdbcIni.h"
+#include "StopSignals.h"
+#include "odbc/PrivateOdbcIni.h"
 
 #include <QCoreApplication>
-#include <QFile>
 
 #include <cstdio>
 
 int main(int argc, char** argv) {
-    // Before the first ODBC call: the user's odbc.ini is never touched.
-    qm530::cli::PrivateOdbcIni odbcIni;
+    // Before the first ODBC call: the data source lives in a file of this run's
+    // own, so the user's odbc.ini and an open window are never touched.
+    const qm530::PrivateOdbcIni odbcIni;
     QCoreApplication application(argc, argv);
-    if (!odbcIni.isValid()) {
-        std::fputs("qm530ctl: DB Loading Error !: no private folder for the ODBC data source.\n",
-                   stderr);
+    if (!odbcIni.ok()) {
+        std::fprintf(stderr, "qm530ctl: DB Loading Error !: %s\n", odbcIni.error().c_str());
         return 5;
     }
-    odbcIni.removeOnStopSignals();
+    qm530::cli::removeFileOnStopSignals(odbcIni.path());
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);
