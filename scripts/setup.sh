@@ -10,6 +10,7 @@ packages=(
   libqt6sql6-odbc libqt6sql6-sqlite
   unixodbc unixodbc-dev libsqliteodbc sqlite3
   socat xvfb xauth poppler-utils imagemagick
+  dpkg-dev desktop-file-utils xdotool openbox x11-utils
   fonts-liberation2 fonts-dejavu-core
   libx11-dev
 )

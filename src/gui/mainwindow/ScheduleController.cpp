@@ -10,6 +10,7 @@
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
 #include "files/ScheduleFileCommands.h"
+#include "files/TemplateDirectory.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "mainwindow/WeekChangeCommand.h"
@@ -21,6 +22,7 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -154,23 +156,67 @@ ScheduleFileCommands& ScheduleController::fileCommands() {
             m_document.markSaved();
         };
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
-            *m_state, QCoreApplication::applicationDirPath(), m_settings.odbcDriver(), m_messages,
-            std::move(hooks), m_dialogParent);
+            *m_state, templateDirectoryFor(QCoreApplication::applicationDirPath()), m_settings,
+            m_messages, std::move(hooks), m_dialogParent);
     }
     return *m_fileCommands;
 }
 
+bool ScheduleController::settleUnsavedChanges() {
+    if (!m_document.isModified())
+        return true;
+    const UserMessage question{
+        .text = QString(u"Save changes to "_s + m_document.title() + u"?"_s).toStdString(),
+        .title = {},
+        .icon = UserMessage::Icon::Warning};
+    switch (m_messages.askToSave(question, m_dialogParent)) {
+    case MessageBoxes::SaveChoice::Save:
+        return fileSave() && !m_document.isModified();
+    case MessageBoxes::SaveChoice::Discard:
+        return true;
+    case MessageBoxes::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void ScheduleController::fileNew() {
+    if (!settleUnsavedChanges())
+        return;
     fileCommands().fileNew();
     m_view->setFont(ScheduleView::listFont());
 }
 
 void ScheduleController::fileOpen() {
+    if (!settleUnsavedChanges())
+        return;
     fileCommands().fileOpen();
 }
 
-void ScheduleController::fileSave() {
-    fileCommands().fileSave();
+void ScheduleController::openFile(const QString& path) {
+    if (settleUnsavedChanges())
+        fileCommands().openFile(path);
+}
+
+void ScheduleController::openRecentFile(const QString& path) {
+    if (!settleUnsavedChanges())
+        return;
+    if (!QFileInfo::exists(path)) {
+        m_settings.removeRecentFile(path);
+        m_messages.show({.text = QString(QFileInfo(path).fileName() +
+                                         u" cannot be found. It was removed from the list of "
+                                         u"recent files."_s)
+                                     .toStdString(),
+                         .title = {},
+                         .icon = UserMessage::Icon::Warning},
+                        m_dialogParent);
+        return;
+    }
+    fileCommands().openFile(path);
+}
+
+bool ScheduleController::fileSave() {
+    return fileCommands().fileSave();
 }
 
 void ScheduleController::filePrint() {

@@ -56,10 +56,18 @@ public:
     // Closes the editor, loads the current weekday's table into the list and shows it.
     void reloadShownWeekday();
 
+    // Before the week is replaced or the program ends: asks whether unsaved
+    // changes are saved first. False when the user cancelled or the save failed.
+    bool settleUnsavedChanges();
+
     // --- Commands ---
     void fileNew();
     void fileOpen();
-    void fileSave();
+    // A file named on the command line.
+    void openFile(const QString& path);
+    // A file of the recent-file list; one that is gone leaves the list.
+    void openRecentFile(const QString& path);
+    bool fileSave();
     void filePrint();
     void filePrintSetup();
     void autoSet();
