@@ -1,5 +1,8 @@
 #include "PortList.h"
 
+#include "TextConversions.h"
+#include "port/PortOrder.h"
+
 #include <QSerialPortInfo>
 
 namespace qm530::cli {
@@ -7,23 +10,31 @@ namespace qm530::cli {
 using namespace Qt::Literals::StringLiterals;
 
 CommandReport listPorts(const QString& defaultPort) {
-    CommandReport report;
-    QJsonArray ports;
-    QString lines;
+    // In the window's order: USB adapters first, then by path.
+    std::vector<PortCandidate> found;
     for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
-        ports.append(QJsonObject{{u"name"_s, port.portName()},
-                                 {u"path"_s, port.systemLocation()},
-                                 {u"description"_s, port.description()},
-                                 {u"manufacturer"_s, port.manufacturer()}});
-        QString line = port.systemLocation();
         QStringList details;
         for (const QString& detail : {port.description(), port.manufacturer()}) {
             if (!detail.isEmpty())
                 details.append(detail);
         }
-        if (!details.isEmpty())
-            line += u"  ("_s + details.join(u", "_s) + u")"_s;
-        if (port.systemLocation() == defaultPort)
+        found.push_back({toPath(port.systemLocation()), details.join(u", "_s).toStdString(),
+                         port.hasVendorIdentifier()});
+    }
+    orderPortsForChoice(found);
+
+    CommandReport report;
+    QJsonArray ports;
+    QString lines;
+    for (const PortCandidate& port : found) {
+        const QString path = fromPath(port.path);
+        const QString description = fromUtf8(port.description);
+        ports.append(
+            QJsonObject{{u"path"_s, path}, {u"description"_s, description}, {u"usb"_s, port.usb}});
+        QString line = path;
+        if (!description.isEmpty())
+            line += u"  ("_s + description + u")"_s;
+        if (path == defaultPort)
             line += u"  [default]"_s;
         lines += line + u'\n';
     }

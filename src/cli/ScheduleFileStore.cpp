@@ -3,6 +3,7 @@
 #include "TextConversions.h"
 #include "schedule/TableListSync.h"
 #include "storage/SchedulePath.h"
+#include "storage/TemplateLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,12 +39,9 @@ std::string absolutePath(const std::string& path) {
 } // namespace
 
 QString ScheduleFileStore::findTemplateDirectory() {
-    const QDir program(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {program.path(), program.filePath(u"../share/qm530"_s)}) {
-        if (QFileInfo(QDir(candidate).filePath(QString::fromLatin1(kTemplateFileName))).isFile())
-            return QDir::cleanPath(candidate);
-    }
-    return {};
+    return fromPath(templateDirectory(
+        toPath(QCoreApplication::applicationDirPath()),
+        [](const std::string& path) { return QFileInfo(fromPath(path)).isFile(); }));
 }
 
 ScheduleFileStore::ScheduleFileStore(const QString& templateDirectory, const std::string& driver)
@@ -68,10 +66,10 @@ ScheduleFileStore::Loaded ScheduleFileStore::load(const std::string& path) {
 }
 
 ScheduleFileStore::Loaded ScheduleFileStore::loadTemplate() {
-    if (m_templateDirectory.isEmpty())
+    if (!QFileInfo(fromPath(m_session.templatePath())).isFile())
         return fileFailure("DB Loading Error !",
                            "the template default.mdb is neither beside the program nor in "
-                           "../share/qm530.");
+                           "../share/qm530 from it.");
     auto state = std::make_unique<ScheduleState>();
     const FileCommandOutcome outcome = m_session.newSchedule(*state);
     if (!outcome.messages.empty() || !outcome.reload)

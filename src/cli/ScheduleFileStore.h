@@ -23,8 +23,8 @@ class ScheduleFileStore final {
 public:
     using Loaded = std::variant<std::unique_ptr<ScheduleState>, Failure>;
 
-    // The folder that holds the template "default.mdb": beside the program,
-    // else ../share/qm530 from it (an installed tree). Empty when neither has it.
+    // The folder that holds the template "default.mdb", where the window looks
+    // for it: beside the program, else ../share/qm530 from it (an installed tree).
     static QString findTemplateDirectory();
 
     ScheduleFileStore(const QString& templateDirectory, const std::string& driver);
