@@ -1,6 +1,7 @@
 #include "files/ScheduleFileCommands.h"
 
 #include "settings/AppSettings.h"
+#include "storage/AccessDatabaseFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,18 @@ namespace qm530 {
 namespace {
 std::string localPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// A Microsoft Access file cannot go through the SQLite driver: say how to convert it.
+std::optional<UserMessage> accessFileProblem(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray start = file.read(static_cast<qint64>(kAccessHeaderSize));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(start.constData());
+    if (!isAccessDatabaseHeader({bytes, static_cast<std::size_t>(start.size())}))
+        return std::nullopt;
+    return accessDatabaseMessage(QFileInfo(path).fileName().toStdString());
 }
 
 // A file that another program holds is waited for briefly; the cursor says so.
@@ -76,6 +89,12 @@ bool ScheduleFileCommands::openFile(const QString& path) {
 bool ScheduleFileCommands::open(const QStringList& chosen) {
     if (chosen.isEmpty())
         return false;
+    for (const QString& path : chosen) {
+        if (const std::optional<UserMessage> problem = accessFileProblem(path)) {
+            m_messages.show(*problem, m_parent);
+            return false;
+        }
+    }
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(chosen.size()));
     for (const QString& path : chosen)

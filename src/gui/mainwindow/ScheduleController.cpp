@@ -14,6 +14,7 @@
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "mainwindow/WeekChangeCommand.h"
+#include "port/SystemPorts.h"
 #include "print/PrintMessages.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
@@ -25,6 +26,10 @@
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+} // namespace
 
 namespace qm530 {
 
@@ -112,8 +117,11 @@ void ScheduleController::showMessage(const std::optional<UserMessage>& message) 
 }
 
 void ScheduleController::reportMerges(const MergeReport& report) {
-    if (const std::string text = mergeNotice(report); !text.empty())
-        Q_EMIT statusMessage(QString::fromStdString(text));
+    const std::string text = mergeNotice(report);
+    if (text.empty())
+        return;
+    // The step that merged is the last one in the history: one key takes it back.
+    Q_EMIT statusMessage(QString::fromStdString(text) + kUndoHint);
 }
 
 // ---------------------------------------------------------------- start-up and reload
@@ -250,6 +258,13 @@ void ScheduleController::timeSetting() {
     TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, m_dialogParent);
     connect(&dialog, &TimeSettingDialog::statusMessage, this, &ScheduleController::statusMessage);
     dialog.exec();
+    hintAtThePort();
+}
+
+void ScheduleController::hintAtThePort() {
+    const QString hint = devicePathHint(m_settings.serialDevicePath(1));
+    if (!hint.isEmpty())
+        Q_EMIT statusMessage(hint);
 }
 
 void ScheduleController::download() {
@@ -257,6 +272,7 @@ void ScheduleController::download() {
     DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
                           m_dialogParent);
     dialog.exec();
+    hintAtThePort();
 }
 
 void ScheduleController::upload() {
@@ -271,6 +287,7 @@ void ScheduleController::upload() {
         if (dialog.replacedAnyWeekday())
             reloadShownWeekday();
     });
+    hintAtThePort();
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {

@@ -105,6 +105,8 @@ private:
     // The week as the history step left it, shown in the list.
     void showSnapshot(const WeekSnapshot& snapshot);
     void reportMerges(const MergeReport& report);
+    // After a device dialog: a port setting that names no serial port says so.
+    void hintAtThePort();
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;

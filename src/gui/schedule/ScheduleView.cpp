@@ -131,15 +131,15 @@ ListColumn ScheduleView::editColumn() const {
     return current.isValid() ? static_cast<ListColumn>(current.column()) : m_editColumn;
 }
 
-// Enter on the current cell does what a double-click on it does.
-void ScheduleView::editCurrentCell() {
-    const QModelIndex current = currentIndex();
-    if (!current.isValid())
+// A double-click on a cell, or Enter on the current one: a fixed-value cell
+// takes its next value, a text cell opens the in-place editor.
+void ScheduleView::editCellAt(const QModelIndex& index) {
+    if (!index.isValid())
         return;
     std::optional<CellEdit> edit;
     m_recordEdit(u"Edit"_s, [&] {
-        edit = doubleClickCell(m_rows, selectedRows(), current.row(),
-                               static_cast<ListColumn>(current.column()));
+        edit = doubleClickCell(m_rows, selectedRows(), index.row(),
+                               static_cast<ListColumn>(index.column()));
     });
     if (edit)
         applyCellEdit(*edit);
@@ -238,16 +238,7 @@ void ScheduleView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     closeInPlaceEditor();
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid())
-        return;
-    std::optional<CellEdit> edit;
-    m_recordEdit(u"Edit"_s, [&] {
-        edit = doubleClickCell(m_rows, selectedRows(), index.row(),
-                               static_cast<ListColumn>(index.column()));
-    });
-    if (edit)
-        applyCellEdit(*edit);
+    editCellAt(indexAt(event->position().toPoint()));
 }
 
 void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
@@ -267,7 +258,7 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
 void ScheduleView::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
-        editCurrentCell();
+        editCellAt(currentIndex());
         return;
     }
     QTableView::keyPressEvent(event);

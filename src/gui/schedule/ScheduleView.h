@@ -100,7 +100,7 @@ private:
     // Makes the row step rows away from the edited one current and selected,
     // as an arrow key of the list would; the first and last rows stop it.
     void moveCurrentRow(int step);
-    void editCurrentCell();
+    void editCellAt(const QModelIndex& index);
 
     ListRows& m_rows;
     ScheduleListModel* m_model = nullptr;

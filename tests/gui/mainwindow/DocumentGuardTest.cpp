@@ -179,6 +179,23 @@ private Q_SLOTS:
                  u"named.mdb -   QM-530 (Program Timer)"_s);
     }
 
+    void anAccessFileIsRecognisedAndTheWeekStays() {
+        const QString access = m_dir.filePath(u"old.mdb"_s);
+        QFile file(access);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x00\x01\x00\x00Standard Jet DB\x00", 20) + QByteArray(2028, '\0'));
+        file.close();
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kThreeEvents);
+        window.fileChooser().filesToOpen = {access};
+        window.press(Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(window.shownMessages().size(), std::size_t{1});
+        QVERIFY2(window.shownMessages().front().text.find("mdb-export") != std::string::npos ||
+                     window.shownMessages().front().text.find("onvert") != std::string::npos,
+                 window.shownMessages().front().text.c_str());
+        QCOMPARE(window.rowCount(), 3);
+    }
+
     void aFileThatCannotBeOpenedLeavesTheTemplateWeek() {
         RecordingMessageBoxes messages;
         AppSettings settings(m_dir.filePath(u"settings-missing.ini"_s));

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void accelerators();
     void f1OpensTheHelp();
     void f3OpensAutoSetup();
+    void deviceDialogsHintAtAPortThatIsNoPort();
     void acceleratorsStayInTheMainWindow();
     void menuBarItems_data();
     void menuBarItems();
@@ -147,6 +148,20 @@ void MainWindowTest::f1OpensTheHelp() {
     }
     QVERIFY(help != nullptr);
     QVERIFY(help != &window.mainWindow());
+}
+
+void MainWindowTest::deviceDialogsHintAtAPortThatIsNoPort() {
+    MainWindowHarness window;
+    QTemporaryDir dir;
+    window.settings().setSerialDevicePath(1, dir.filePath(u"no-such-tty"_s));
+    qunsetenv("QM530_COM1");
+    QSignalSpy status(&window.controller(), &ScheduleController::statusMessage);
+    ModalDialogCloser closer;
+    window.press(Qt::Key_F4);
+    QCOMPARE(closer.closed, QStringList{u"qm530::DownloadDialog"_s});
+    QVERIFY(!status.isEmpty());
+    QVERIFY2(status.constLast().at(0).toString().contains(u"Port..."_s),
+             qPrintable(status.constLast().at(0).toString()));
 }
 
 void MainWindowTest::f3OpensAutoSetup() {

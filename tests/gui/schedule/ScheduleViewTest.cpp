@@ -315,9 +315,16 @@ void ScheduleViewTest::mergeNotices() {
     } else {
         clickHeader(window, ListColumn::Time);
     }
-    QCOMPARE(window.mainWindow().statusBar()->currentMessage(), notice);
+    QCOMPARE(window.mainWindow().statusBar()->currentMessage(),
+             notice.isEmpty() ? notice : notice + u" (Ctrl+Z undoes it)"_s);
     QCOMPARE(window.rowCount(), rowsAfter);
     QVERIFY(window.shownMessages().empty()); // a notice, never a box to click away
+    if (notice.isEmpty())
+        return;
+    // The notice's offer holds: the merge is taken back whole.
+    const int rowsBefore = int(pasteOnTuesday ? tuesday.size() : monday.size());
+    window.press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.rowCount(), rowsBefore);
 }
 
 void ScheduleViewTest::rowMarksShowTheReason_data() {
