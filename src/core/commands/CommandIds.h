@@ -26,6 +26,7 @@ enum class CommandId : int {
     Undo = 32840,     // Ctrl+Z
     Redo = 32841,     // Ctrl+Y, Ctrl+Shift+Z
     Port = 32842,     // Baudrate > Port...: the serial port of COM1
+    BackUpDevice = 32843,
 
     AppAbout = 57664,
     AppExit = 57665,

@@ -11,7 +11,7 @@ using Prompt = std::pair<CommandId, std::string_view>;
 
 // The program's own prompts, and the window library's standard texts for the
 // standard commands the program does not word itself.
-constexpr std::array<Prompt, 35> kPrompts{{
+constexpr std::array<Prompt, 36> kPrompts{{
     {CommandId::Insert, "Insert an Item."},
     {CommandId::Modify, "Modify an Item."},
     {CommandId::Delete, "Delete an Item"},
@@ -45,6 +45,7 @@ constexpr std::array<Prompt, 35> kPrompts{{
     {CommandId::Redo, "Redo the change that was undone"},
     {CommandId::HelpKey, "Show how to use the program"},
     {CommandId::Port, "Choose the serial port of the QM-530"},
+    {CommandId::BackUpDevice, "Read all seven weekdays of the QM-530 into a new schedule file"},
     {CommandId::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar"},
     {CommandId::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar"},
 }};

@@ -47,6 +47,8 @@ public:
     std::optional<DialogResult> result() const { return m_result; }
     // True once a weekday table was replaced: the view reloads even after Cancel.
     bool replacedAnyWeekday() const { return m_replaced; }
+    // Whether this weekday's table arrived whole and was replaced.
+    bool replaced(Weekday day) const;
 
 private:
     void startWeekday(Weekday day);
@@ -71,6 +73,7 @@ private:
     bool m_replyComplete = false;
     bool m_countingDown = false;
     bool m_replaced = false;
+    std::vector<Weekday> m_replacedWeekdays;
     bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
     char m_letter = 'B';
     int m_responseTicks = 0;

@@ -49,6 +49,8 @@ void buildMainMenu(QMenuBar& bar, CommandActions& actions) {
               {u"&Print...\tCtrl+P", FilePrint},
               {u"P&rint Setup...", FilePrintSetup},
               kSeparator,
+              {u"Back &up Device...", BackUpDevice},
+              kSeparator,
               {u"E&xit", AppExit}});
     addItems(*addMenu(bar, u"&Edit"), actions,
              {{u"&Undo\tCtrl+Z", Undo},

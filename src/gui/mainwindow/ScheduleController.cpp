@@ -1,6 +1,7 @@
 #include "mainwindow/ScheduleController.h"
 
 #include "autosetup/AutoSetupDialog.h"
+#include "device/DeviceBackup.h"
 #include "device/DownloadDialog.h"
 #include "device/TimeSettingDialog.h"
 #include "device/UploadDialog.h"
@@ -9,6 +10,7 @@
 #include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
+#include "exchange/WeekdayComparison.h"
 #include "files/ScheduleFileCommands.h"
 #include "files/TemplateDirectory.h"
 #include "mainwindow/CommandActions.h"
@@ -16,6 +18,7 @@
 #include "mainwindow/WeekChangeCommand.h"
 #include "port/SystemPorts.h"
 #include "print/PrintMessages.h"
+#include "protocol/DeviceMessages.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
 #include "schedule/TableListSync.h"
@@ -23,12 +26,31 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
 constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+
+// The boxes of a read-back: its own "Uploading complete" would only repeat
+// what the comparison says; every other message (a line error, no response)
+// still shows.
+class ReadBackMessages final : public qm530::MessageBoxes {
+public:
+    explicit ReadBackMessages(qm530::MessageBoxes& boxes)
+        : m_boxes(boxes) {}
+    void show(const qm530::UserMessage& message, QWidget* parent) override {
+        if (message != qm530::uploadingCompleteMessage())
+            m_boxes.show(message, parent);
+    }
+
+private:
+    qm530::MessageBoxes& m_boxes;
+};
+
 } // namespace
 
 namespace qm530 {
@@ -107,6 +129,7 @@ void ScheduleController::bindCommands(CommandActions& actions) {
     actions.bind(CommandId::TimeSetting, [this] { timeSetting(); });
     actions.bind(CommandId::Download, [this] { download(); });
     actions.bind(CommandId::Upload, [this] { upload(); });
+    actions.bind(CommandId::BackUpDevice, [this] { backUpDevice(); });
     actions.bind(CommandId::Baud9600, [this] { chooseBaudrate(SerialSpeed::Choice::Baud9600); });
     actions.bind(CommandId::Baud19200, [this] { chooseBaudrate(SerialSpeed::Choice::Baud19200); });
 }
@@ -269,10 +292,42 @@ void ScheduleController::hintAtThePort() {
 
 void ScheduleController::download() {
     commitList(m_state->list, m_state->tables);
-    DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
-                          m_dialogParent);
-    dialog.exec();
+    std::vector<Weekday> toVerify;
+    {
+        DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
+                              m_dialogParent);
+        dialog.exec();
+        if (dialog.completed() && dialog.verifyWanted())
+            toVerify = dialog.sentWeekdays();
+    } // the dialog closes its port: the read-back opens it again
     hintAtThePort();
+    if (!toVerify.empty())
+        verifyDownload(toVerify);
+}
+
+void ScheduleController::verifyDownload(const std::vector<Weekday>& sent) {
+    // Read into tables of their own: verifying never changes the week.
+    auto readBack = std::make_unique<WeekTables>();
+    ReadBackMessages messages(m_messages);
+    UploadDialog dialog(*readBack, m_state->speed.baudRate(), m_settings, messages, m_dialogParent);
+    dialog.setWindowTitle(u"Verify"_s);
+    dialog.readAtOnce(sent);
+    dialog.exec();
+    std::vector<WeekdayDifferences> compared;
+    for (const Weekday day : sent) {
+        if (!dialog.exchange().replaced(day))
+            return; // the read-back failed; its own message has said why
+        compared.push_back(
+            {day, compareWeekday(m_state->tables.weekday(day), readBack->weekday(day))});
+    }
+    const QString summary = QString::fromStdString(verificationSummary(compared));
+    const bool match = std::all_of(compared.begin(), compared.end(),
+                                   [](const WeekdayDifferences& d) { return d.minutes.empty(); });
+    m_messages.show({.text = summary.toStdString(),
+                     .title = {},
+                     .icon = match ? UserMessage::Icon::Information : UserMessage::Icon::Warning},
+                    m_dialogParent);
+    Q_EMIT statusMessage(summary.section(u'\n', 0, 0));
 }
 
 void ScheduleController::upload() {
@@ -288,6 +343,23 @@ void ScheduleController::upload() {
             reloadShownWeekday();
     });
     hintAtThePort();
+}
+
+void ScheduleController::backUpDevice() {
+    const QString start =
+        m_settings.backupFolder().isEmpty() ? QDir::homePath() : m_settings.backupFolder();
+    const QString folder = fileCommands().fileChooser().chooseFolder(m_dialogParent, start);
+    if (folder.isEmpty())
+        return;
+    m_settings.setBackupFolder(folder);
+    const DeviceBackup::Result result = DeviceBackup::run(
+        folder, m_settings.serialDevicePath(1), m_state->speed.baudRate(), m_dialogParent);
+    m_messages.show(
+        {.text = result.text.toStdString(),
+         .title = {},
+         .icon = result.made ? UserMessage::Icon::Information : UserMessage::Icon::Warning},
+        m_dialogParent);
+    Q_EMIT statusMessage(result.text);
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {

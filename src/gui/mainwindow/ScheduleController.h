@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -74,6 +75,8 @@ public:
     void timeSetting();
     void download();
     void upload();
+    // All seven weekdays of the device into a new file; the week here stays.
+    void backUpDevice();
     void showWeekday(Weekday day);
     void insertEvent();
     void modify();
@@ -107,6 +110,8 @@ private:
     void reportMerges(const MergeReport& report);
     // After a device dialog: a port setting that names no serial port says so.
     void hintAtThePort();
+    // Reads the weekdays just sent back from the device and says whether they match.
+    void verifyDownload(const std::vector<Weekday>& sent);
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;
