@@ -196,6 +196,8 @@ void MainWindowTest::menuBarItems_data() {
                                          u"&Print...\tCtrl+P=57607"_s,
                                          u"P&rint Setup...=57606"_s,
                                          u"---"_s,
+                                         u"Back &up Device...=32843"_s,
+                                         u"---"_s,
                                          u"E&xit=57665"_s};
     QTest::newRow("Edit") << u"&Edit"_s
                           << QStringList{u"&Undo\tCtrl+Z=32840"_s,
