@@ -10,6 +10,7 @@ packages=(
   libqt6sql6-odbc libqt6sql6-sqlite
   unixodbc unixodbc-dev libsqliteodbc sqlite3
   socat xvfb xauth poppler-utils imagemagick
+  cups cups-client cups-bsd printer-driver-cups-pdf
   fonts-liberation2 fonts-dejavu-core
   libx11-dev
 )
