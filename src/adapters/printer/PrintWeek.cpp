@@ -22,13 +22,14 @@ void drawChartPage(QPrinter& printer, QPainter& painter, const WeekMarks& marks,
     const qreal scale = printer.resolution() / kUnitsPerInch;
     painter.scale(scale, scale);
     const QRectF page(0, 0, printer.width() / scale, printer.height() / scale);
+    // Pixel sizes: point sizes would be scaled by the printer's resolution twice.
     QFont font(u"DejaVu Sans"_s);
-    font.setPointSizeF(8);
+    font.setPixelSize(11);
     painter.setFont(font);
 
     const QRectF title = page.adjusted(0, 0, 0, -(page.height() - 24));
     QFont titleFont = font;
-    titleFont.setPointSizeF(12);
+    titleFont.setPixelSize(16);
     titleFont.setBold(true);
     painter.setFont(titleFont);
     painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, u"QM-530 week schedule"_s);
