@@ -45,6 +45,25 @@ void WeekChartPainter::paintGrid(QPainter& painter, const QRectF& chart, const O
                                  Weekday shown) const {
     const QRectF plot = plotArea(chart);
     const QFontMetricsF metrics(painter.font(), painter.device());
+    // Hour lines and their labels.
+    const qreal hourHeight = 60 * scale.minuteHeight();
+    const int step = hourStep(hourHeight, metrics.height());
+    painter.save();
+    painter.setClipRect(chart.adjusted(0, kHeaderHeight - metrics.height() / 2, 0, 0));
+    for (int hour = 0; hour <= 24; hour += step) {
+        const qreal y = scale.yOfMinute(hour * 60);
+        if (y < plot.top() - 1 || y > plot.bottom() + 1)
+            continue;
+        painter.setPen(QColor(0xe0, 0xe0, 0xe0));
+        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        if (hour == 24)
+            continue;
+        painter.setPen(Qt::black);
+        painter.drawText(
+            QRectF(chart.left(), y - metrics.height() / 2, kAxisWidth - 4, metrics.height()),
+            Qt::AlignRight | Qt::AlignVCenter, hourText(hour));
+    }
+    painter.restore();
     // Column headers; the shown weekday's is shaded.
     for (const Weekday day : kAllWeekdays) {
         const QRectF header(scale.columnLeft(day), chart.top(), scale.columnWidth(), kHeaderHeight);
@@ -58,23 +77,6 @@ void WeekChartPainter::paintGrid(QPainter& painter, const QRectF& chart, const O
             painter.drawLine(QPointF(header.left(), chart.top()),
                              QPointF(header.left(), plot.bottom()));
     }
-    // Hour lines and their labels.
-    const qreal hourHeight = 60 * scale.minuteHeight();
-    const int step = hourStep(hourHeight, metrics.height());
-    painter.save();
-    painter.setClipRect(chart.adjusted(0, kHeaderHeight - metrics.height() / 2, 0, 0));
-    for (int hour = 0; hour <= 24; hour += step) {
-        const qreal y = scale.yOfMinute(hour * 60);
-        if (y < plot.top() - 1 || y > plot.bottom() + 1)
-            continue;
-        painter.setPen(QColor(0xe0, 0xe0, 0xe0));
-        painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        painter.setPen(Qt::black);
-        painter.drawText(
-            QRectF(chart.left(), y - metrics.height() / 2, kAxisWidth - 4, metrics.height()),
-            Qt::AlignRight | Qt::AlignVCenter, hourText(hour));
-    }
-    painter.restore();
     painter.setPen(Qt::black);
     painter.drawRect(plot);
 }

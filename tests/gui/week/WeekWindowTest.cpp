@@ -78,8 +78,9 @@ private Q_SLOTS:
         QVERIFY(near(picture.pixelColor(overview.markCentre(Weekday::Wednesday, 7 * 60).toPoint()),
                      WeekChartPainter::voiceColor()));
         // Nothing at the same minute of a weekday without events.
-        QVERIFY(!near(picture.pixelColor(overview.markCentre(Weekday::Tuesday, 12 * 60 + 30).toPoint()),
-                      WeekChartPainter::melodyColor()));
+        QVERIFY(
+            !near(picture.pixelColor(overview.markCentre(Weekday::Tuesday, 12 * 60 + 30).toPoint()),
+                  WeekChartPainter::melodyColor()));
 
         QTest::mouseClick(&overview, Qt::LeftButton, {}, lunch.toPoint());
         QCOMPARE(window.controller().state().tables.current(), Weekday::Wednesday);
@@ -134,8 +135,10 @@ private Q_SLOTS:
             QCOMPARE(window.weekdayEvents(day), std::vector{tableEvent("12:30", "Melody", "4")});
         QCOMPARE(window.weekdayEvents(Weekday::Friday),
                  std::vector{tableEvent("12:30", "Melody", "4", "ON")});
-        QCOMPARE(window.weekdayEvents(Weekday::Sunday), std::vector{tableEvent("06:00", "Voice", "1")});
-        QVERIFY2(window.mainWindow().mainStatusBar().currentMessage().contains(u"Friday: 12:30 merged"_s),
+        QCOMPARE(window.weekdayEvents(Weekday::Sunday),
+                 std::vector{tableEvent("06:00", "Voice", "1")});
+        QVERIFY2(window.mainWindow().mainStatusBar().currentMessage().contains(
+                     u"Friday: 12:30 merged"_s),
                  qPrintable(window.mainWindow().mainStatusBar().currentMessage()));
     }
 
@@ -202,7 +205,8 @@ private Q_SLOTS:
         QCOMPARE(window.shownMessages().size(), std::size_t(1));
         const QString text = QString::fromStdString(window.shownMessages().front().text);
         QVERIFY2(text.contains(u"Line 3: selection \"1500\""_s), qPrintable(text));
-        QCOMPARE(window.weekdayEvents(Weekday::Monday), std::vector{tableEvent("08:00", "Voice", "2")});
+        QCOMPARE(window.weekdayEvents(Weekday::Monday),
+                 std::vector{tableEvent("08:00", "Voice", "2")});
     }
 
     void printWeekPutsTheChartAndEveryListOnPaper() {
@@ -217,8 +221,8 @@ private Q_SLOTS:
         });
         std::vector<ScheduleEvent> day;
         for (int hour = 6; hour < 18; ++hour)
-            day.push_back(tableEvent(u"%1:00"_s.arg(hour, 2, 10, QChar(u'0')).toStdString(), "Melody",
-                                     std::to_string(hour)));
+            day.push_back(tableEvent(u"%1:00"_s.arg(hour, 2, 10, QChar(u'0')).toStdString(),
+                                     "Melody", std::to_string(hour)));
         window.setWeekday(Weekday::Tuesday, day);
         window.setWeekday(Weekday::Saturday, {tableEvent("09:30", "Voice", "7", "ON", "1001")});
         window.controller().showWeekday(Weekday::Tuesday);
@@ -226,9 +230,12 @@ private Q_SLOTS:
         QCOMPARE(window.controller().printWeek(true), SchedulePrinter::Outcome::Printed);
 
         const QString info = run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, pdf});
-        QVERIFY2(info.contains(QRegularExpression(u"Pages: +8\n"_s)), qPrintable(info)); // chart + 7 lists
-        QVERIFY2(info.contains(QRegularExpression(u"Page +1 size: +84[12][.\\d]* x 59[45]"_s)), qPrintable(info));
-        QVERIFY2(info.contains(QRegularExpression(u"Page +2 size: +59[45][.\\d]* x 84[12]"_s)), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(u"Pages: +8\n"_s)),
+                 qPrintable(info)); // chart + 7 lists
+        QVERIFY2(info.contains(QRegularExpression(u"Page +1 size: +84[12][.\\d]* x 59[45]"_s)),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(u"Page +2 size: +59[45][.\\d]* x 84[12]"_s)),
+                 qPrintable(info));
         // The chart page as pixels: Tuesday's column has the Melody marks, Monday's none.
         const QString png = dir.filePath(u"chart"_s);
         run(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"72"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
@@ -244,7 +251,8 @@ private Q_SLOTS:
             QVERIFY2(pages[0].contains(name), qPrintable(pages[0]));
         QVERIFY2(pages[2].contains(u"Schedule of Tuesday"_s), qPrintable(pages[2]));
         QVERIFY2(pages[6].contains(u"Schedule of Saturday"_s), qPrintable(pages[6]));
-        QVERIFY2(pages[6].contains(QRegularExpression(u"AM +09:30 +Voice +7 +ON"_s)), qPrintable(pages[6]));
+        QVERIFY2(pages[6].contains(QRegularExpression(u"AM +09:30 +Voice +7 +ON"_s)),
+                 qPrintable(pages[6]));
 
         const auto blueIn = [&image](double fromX, double toX) {
             int n = 0;
