@@ -4,12 +4,15 @@
 #include "TestEnvironment.h"
 #include "editing/ScheduleState.h"
 #include "mainwindow/MainWindow.h"
+#include "overview/WeekOverview.h"
+#include "overview/WeekOverviewDock.h"
 #include "schedule/ScheduleView.h"
 
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
 
 using namespace qm530;
@@ -98,6 +101,53 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
         bench.SkipWithError(messages.shown.front().text.c_str());
 }
 
+// The week overview with seven full days repainted, against the list's own
+// repaint of its 1440 rows in the same run: "frames" is the overview's time over
+// one 60 Hz frame (target <= 1), "ratio" overview over list (target <= 1).
+void BM_OverviewRepaintFullWeekAgainstList(benchmark::State& bench) {
+    using Clock = std::chrono::steady_clock;
+    MainWindowHarness window;
+    window.mainWindow().resize(1280, 800);
+    for (const Weekday day : kAllWeekdays)
+        window.setWeekday(day, fullDay(weekdayNumber(day) % 2 ? "Melody" : "Voice"));
+    window.mainWindow().weekOverview().show();
+    WeekOverview& overview = window.mainWindow().weekOverview().overview();
+    overview.resize(560, 700);
+    overview.refresh();
+    window.view().resize(700, 700);
+    double overviewSeconds = 0, listSeconds = 0;
+    for (auto _ : bench) {
+        auto start = Clock::now();
+        overview.repaint();
+        const double painted = std::chrono::duration<double>(Clock::now() - start).count();
+        start = Clock::now();
+        repaint(window.view());
+        listSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        overviewSeconds += painted;
+        bench.SetIterationTime(painted);
+    }
+    for (const Weekday day : kAllWeekdays) {
+        if (overview.marks().of(day).size() != std::size_t(ScheduleTable::kMaxEvents))
+            bench.SkipWithError("the overview lost marks");
+    }
+    const double n = static_cast<double>(bench.iterations());
+    bench.counters["frames"] = overviewSeconds / n * 60;
+    bench.counters["ratio"] = overviewSeconds / listSeconds;
+    bench.counters["list_ms"] = 1000 * listSeconds / n;
+}
+
+// A change of the week read again into the overview (every command runs it).
+void BM_OverviewRefreshFullWeek(benchmark::State& bench) {
+    MainWindowHarness window;
+    for (const Weekday day : kAllWeekdays)
+        window.setWeekday(day, fullDay("Melody"));
+    WeekOverview& overview = window.mainWindow().weekOverview().overview();
+    for (auto _ : bench)
+        overview.refresh();
+}
+
+BENCHMARK(BM_OverviewRepaintFullWeekAgainstList)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_OverviewRefreshFullWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeekdaySwitchFullDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeaderClickRebuildFullDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteFullDay)->Unit(benchmark::kMillisecond);

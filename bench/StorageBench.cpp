@@ -1,6 +1,8 @@
 // Whole-week save and load through the real driver manager and SQLite3 driver
 // on a temporary file, next to the statement-per-event forms they replace.
 #include "common/DecimalField.h"
+#include "csv/WeekCsv.h"
+#include "editing/ScheduleState.h"
 #include "odbc/OdbcConnection.h"
 #include "odbc/OdbcDataSource.h"
 #include "odbc/OdbcEnvironment.h"
@@ -9,6 +11,11 @@
 #include "schedule/WeekTables.h"
 
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +46,10 @@ public:
     }
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
+
+private:
+public:
+    const std::string& path() const { return m_path; }
 
 private:
     std::string m_path;
@@ -195,10 +206,80 @@ void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
     }
 }
 
+using BenchClock = std::chrono::steady_clock;
+
+double secondsOf(BenchClock::time_point start) {
+    return std::chrono::duration<double>(BenchClock::now() - start).count();
+}
+
+// Export CSV of a full week to a file, timed against Save of the same week in
+// the same run; "ratio" is export / save (the target: at most 1).
+void BM_CsvExportAgainstSave(benchmark::State& state) {
+    const std::string csvPath = benchFolder().path() + "/week.csv";
+    const auto week = fullWeek();
+    const ScheduleDatabase database(kConnectString);
+    double exportSeconds = 0, saveSeconds = 0;
+    for (auto _ : state) {
+        auto start = BenchClock::now();
+        {
+            const WeekCsvExport exported = exportWeekCsv(*week);
+            std::ofstream(csvPath, std::ios::binary) << exported.text;
+        }
+        const double exported = secondsOf(start);
+        start = BenchClock::now();
+        reportError(state, database.saveAllWeekdays(*week));
+        saveSeconds += secondsOf(start);
+        exportSeconds += exported;
+        state.SetIterationTime(exported);
+    }
+    state.counters["ratio"] = exportSeconds / saveSeconds;
+    state.counters["save_ms"] = 1000 * saveSeconds / static_cast<double>(state.iterations());
+}
+
+// Import CSV of a full week from a file into the editor's state, against Open
+// (loading all weekdays) of the same week; "ratio" is import / open.
+void BM_CsvImportAgainstOpen(benchmark::State& state) {
+    const std::string csvPath = benchFolder().path() + "/week.csv";
+    const ScheduleDatabase database(kConnectString);
+    {
+        const auto week = fullWeek();
+        reportError(state, database.saveAllWeekdays(*week));
+        std::ofstream(csvPath, std::ios::binary) << exportWeekCsv(*week).text;
+    }
+    auto editor = std::make_unique<ScheduleState>();
+    auto loaded = std::make_unique<WeekTables>();
+    double importSeconds = 0, openSeconds = 0;
+    for (auto _ : state) {
+        auto start = BenchClock::now();
+        {
+            std::ifstream file(csvPath, std::ios::binary);
+            const std::string text{std::istreambuf_iterator<char>(file), {}};
+            auto read = readWeekCsv(text);
+            if (const auto* week = std::get_if<ImportedWeek>(&read))
+                importWeek(*editor, *week);
+            else
+                state.SkipWithError("the exported week did not read back");
+        }
+        const double imported = secondsOf(start);
+        start = BenchClock::now();
+        loaded->clearAllWeekdays();
+        reportError(state, database.loadAllWeekdays(*loaded));
+        openSeconds += secondsOf(start);
+        importSeconds += imported;
+        state.SetIterationTime(imported);
+    }
+    if (editor->tables.weekday(Weekday::Sunday).count() != ScheduleTable::kMaxEvents)
+        state.SkipWithError("the import lost events");
+    state.counters["ratio"] = importSeconds / openSeconds;
+    state.counters["open_ms"] = 1000 * openSeconds / static_cast<double>(state.iterations());
+}
+
 BENCHMARK(BM_SaveWeekInOneTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWeekOneQueryPerTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWeekOneAutocommitInsertPerEvent)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LoadWeekOneQueryPerRow)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CsvExportAgainstSave)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CsvImportAgainstOpen)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 } // namespace
 } // namespace qm530

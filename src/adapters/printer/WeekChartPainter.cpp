@@ -4,7 +4,10 @@
 #include <QPainter>
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -89,23 +92,34 @@ void WeekChartPainter::paintMarks(QPainter& painter, const OverviewScale& scale,
     const qreal width = scale.columnWidth();
     const qreal thickness = std::max<qreal>(1, std::min<qreal>(scale.minuteHeight(), 6));
     const qreal top = scale.top(), bottom = scale.top() + scale.height();
+    // Zoomed out, many minutes share a pixel row: each kind of mark is drawn
+    // once per row and column, which keeps a full week as cheap as a few hundred lines.
+    enum Kind : std::uint8_t { Melody = 1, Voice = 2, AcOn = 4, AcOff = 8, Channels = 16 };
+    std::vector<std::uint8_t> drawn(static_cast<std::size_t>(std::ceil(scale.height())) + 2);
     for (const Weekday day : kAllWeekdays) {
+        std::fill(drawn.begin(), drawn.end(), std::uint8_t{0});
         const qreal left = scale.columnLeft(day) + 2;
         const qreal soundRight = left + width * 0.55;
         const qreal acRight = left + width * 0.85;
         for (const EventMark& mark : marks.of(day)) {
             const qreal y = scale.yOfMinute(mark.minute) + thickness / 2;
-            if (y < top - thickness || y > bottom + thickness)
+            if (y < top || y > bottom)
                 continue;
-            if (mark.sound == EventMark::Sound::Melody)
+            std::uint8_t& done = drawn[static_cast<std::size_t>(y - top)];
+            const auto first = [&done](std::uint8_t kind) {
+                const bool isFirst = (done & kind) == 0;
+                done |= kind;
+                return isFirst;
+            };
+            if (mark.sound == EventMark::Sound::Melody && first(Melody))
                 melody.append(QLineF(left, y, soundRight, y));
-            else if (mark.sound == EventMark::Sound::Voice)
+            else if (mark.sound == EventMark::Sound::Voice && first(Voice))
                 voice.append(QLineF(left, y, soundRight, y));
-            if (mark.ac == EventMark::Ac::On)
+            if (mark.ac == EventMark::Ac::On && first(AcOn))
                 acOn.append(QLineF(soundRight, y, acRight, y));
-            else if (mark.ac == EventMark::Ac::Off)
+            else if (mark.ac == EventMark::Ac::Off && first(AcOff))
                 acOff.append(QLineF(soundRight, y, acRight, y));
-            if (mark.channels != 0)
+            if (mark.channels != 0 && first(Channels))
                 channels.append(QRectF(acRight + 1, y - thickness / 2,
                                        std::max<qreal>(2, width * 0.1), thickness));
         }
