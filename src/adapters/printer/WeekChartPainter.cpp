@@ -68,14 +68,18 @@ void WeekChartPainter::paintGrid(QPainter& painter, const QRectF& chart, const O
     }
     painter.restore();
     // Column headers; the shown weekday's is shaded.
+    const bool shortNames = metrics.horizontalAdvance(u"Wednesday"_s) > scale.columnWidth() - 4;
     for (const Weekday day : kAllWeekdays) {
         const QRectF header(scale.columnLeft(day), chart.top(), scale.columnWidth(), kHeaderHeight);
         if (day == shown)
             painter.fillRect(header, QColor(0xdd, 0xe8, 0xf8));
         painter.setPen(Qt::black);
-        painter.drawText(header, Qt::AlignCenter,
-                         QString::fromLatin1(weekdayName(day).data(),
-                                             static_cast<qsizetype>(weekdayName(day).size())));
+        // Narrow columns take the short names: "Wed" rather than "ednesd".
+        QString name = QString::fromLatin1(weekdayName(day).data(),
+                                           static_cast<qsizetype>(weekdayName(day).size()));
+        if (shortNames)
+            name.truncate(3);
+        painter.drawText(header, Qt::AlignCenter, name);
         if (day != Weekday::Monday)
             painter.drawLine(QPointF(header.left(), chart.top()),
                              QPointF(header.left(), plot.bottom()));
