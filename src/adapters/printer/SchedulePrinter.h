@@ -36,7 +36,9 @@ public:
     Outcome printWeek(QWidget* parent, const WeekMarks& marks, Weekday shown,
                       const std::vector<const ListRows*>& lists);
 
-    QPrinter& printer() { return *m_printer; }
+    // Made on first use: a printer loads the print system's plugin and asks
+    // its server for printers, which would slow the program's start-up.
+    QPrinter& printer();
     // Tests put their own dialogs (and clock) in place of the standard ones.
     void setPrintDialog(DialogRunner printDialog) { m_printDialog = std::move(printDialog); }
     void setPageSetupDialog(DialogRunner pageSetupDialog) {
@@ -48,7 +50,7 @@ public:
     static bool runPageSetupDialog(QPrinter& printer, QWidget* parent);
 
 private:
-    std::unique_ptr<QPrinter> m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> m_printer;
     DialogRunner m_printDialog = &SchedulePrinter::runPrintDialog;
     DialogRunner m_pageSetupDialog = &SchedulePrinter::runPageSetupDialog;
     PrintClock m_clock = &currentLocalTime;

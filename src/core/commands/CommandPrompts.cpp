@@ -11,7 +11,7 @@ using Prompt = std::pair<CommandId, std::string_view>;
 
 // The program's own prompts, and the window library's standard texts for the
 // standard commands the program does not word itself.
-constexpr std::array<Prompt, 36> kPrompts{{
+constexpr std::array<Prompt, 40> kPrompts{{
     {CommandId::Insert, "Insert an Item."},
     {CommandId::Modify, "Modify an Item."},
     {CommandId::Delete, "Delete an Item"},
@@ -41,6 +41,10 @@ constexpr std::array<Prompt, 36> kPrompts{{
     {CommandId::EditPaste, "Insert Clipboard contents\nPaste"},
     {CommandId::EditSelectAll, "Select the entire document\nSelect All"},
     {CommandId::EditUndo, "Undo the last action\nUndo"},
+    {CommandId::Undo, "Undo the last change of the week"},
+    {CommandId::Redo, "Redo the change that was undone"},
+    {CommandId::HelpKey, "Show how to use the program"},
+    {CommandId::Port, "Choose the serial port of the QM-530"},
     {CommandId::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar"},
     {CommandId::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar"},
     {CommandId::ViewWeekOverview, "Show or hide the whole week beside the list\nWeek Overview"},

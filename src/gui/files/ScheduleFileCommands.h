@@ -3,7 +3,8 @@
 #include "editing/ScheduleState.h"
 #include "files/FileChooser.h"
 #include "files/QtFileChooser.h"
-#include "odbc/ScheduleFiles.h"
+#include "odbc/OdbcScheduleStore.h"
+#include "storage/ScheduleFileSession.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QString>
@@ -14,6 +15,8 @@ class QWidget;
 
 namespace qm530 {
 
+class AppSettings;
+
 // What the file commands need of the window that shows the tables.
 struct ScheduleViewHooks {
     // Empty the list, close the in-place editor, loadWorkTable, showWorkTable.
@@ -23,34 +26,47 @@ struct ScheduleViewHooks {
     std::function<void(const QString&)> setDocumentTitle;
 };
 
-// New, Open and Save as the window runs them: the dialogs, the messages, and
-// the window brought in step with the tables. Removes the data source when it goes.
+// New, Open and Save as the window runs them: the dialogs, the messages and
+// the overwrite question, and the window brought in step with the tables. The
+// hooks run only for what a command changed: after a failure the title stays.
+// Removes the data source when it goes.
 class ScheduleFileCommands final {
 public:
     ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
-                         const QString& odbcDriver, MessageBoxes& messages, ScheduleViewHooks hooks,
+                         AppSettings& settings, MessageBoxes& messages, ScheduleViewHooks hooks,
                          QWidget* parent);
     ~ScheduleFileCommands();
     ScheduleFileCommands(const ScheduleFileCommands&) = delete;
     ScheduleFileCommands& operator=(const ScheduleFileCommands&) = delete;
 
-    void fileNew();
-    void fileOpen();
-    void fileSave();
+    // Each is true when it replaced the week (New, Open) or wrote it (Save).
+    bool fileNew();
+    bool fileOpen();
+    // A file named outside the dialog: the command line, the recent-file list.
+    bool openFile(const QString& path);
+    bool fileSave();
+
+    // The user's file in use; empty while the template is (after New).
+    QString userFileInUse() const;
 
     // The real dialogs unless a test answers them.
     void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
 
-    const ScheduleFiles& files() const { return m_files; }
+    const ScheduleFileSession& session() const { return m_session; }
 
 private:
+    bool open(const QStringList& paths);
     void apply(const FileCommandOutcome& outcome);
+    // A file that was opened or saved: the next dialogs start in its folder.
+    void remember(const QString& path);
 
     ScheduleState& m_state;
-    ScheduleFiles m_files;
+    OdbcScheduleStore m_store;
+    ScheduleFileSession m_session;
     QtFileChooser m_dialogs;
     FileChooser* m_chooser = &m_dialogs;
     MessageBoxes& m_messages;
+    AppSettings& m_settings;
     ScheduleViewHooks m_hooks;
     QWidget* m_parent = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "editing/ScheduleState.h"
+#include "help/HelpWindow.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/KeyRouter.h"
 #include "mainwindow/MainMenus.h"
@@ -10,12 +11,14 @@
 #include "mainwindow/ScheduleDocument.h"
 #include "overview/WeekOverview.h"
 #include "overview/WeekOverviewDock.h"
+#include "port/PortDialog.h"
 #include "schedule/ScheduleView.h"
 #include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -44,10 +47,15 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
                     [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
     m_actions->bind(CommandId::ViewStatusBar,
                     [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
+    m_actions->bind(CommandId::HelpKey, [this] { HelpWindow::showFor(this); });
+    m_actions->bind(CommandId::Port, [this] { PortDialog::chooseCom1(m_settings, this); });
     connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
     connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
     connect(m_controller, &ScheduleController::stateChanged, this, &MainWindow::updateCheckMarks);
     connect(&m_document, &ScheduleDocument::titleChanged, this, &MainWindow::updateTitle);
+    connect(&m_document, &ScheduleDocument::modifiedChanged, this, &MainWindow::setWindowModified);
+    connect(&m_document.history(), &QUndoStack::indexChanged, this,
+            &MainWindow::updateHistoryActions);
     updateTitle();
 }
 
@@ -58,7 +66,8 @@ MainWindow::~MainWindow() {
 }
 
 QString MainWindow::windowTitleFor(const QString& documentTitle) {
-    return documentTitle + u" - " + u"  QM-530 (Program Timer)";
+    // "[*]" is where the platform shows that the week has unsaved changes.
+    return documentTitle + u"[*] - " + u"  QM-530 (Program Timer)";
 }
 
 void MainWindow::updateTitle() {
@@ -82,7 +91,31 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
         m_toolBar->fitToWidth(width());
 }
 
+void MainWindow::updateRecentFiles(QMenu& fileMenu) {
+    qDeleteAll(m_recentFileActions);
+    m_recentFileActions.clear();
+    const std::vector<QAction*> exits = m_actions->actionsFor(CommandId::AppExit);
+    QAction* exit = exits.empty() ? nullptr : exits.front();
+    const QStringList files = m_settings.recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        auto* action =
+            new QAction(u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(path).fileName()), &fileMenu);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this,
+                [this, path] { m_controller->openRecentFile(path); });
+        fileMenu.insertAction(exit, action);
+        m_recentFileActions.append(action);
+    }
+    if (!files.isEmpty())
+        m_recentFileActions.append(fileMenu.insertSeparator(exit));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_controller->settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
     m_settings.setWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
 }
@@ -107,6 +140,11 @@ void MainWindow::createBars() {
     // Menus evaluate the update rules as they open, like an idle update would.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCheckMarks);
+    if (QMenu* fileMenu = menuBar()->actions().constFirst()->menu()) {
+        connect(fileMenu, &QMenu::aboutToShow, this,
+                [this, fileMenu] { updateRecentFiles(*fileMenu); });
+        updateRecentFiles(*fileMenu);
+    }
 
     createWeekOverview();
 
@@ -137,10 +175,27 @@ void MainWindow::createWeekOverview() {
     connect(overview, &WeekOverview::eventClicked, m_controller, &ScheduleController::showEventRow);
 }
 
+void MainWindow::updateHistoryActions() {
+    const QUndoStack& history = m_document.history();
+    for (QAction* action : m_actions->actionsFor(CommandId::Undo)) {
+        action->setEnabled(history.canUndo());
+        action->setText(history.canUndo() ? u"&Undo "_s + history.undoText() + u"\tCtrl+Z"_s
+                                          : u"&Undo\tCtrl+Z"_s);
+    }
+    for (QAction* action : m_actions->actionsFor(CommandId::Redo)) {
+        action->setEnabled(history.canRedo());
+        action->setText(history.canRedo() ? u"&Redo "_s + history.redoText() + u"\tCtrl+Y"_s
+                                          : u"&Redo\tCtrl+Y"_s);
+    }
+}
+
 void MainWindow::updateCheckMarks() {
+    updateHistoryActions();
     const ScheduleState& state = m_controller->state();
     for (QAction* action : m_actions->all()) {
         const CommandId id = CommandActions::commandOf(*action);
+        if (id == CommandId::Undo || id == CommandId::Redo)
+            continue;
         // Every command has a handler (or is always enabled): nothing is greyed.
         action->setEnabled(true);
         if (const std::optional<Weekday> day = weekdayOfCommand(id)) {

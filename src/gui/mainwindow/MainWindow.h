@@ -59,6 +59,10 @@ Q_SIGNALS:
 
 private:
     void updateTitle();
+    // Undo and Redo say what they would take back, and are greyed when nothing is there.
+    void updateHistoryActions();
+    // The recent-file list of the settings, above Exit in the File menu.
+    void updateRecentFiles(QMenu& fileMenu);
     void createWeekOverview();
 
     ScheduleDocument& m_document;
@@ -70,6 +74,7 @@ private:
     MainStatusBar* m_statusBar = nullptr;
     QMenu* m_contextMenu = nullptr;
     KeyRouter* m_keyRouter = nullptr;
+    QList<QAction*> m_recentFileActions;
     WeekOverviewDock* m_weekOverview = nullptr;
 };
 

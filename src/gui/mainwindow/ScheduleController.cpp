@@ -6,11 +6,15 @@
 #include "device/UploadDialog.h"
 #include "editing/Clipboard.h"
 #include "editing/EventEditing.h"
+#include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
 #include "files/ScheduleFileCommands.h"
+#include "files/TemplateDirectory.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/ScheduleDocument.h"
+#include "mainwindow/WeekChangeCommand.h"
+#include "port/SystemPorts.h"
 #include "print/PrintMessages.h"
 #include "schedule/DisplayText.h"
 #include "schedule/ScheduleListModel.h"
@@ -25,6 +29,13 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+} // namespace
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,6 +61,43 @@ ScheduleController::~ScheduleController() = default;
 void ScheduleController::setView(ScheduleView& view) {
     m_view = &view;
     connect(m_view, &ScheduleView::headerClicked, this, &ScheduleController::rebuildByTime);
+    connect(m_view, &ScheduleView::entryMessage, this, &ScheduleController::statusMessage);
+    m_view->setEditRecorder([this](const QString& what, const std::function<void()>& edit) {
+        recordChange(what, edit);
+    });
+}
+
+void ScheduleController::recordChange(const QString& what, const std::function<void()>& action) {
+    WeekSnapshot before = snapshotOf(*m_state);
+    action();
+    WeekSnapshot after = snapshotOf(*m_state);
+    if (!keepDifferences(before, after))
+        return;
+    m_document.history().push(
+        new WeekChangeCommand(what, std::move(before), std::move(after),
+                              [this](const WeekSnapshot& snapshot) { showSnapshot(snapshot); }));
+}
+
+void ScheduleController::showSnapshot(const WeekSnapshot& snapshot) {
+    m_view->closeInPlaceEditor();
+    // Edits of the list not yet committed would otherwise be lost with it.
+    if (snapshot.shown != m_state->tables.current())
+        commitList(m_state->list, m_state->tables);
+    m_view->changeRows([&] {
+        restoreSnapshot(snapshot, *m_state);
+        return 0;
+    });
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::undo() {
+    m_view->closeInPlaceEditor();
+    m_document.history().undo();
+}
+
+void ScheduleController::redo() {
+    m_view->closeInPlaceEditor();
+    m_document.history().redo();
 }
 
 void ScheduleController::bindCommands(CommandActions& actions) {
@@ -64,6 +112,8 @@ void ScheduleController::bindCommands(CommandActions& actions) {
     actions.bind(CommandId::EditCopy, [this] { copy(); });
     actions.bind(CommandId::EditPaste, [this] { paste(); });
     actions.bind(CommandId::EditSelectAll, [this] { selectAll(); });
+    actions.bind(CommandId::Undo, [this] { undo(); });
+    actions.bind(CommandId::Redo, [this] { redo(); });
     actions.bind(CommandId::Insert, [this] { insertEvent(); });
     actions.bind(CommandId::Modify, [this] { modify(); });
     actions.bind(CommandId::Delete, [this] { deleteEvents(); });
@@ -82,6 +132,14 @@ void ScheduleController::bindCommands(CommandActions& actions) {
 void ScheduleController::showMessage(const std::optional<UserMessage>& message) {
     if (message)
         m_messages.show(*message, m_dialogParent);
+}
+
+void ScheduleController::reportMerges(const MergeReport& report) {
+    const std::string text = mergeNotice(report);
+    if (text.empty())
+        return;
+    // The step that merged is the last one in the history: one key takes it back.
+    Q_EMIT statusMessage(QString::fromStdString(text) + kUndoHint);
 }
 
 // ---------------------------------------------------------------- start-up and reload
@@ -107,31 +165,84 @@ void ScheduleController::reloadShownWeekday() {
 ScheduleFileCommands& ScheduleController::fileCommands() {
     if (!m_fileCommands) {
         ScheduleViewHooks hooks;
-        hooks.reloadShownWeekday = [this] { reloadShownWeekday(); };
+        // Another week replaced this one: its history is not this week's.
+        hooks.reloadShownWeekday = [this] {
+            m_document.forgetHistory();
+            reloadShownWeekday();
+        };
         hooks.showListAsItIs = [this] {
+            m_document.forgetHistory();
             m_view->closeInPlaceEditor();
             m_view->changeRows([] { return 0; });
             Q_EMIT stateChanged();
         };
-        hooks.setDocumentTitle = [this](const QString& title) { m_document.setTitle(title); };
+        // The title changes when the week now is what a file holds.
+        hooks.setDocumentTitle = [this](const QString& title) {
+            m_document.setTitle(title);
+            m_document.markSaved();
+        };
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
-            *m_state, QCoreApplication::applicationDirPath(), m_settings.odbcDriver(), m_messages,
-            std::move(hooks), m_dialogParent);
+            *m_state, templateDirectoryFor(QCoreApplication::applicationDirPath()), m_settings,
+            m_messages, std::move(hooks), m_dialogParent);
     }
     return *m_fileCommands;
 }
 
+bool ScheduleController::settleUnsavedChanges() {
+    if (!m_document.isModified())
+        return true;
+    const UserMessage question{
+        .text = QString(u"Save changes to "_s + m_document.title() + u"?"_s).toStdString(),
+        .title = {},
+        .icon = UserMessage::Icon::Warning};
+    switch (m_messages.askToSave(question, m_dialogParent)) {
+    case MessageBoxes::SaveChoice::Save:
+        return fileSave() && !m_document.isModified();
+    case MessageBoxes::SaveChoice::Discard:
+        return true;
+    case MessageBoxes::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void ScheduleController::fileNew() {
+    if (!settleUnsavedChanges())
+        return;
     fileCommands().fileNew();
     m_view->setFont(ScheduleView::listFont());
 }
 
 void ScheduleController::fileOpen() {
+    if (!settleUnsavedChanges())
+        return;
     fileCommands().fileOpen();
 }
 
-void ScheduleController::fileSave() {
-    fileCommands().fileSave();
+void ScheduleController::openFile(const QString& path) {
+    if (settleUnsavedChanges())
+        fileCommands().openFile(path);
+}
+
+void ScheduleController::openRecentFile(const QString& path) {
+    if (!settleUnsavedChanges())
+        return;
+    if (!QFileInfo::exists(path)) {
+        m_settings.removeRecentFile(path);
+        m_messages.show({.text = QString(QFileInfo(path).fileName() +
+                                         u" cannot be found. It was removed from the list of "
+                                         u"recent files."_s)
+                                     .toStdString(),
+                         .title = {},
+                         .icon = UserMessage::Icon::Warning},
+                        m_dialogParent);
+        return;
+    }
+    fileCommands().openFile(path);
+}
+
+bool ScheduleController::fileSave() {
+    return fileCommands().fileSave();
 }
 
 void ScheduleController::filePrint() {
@@ -149,16 +260,29 @@ void ScheduleController::filePrintSetup() {
 // ---------------------------------------------------------------- the device and Auto Setup
 
 void ScheduleController::autoSet() {
-    // No commit before or after: the reload shows the weekday Auto Setup wrote.
-    AutoSetupDialog dialog(m_state->tables, m_messages, m_dialogParent);
-    if (dialog.exec() == QDialog::Accepted)
+    // The reload shows the weekday Auto Setup wrote, which may be another one:
+    // the list's edits are committed first so that none is lost.
+    commitList(m_state->list, m_state->tables);
+    recordChange(u"Auto Set"_s, [&] {
+        AutoSetupDialog dialog(m_state->tables, m_messages, m_dialogParent);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
         reloadShownWeekday();
+        reportMerges(dialog.mergeReport());
+    });
 }
 
 void ScheduleController::timeSetting() {
     TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, m_dialogParent);
     connect(&dialog, &TimeSettingDialog::statusMessage, this, &ScheduleController::statusMessage);
     dialog.exec();
+    hintAtThePort();
+}
+
+void ScheduleController::hintAtThePort() {
+    const QString hint = devicePathHint(m_settings.serialDevicePath(1));
+    if (!hint.isEmpty())
+        Q_EMIT statusMessage(hint);
 }
 
 void ScheduleController::download() {
@@ -166,14 +290,22 @@ void ScheduleController::download() {
     DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
                           m_dialogParent);
     dialog.exec();
+    hintAtThePort();
 }
 
 void ScheduleController::upload() {
-    UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
-                        m_dialogParent);
-    // After a cancel the list must still follow a weekday that was replaced.
-    if (dialog.exec() == QDialog::Accepted || dialog.replacedAnyWeekday())
-        reloadShownWeekday();
+    // Upload may replace the shown weekday: the list's edits are committed first.
+    commitList(m_state->list, m_state->tables);
+    recordChange(u"Upload"_s, [&] {
+        UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
+                            m_dialogParent);
+        dialog.exec();
+        // However it ended (OK, cancel, a line error), the list follows a weekday
+        // that was replaced, and stays as it is when none was.
+        if (dialog.replacedAnyWeekday())
+            reloadShownWeekday();
+    });
+    hintAtThePort();
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {
@@ -195,8 +327,11 @@ void ScheduleController::showWeekday(Weekday day) {
 
 void ScheduleController::insertEvent() {
     const RowSelection selection = m_view->selectedRows();
-    const InsertOutcome outcome = m_view->changeRows(
-        [&] { return qm530::insertEvent(m_state->list, selection, m_state->tables); });
+    InsertOutcome outcome;
+    recordChange(u"Insert"_s, [&] {
+        outcome = m_view->changeRows(
+            [&] { return qm530::insertEvent(m_state->list, selection, m_state->tables); });
+    });
     m_view->selectRows(outcome.insertedRow ? selectionAfterInsert(selection, *outcome.insertedRow)
                                            : selection);
     showMessage(outcome.refusal);
@@ -204,9 +339,11 @@ void ScheduleController::insertEvent() {
 
 void ScheduleController::deleteEvents() {
     const RowSelection selection = m_view->selectedRows();
-    m_view->changeRows([&] {
-        deleteSelectedEvents(m_state->list, selection, m_state->tables);
-        return 0;
+    recordChange(u"Delete"_s, [&] {
+        m_view->changeRows([&] {
+            deleteSelectedEvents(m_state->list, selection, m_state->tables);
+            return 0;
+        });
     });
 }
 
@@ -220,27 +357,44 @@ void ScheduleController::copy() {
 
 void ScheduleController::cut() {
     const RowSelection selection = m_view->selectedRows();
-    m_view->changeRows([&] {
-        cutSelection(m_state->list, selection, m_state->clip, m_state->tables);
-        return 0;
+    recordChange(u"Cut"_s, [&] {
+        m_view->changeRows([&] {
+            cutSelection(m_state->list, selection, m_state->clip, m_state->tables);
+            return 0;
+        });
     });
 }
 
 void ScheduleController::paste() {
     m_view->closeInPlaceEditor();
-    showMessage(m_view->changeRows([this] { return pasteClip(*m_state); }));
+    MergeReport report;
+    std::optional<UserMessage> message;
+    recordChange(u"Paste"_s, [&] {
+        message = m_view->changeRows([&] { return pasteClip(*m_state, &report); });
+    });
+    showMessage(message);
+    reportMerges(report);
 }
 
 void ScheduleController::rebuildByTime() {
     m_view->closeInPlaceEditor();
-    showMessage(m_view->changeRows([this] { return qm530::rebuildByTime(*m_state); }));
+    MergeReport report;
+    std::optional<UserMessage> message;
+    recordChange(u"Sort by Time"_s, [&] {
+        message = m_view->changeRows([&] { return qm530::rebuildByTime(*m_state, &report); });
+    });
+    showMessage(message);
+    reportMerges(report);
     Q_EMIT stateChanged();
 }
 
 void ScheduleController::modify() {
     m_view->closeInPlaceEditor();
-    if (const std::optional<CellEdit> edit =
-            modifyCell(m_state->list, m_view->selectedRows(), m_view->editColumn()))
+    std::optional<CellEdit> edit;
+    recordChange(u"Modify"_s, [&] {
+        edit = modifyCell(m_state->list, m_view->selectedRows(), m_view->editColumn());
+    });
+    if (edit)
         m_view->applyCellEdit(*edit);
 }
 
@@ -266,9 +420,11 @@ void ScheduleController::copyWeekdayTo() {
 void ScheduleController::copyWeekdayTo(const std::vector<Weekday>& targets, CopyMode mode) {
     m_view->closeInPlaceEditor();
     // The list stays as it is: only other weekdays change.
-    const WeekdayCopyResult result = qm530::copyWeekdayTo(*m_state, targets, mode);
+    WeekdayCopyResult result;
+    recordChange(u"Copy Weekday"_s,
+                 [&] { result = qm530::copyWeekdayTo(*m_state, targets, mode); });
     if (const std::string notice = result.notice(); !notice.empty())
-        Q_EMIT statusMessage(QString::fromStdString(notice));
+        Q_EMIT statusMessage(QString::fromStdString(notice) + kUndoHint);
     Q_EMIT stateChanged();
 }
 
@@ -334,15 +490,17 @@ void ScheduleController::importCsv() {
     if (m_confirmImport(importPreview(*m_state, week), notice)) {
         importWeek(week);
         if (!notice.isEmpty())
-            Q_EMIT statusMessage(notice);
+            Q_EMIT statusMessage(notice + kUndoHint);
     }
 }
 
 void ScheduleController::importWeek(const ImportedWeek& week) {
     m_view->closeInPlaceEditor();
-    m_view->changeRows([&] {
-        qm530::importWeek(*m_state, week);
-        return 0;
+    recordChange(u"Import CSV"_s, [&] {
+        m_view->changeRows([&] {
+            qm530::importWeek(*m_state, week);
+            return 0;
+        });
     });
     m_view->scrollToTop();
     Q_EMIT stateChanged();

@@ -25,7 +25,9 @@ class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
 class ScheduleView;
+struct MergeReport;
 struct ScheduleState;
+struct WeekSnapshot;
 struct UserMessage;
 
 // Runs the program's commands on the schedule: it owns the week, the clip,
@@ -59,10 +61,18 @@ public:
     // Closes the editor, loads the current weekday's table into the list and shows it.
     void reloadShownWeekday();
 
+    // Before the week is replaced or the program ends: asks whether unsaved
+    // changes are saved first. False when the user cancelled or the save failed.
+    bool settleUnsavedChanges();
+
     // --- Commands ---
     void fileNew();
     void fileOpen();
-    void fileSave();
+    // A file named on the command line.
+    void openFile(const QString& path);
+    // A file of the recent-file list; one that is gone leaves the list.
+    void openRecentFile(const QString& path);
+    bool fileSave();
     void filePrint();
     void filePrintSetup();
     void autoSet();
@@ -80,6 +90,8 @@ public:
     // A click on a column header.
     void rebuildByTime();
     void chooseBaudrate(SerialSpeed::Choice choice);
+    void undo();
+    void redo();
 
     // --- The week at a glance ---
     // Shows the weekday and selects its row (from 0; -1 selects nothing).
@@ -106,11 +118,21 @@ Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
     // check marks.
     void stateChanged();
-    // A short word for the status bar (for example what Time setting sent).
+    // One line for the status bar that stops nobody: what Time setting sent,
+    // what a rebuild, paste or Auto Setup merged or removed, why a typed entry
+    // was refused (an empty text takes that back).
     void statusMessage(const QString& text);
 
 private:
     void showMessage(const std::optional<UserMessage>& message);
+    // Runs a user action on the week and keeps it in the history when it
+    // changed anything.
+    void recordChange(const QString& what, const std::function<void()>& action);
+    // The week as the history step left it, shown in the list.
+    void showSnapshot(const WeekSnapshot& snapshot);
+    void reportMerges(const MergeReport& report);
+    // After a device dialog: a port setting that names no serial port says so.
+    void hintAtThePort();
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;

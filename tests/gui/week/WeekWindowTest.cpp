@@ -179,6 +179,12 @@ private Q_SLOTS:
         QCOMPARE(window.weekdayEvents(Weekday::Sunday), sunday);
         QCOMPARE(window.rowCount(), 2); // Monday is shown, reloaded
         QVERIFY(window.shownMessages().empty());
+
+        window.controller().undo(); // the whole import is one step
+        QCOMPARE(window.weekdayEvents(Weekday::Monday), std::vector<ScheduleEvent>{});
+        QCOMPARE(window.weekdayEvents(Weekday::Tuesday),
+                 std::vector{tableEvent("10:00", "Melody", "3")});
+        QCOMPARE(window.weekdayEvents(Weekday::Sunday), sunday);
     }
 
     void aBadCsvLineIsNamedAndNothingIsImported() {
