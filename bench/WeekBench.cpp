@@ -1,5 +1,6 @@
 // Copy Weekday To against Paste, in the same run: copying Monday into six full
 // weekdays should cost no more than six pastes of a full day ("ratio" <= 6).
+#include "AgainstReference.h"
 #include "editing/Clipboard.h"
 #include "editing/ScheduleState.h"
 #include "protocol/TransferImage.h"
@@ -8,19 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
 
 using namespace qm530;
 
 namespace {
-
-using BenchClock = std::chrono::steady_clock;
-
-double secondsOf(BenchClock::time_point start) {
-    return std::chrono::duration<double>(BenchClock::now() - start).count();
-}
 
 void fillFullDay(ScheduleTable& table, int seed) {
     for (int minute = 0; minute < ScheduleTable::kMaxEvents; ++minute) {
@@ -55,28 +49,22 @@ void BM_CopyMondayToSixFullDaysAgainstPaste(benchmark::State& state) {
     reloadShownWeekday(pasting->tables, pasting->list);
 
     const std::vector<Weekday> others(kAllWeekdays.begin() + 1, kAllWeekdays.end());
-    double copySeconds = 0, pasteSeconds = 0;
-    for (auto _ : state) {
-        auto start = BenchClock::now();
-        const WeekdayCopyResult result = copyWeekdayTo(*week, others, CopyMode::Merge);
-        const double copied = secondsOf(start);
-        benchmark::DoNotOptimize(result);
-        start = BenchClock::now();
-        benchmark::DoNotOptimize(pasteClip(*pasting));
-        pasteSeconds += secondsOf(start);
-        copySeconds += copied;
-        state.SetIterationTime(copied);
-    }
+    bench::againstReference(
+        state, "paste",
+        [&] { return bench::millisecondsOf([&] { benchmark::DoNotOptimize(pasteClip(*pasting)); }); },
+        [&] {
+            return bench::millisecondsOf([&] {
+                benchmark::DoNotOptimize(copyWeekdayTo(*week, others, CopyMode::Merge));
+            });
+        });
     for (const Weekday day : kAllWeekdays) {
         if (week->tables.weekday(day).count() != ScheduleTable::kMaxEvents)
             state.SkipWithError("the copy lost events");
     }
     if (pasting->list.size() != ScheduleTable::kMaxEvents)
         state.SkipWithError("the paste lost events");
-    state.counters["ratio"] = copySeconds / pasteSeconds;
-    state.counters["paste_ms"] = 1000 * pasteSeconds / static_cast<double>(state.iterations());
 }
 
-BENCHMARK(BM_CopyMondayToSixFullDaysAgainstPaste)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_CopyMondayToSixFullDaysAgainstPaste)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 
 } // namespace
