@@ -51,11 +51,12 @@ void BM_CopyMondayToSixFullDaysAgainstPaste(benchmark::State& state) {
     const std::vector<Weekday> others(kAllWeekdays.begin() + 1, kAllWeekdays.end());
     bench::againstReference(
         state, "paste",
-        [&] { return bench::millisecondsOf([&] { benchmark::DoNotOptimize(pasteClip(*pasting)); }); },
         [&] {
-            return bench::millisecondsOf([&] {
-                benchmark::DoNotOptimize(copyWeekdayTo(*week, others, CopyMode::Merge));
-            });
+            return bench::millisecondsOf([&] { benchmark::DoNotOptimize(pasteClip(*pasting)); });
+        },
+        [&] {
+            return bench::millisecondsOf(
+                [&] { benchmark::DoNotOptimize(copyWeekdayTo(*week, others, CopyMode::Merge)); });
         });
     for (const Weekday day : kAllWeekdays) {
         if (week->tables.weekday(day).count() != ScheduleTable::kMaxEvents)
@@ -65,6 +66,9 @@ void BM_CopyMondayToSixFullDaysAgainstPaste(benchmark::State& state) {
         state.SkipWithError("the paste lost events");
 }
 
-BENCHMARK(BM_CopyMondayToSixFullDaysAgainstPaste)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_CopyMondayToSixFullDaysAgainstPaste)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2);
 
 } // namespace

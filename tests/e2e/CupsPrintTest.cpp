@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QPrintDialog>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -167,6 +168,29 @@ QStringList pdfFiles(const QString& folder) {
     return paths;
 }
 
+// Whether the page holds the word turned by a quarter (landscape on an upright
+// sheet, as the queue delivers it) or upright on a wide sheet; false for an
+// upright page. Empty reason when the word was found.
+bool printedLandscape(const QString& pdf, const QString& word, QString* reason) {
+    const QString boxes = run(u"pdftotext"_s, {u"-bbox"_s, u"-l"_s, u"1"_s, pdf, u"-"_s});
+    const QRegularExpressionMatch page =
+        QRegularExpression(u"<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""_s).match(boxes);
+    const QRegularExpressionMatch box =
+        QRegularExpression(
+            u"xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">"_s +
+            word + u"<"_s)
+            .match(boxes);
+    if (!page.hasMatch() || !box.hasMatch()) {
+        *reason = boxes.left(2000);
+        return false;
+    }
+    reason->clear();
+    const bool wide = page.captured(1).toDouble() > page.captured(2).toDouble();
+    const bool turned = box.captured(4).toDouble() - box.captured(2).toDouble() >
+                        box.captured(3).toDouble() - box.captured(1).toDouble();
+    return wide != turned;
+}
+
 // Chooses the queue in the real print dialog (when given) and prints.
 void answerNextPrintDialog(const QString& queue, QString* shownPrinter) {
     QTimer::singleShot(0, [queue, shownPrinter] {
@@ -236,20 +260,33 @@ private Q_SLOTS:
             QVERIFY2(weekText.contains(word), qPrintable(weekText));
         if (const QByteArray keep = qgetenv("QM530_KEEP_PRINT"); !keep.isEmpty())
             QFile::copy(week, QString::fromLocal8Bit(keep));
-        // Landscape: a wide page, or the chart turned by a quarter on an upright
-        // sheet (as the queue delivers it): the weekday names then run upwards.
-        const QString boxes = run(u"pdftotext"_s, {u"-bbox"_s, week, u"-"_s});
-        const QRegularExpressionMatch page =
-            QRegularExpression(u"<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""_s).match(boxes);
-        const QRegularExpressionMatch name =
-            QRegularExpression(
-                u"xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">Wednesday<"_s)
-                .match(boxes);
-        QVERIFY2(page.hasMatch() && name.hasMatch(), qPrintable(boxes));
-        const bool wide = page.captured(1).toDouble() > page.captured(2).toDouble();
-        const bool turned = name.captured(4).toDouble() - name.captured(2).toDouble() >
-                            name.captured(3).toDouble() - name.captured(1).toDouble();
-        QVERIFY2(wide != turned, qPrintable(boxes.left(2000)));
+        QString reason;
+        QVERIFY2(printedLandscape(week, u"Wednesday"_s, &reason), qPrintable(reason));
+        QVERIFY(reason.isEmpty());
+
+        // Print Setup on that queue: landscape, and the next Print keeps it.
+        QTimer::singleShot(0, [] {
+            auto* setup = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (setup == nullptr)
+                return;
+            if (auto* landscape = setup->findChild<QRadioButton*>(u"landscape"_s))
+                landscape->click();
+            setup->accept();
+        });
+        window.menuAction(u"&File"_s, u"P&rint Setup..."_s)->trigger();
+        shown.clear();
+        answerNextPrintDialog(QString(), &shown);
+        window.press(Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(shown, m_queue);
+        QTRY_VERIFY2_WITH_TIMEOUT(m_server.queueIsEmpty(m_queue), qPrintable(m_server.errorLog()),
+                                  120000);
+        QCOMPARE(pdfFiles(m_server.outFolder()).size(), 3);
+        const QString turnedWeekday = pdfFiles(m_server.outFolder()).constLast();
+        QVERIFY2(printedLandscape(turnedWeekday, u"Wednesday"_s, &reason), qPrintable(reason));
+        QVERIFY(reason.isEmpty());
+        // The first weekday job was upright: the check tells the two apart.
+        QVERIFY(!printedLandscape(weekday, u"Wednesday"_s, &reason));
+        QVERIFY2(reason.isEmpty(), qPrintable(reason));
     }
 
 private:
