@@ -227,9 +227,12 @@ void BM_OverviewRefreshFullWeek(benchmark::State& bench) {
     MainWindowHarness window;
     for (const Weekday day : kAllWeekdays)
         window.setWeekday(day, fullDay("Melody"));
+    window.mainWindow().weekOverview().show();
     WeekOverview& overview = window.mainWindow().weekOverview().overview();
     for (auto _ : bench)
         overview.refresh();
+    if (overview.marks().of(Weekday::Sunday).size() != std::size_t(ScheduleTable::kMaxEvents))
+        bench.SkipWithError("the overview did not read the week");
 }
 
 BENCHMARK(BM_OverviewRepaintFullWeekAgainstList)->Unit(benchmark::kMillisecond)->UseManualTime();

@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -24,12 +25,20 @@ WeekOverview::WeekOverview(const ScheduleState& state, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     placeScale();
-    refresh();
 }
 
 void WeekOverview::refresh() {
+    m_stale = !isVisible();
+    if (m_stale)
+        return;
     collectWeekMarks(m_state, m_marks);
     update();
+}
+
+void WeekOverview::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_stale)
+        refresh();
 }
 
 void WeekOverview::setSpan(int minutes) {

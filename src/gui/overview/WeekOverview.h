@@ -20,7 +20,8 @@ class WeekOverview final : public QWidget {
 public:
     explicit WeekOverview(const ScheduleState& state, QWidget* parent = nullptr);
 
-    // Reads the week again (the shown weekday from its list rows) and repaints.
+    // Reads the week again (the shown weekday from its list rows) and repaints;
+    // while hidden it only notes that it must read it when shown.
     void refresh();
     // Minutes shown down the height, 60 .. 1440.
     void setSpan(int minutes);
@@ -40,6 +41,7 @@ protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
@@ -51,6 +53,7 @@ private:
     WeekMarks m_marks;
     OverviewScale m_scale;
     WeekChartPainter m_painter;
+    bool m_stale = true;
 };
 
 } // namespace qm530

@@ -248,8 +248,10 @@ private Q_SLOTS:
                             u"-singlefile"_s, pdf, png});
         const QImage image(png + u".png"_s);
         QVERIFY(!image.isNull());
-        if (const QByteArray keep = qgetenv("QM530_KEEP_PRINT"); !keep.isEmpty())
-            image.save(QString::fromLocal8Bit(keep));
+        if (const QByteArray keep = qgetenv("QM530_KEEP_PRINT"); !keep.isEmpty()) {
+            image.save(QString::fromLocal8Bit(keep) + u".png"_s);
+            QFile::copy(pdf, QString::fromLocal8Bit(keep) + u".pdf"_s);
+        }
         const QStringList pages = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\f');
         QVERIFY(pages.size() >= 8);
         for (const QString& name : {u"Monday"_s, u"Sunday"_s, u"12:00"_s, u"Melody"_s, u"AC OFF"_s,
