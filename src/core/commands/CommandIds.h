@@ -52,6 +52,13 @@ enum class CommandId : int {
 
     ViewToolbar = 59392,
     ViewStatusBar = 59393,
+
+    // The week at a glance.
+    ViewWeekOverview = 32900,
+    EditCopyWeekdayTo = 32901,
+    FilePrintWeek = 32902,
+    FileExportCsv = 32903,
+    FileImportCsv = 32904,
 };
 
 constexpr int commandNumber(CommandId id) {

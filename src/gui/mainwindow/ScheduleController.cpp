@@ -19,10 +19,16 @@
 #include "port/SystemPorts.h"
 #include "print/PrintMessages.h"
 #include "protocol/DeviceMessages.h"
+#include "schedule/DisplayText.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
 #include "schedule/TableListSync.h"
 #include "settings/AppSettings.h"
+#include "week/CopyWeekdayDialog.h"
+#include "week/CsvFileChooser.h"
+#include "week/ImportPreviewDialog.h"
+#include "week/PrintWeekDialog.h"
+#include "week/WeekCsvFiles.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
@@ -53,6 +59,8 @@ private:
 
 } // namespace
 
+using namespace Qt::Literals::StringLiterals;
+
 namespace qm530 {
 
 ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes& messages,
@@ -62,7 +70,13 @@ ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes&
     , m_messages(messages)
     , m_settings(settings)
     , m_dialogParent(dialogParent)
-    , m_state(std::make_unique<ScheduleState>()) {}
+    , m_state(std::make_unique<ScheduleState>())
+    , m_csvChooser(std::make_unique<QtCsvFileChooser>())
+    , m_confirmImport(
+          [this](const std::array<WeekdayRowChange, 7>& changes, const QString& notice) {
+              ImportPreviewDialog dialog(changes, notice, m_dialogParent);
+              return dialog.exec() == QDialog::Accepted;
+          }) {}
 
 ScheduleController::~ScheduleController() = default;
 
@@ -132,6 +146,10 @@ void ScheduleController::bindCommands(CommandActions& actions) {
     actions.bind(CommandId::BackUpDevice, [this] { backUpDevice(); });
     actions.bind(CommandId::Baud9600, [this] { chooseBaudrate(SerialSpeed::Choice::Baud9600); });
     actions.bind(CommandId::Baud19200, [this] { chooseBaudrate(SerialSpeed::Choice::Baud19200); });
+    actions.bind(CommandId::EditCopyWeekdayTo, [this] { copyWeekdayTo(); });
+    actions.bind(CommandId::FilePrintWeek, [this] { filePrintWeek(); });
+    actions.bind(CommandId::FileExportCsv, [this] { exportCsv(); });
+    actions.bind(CommandId::FileImportCsv, [this] { importCsv(); });
 }
 
 void ScheduleController::showMessage(const std::optional<UserMessage>& message) {
@@ -450,6 +468,118 @@ void ScheduleController::modify() {
     });
     if (edit)
         m_view->applyCellEdit(*edit);
+}
+
+// ---------------------------------------------------------------- the week at a glance
+
+void ScheduleController::showEventRow(Weekday day, int row) {
+    if (day != m_state->tables.current())
+        showWeekday(day);
+    if (row >= 0 && row < m_state->list.size()) {
+        m_view->selectRows({row});
+        m_view->scrollTo(m_view->model()->index(row, 0));
+    }
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::copyWeekdayTo() {
+    m_view->closeInPlaceEditor();
+    CopyWeekdayDialog dialog(m_state->tables.current(), m_dialogParent);
+    if (dialog.exec() == QDialog::Accepted)
+        copyWeekdayTo(dialog.targets(), dialog.mode());
+}
+
+void ScheduleController::copyWeekdayTo(const std::vector<Weekday>& targets, CopyMode mode) {
+    m_view->closeInPlaceEditor();
+    // The list stays as it is: only other weekdays change.
+    WeekdayCopyResult result;
+    recordChange(u"Copy Weekday"_s,
+                 [&] { result = qm530::copyWeekdayTo(*m_state, targets, mode); });
+    if (const std::string notice = result.notice(); !notice.empty())
+        Q_EMIT statusMessage(QString::fromStdString(notice) + kUndoHint);
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::filePrintWeek() {
+    PrintWeekDialog dialog(m_dialogParent);
+    if (dialog.exec() == QDialog::Accepted)
+        printWeek(dialog.withLists());
+}
+
+SchedulePrinter::Outcome ScheduleController::printWeek(bool withLists) {
+    WeekMarks marks;
+    collectWeekMarks(*m_state, marks);
+    // The shown weekday prints from its list (edits not committed print too),
+    // the others from their tables.
+    std::vector<std::unique_ptr<ListRows>> tableLists;
+    std::vector<const ListRows*> lists;
+    for (const Weekday day : kAllWeekdays) {
+        if (!withLists)
+            break;
+        if (day == m_state->tables.current()) {
+            lists.push_back(&m_state->list);
+            continue;
+        }
+        auto& rows = tableLists.emplace_back(std::make_unique<ListRows>());
+        const ScheduleTable& table = m_state->tables.weekday(day);
+        for (int r = 1; r <= table.count(); ++r)
+            rows->append(displayRowFromEvent(table.row(r), r));
+        lists.push_back(rows.get());
+    }
+    const auto outcome =
+        m_printer.printWeek(m_dialogParent, marks, m_state->tables.current(), lists);
+    if (outcome == SchedulePrinter::Outcome::Failed)
+        m_messages.show(printJobFailedMessage(), m_dialogParent);
+    return outcome;
+}
+
+void ScheduleController::exportCsv() {
+    m_view->closeInPlaceEditor();
+    const std::optional<QString> path = m_csvChooser->chooseCsvExportTarget(m_dialogParent);
+    if (!path)
+        return;
+    commitList(m_state->list, m_state->tables);
+    const WeekCsvExport exported = exportWeekCsv(m_state->tables);
+    if (const auto failure = writeWeekCsvFile(*path, exported.text))
+        return showMessage(failure);
+    Q_EMIT statusMessage(
+        exported.skippedRows == 0
+            ? u"Week written to %1"_s.arg(*path)
+            : u"Week written to %1; %2 rows without a readable time left out"_s.arg(
+                  *path, QString::number(exported.skippedRows)));
+}
+
+void ScheduleController::importCsv() {
+    m_view->closeInPlaceEditor();
+    const std::optional<QString> path = m_csvChooser->chooseCsvToImport(m_dialogParent);
+    if (!path)
+        return;
+    auto read = readWeekCsvFile(*path);
+    if (const auto* failure = std::get_if<UserMessage>(&read))
+        return showMessage(*failure);
+    const ImportedWeek& week = std::get<ImportedWeek>(read);
+    const QString notice = QString::fromStdString(week.notice());
+    if (m_confirmImport(importPreview(*m_state, week), notice)) {
+        importWeek(week);
+        if (!notice.isEmpty())
+            Q_EMIT statusMessage(notice + kUndoHint);
+    }
+}
+
+void ScheduleController::importWeek(const ImportedWeek& week) {
+    m_view->closeInPlaceEditor();
+    recordChange(u"Import CSV"_s, [&] {
+        m_view->changeRows([&] {
+            qm530::importWeek(*m_state, week);
+            return 0;
+        });
+    });
+    m_view->scrollToTop();
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::setCsvFileChooser(std::unique_ptr<CsvFileChooser> chooser) {
+    m_csvChooser = std::move(chooser);
 }
 
 } // namespace qm530
