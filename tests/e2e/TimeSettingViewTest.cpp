@@ -82,7 +82,7 @@ private:
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        controller.timeSetting();
+        controller.device().timeSetting();
     }
 };
 

@@ -127,7 +127,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().download();
+        m_window->controller().device().download();
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -151,7 +151,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().upload();
+        m_window->controller().device().upload();
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -177,7 +177,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().upload();
+        m_window->controller().device().upload();
         QVERIFY(driven);
 
         QVERIFY(m_messages.shown.empty());
@@ -197,7 +197,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().upload();
+        m_window->controller().device().upload();
         QVERIFY(driven);
 
         QCOMPARE(state().list.size(), 0);
@@ -224,7 +224,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().upload();
+        m_window->controller().device().upload();
         QVERIFY(driven);
 
         QCOMPARE(state().tables.current(), Weekday::Monday);
@@ -251,7 +251,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().download();
+        m_window->controller().device().download();
         QVERIFY(driven);
 
         QStringList texts;
@@ -274,7 +274,7 @@ private Q_SLOTS:
         chooser.folderChosen = backups.path();
         m_window->controller().fileCommands().setFileChooser(chooser);
 
-        m_window->controller().backUpDevice();
+        m_window->controller().device().backUpDevice();
 
         QCOMPARE(m_messages.shown.size(), 1u);
         QVERIFY2(m_messages.shown.front().icon == UserMessage::Icon::Information,

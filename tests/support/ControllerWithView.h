@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editing/ScheduleState.h"
+#include "mainwindow/DeviceCommands.h"
 #include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "schedule/ScheduleView.h"

@@ -1,24 +1,18 @@
 #include "mainwindow/ScheduleController.h"
 
 #include "autosetup/AutoSetupDialog.h"
-#include "device/DeviceBackup.h"
-#include "device/DownloadDialog.h"
-#include "device/TimeSettingDialog.h"
-#include "device/UploadDialog.h"
 #include "editing/Clipboard.h"
 #include "editing/EventEditing.h"
 #include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
-#include "exchange/WeekdayComparison.h"
 #include "files/ScheduleFileCommands.h"
 #include "files/TemplateDirectory.h"
 #include "mainwindow/CommandActions.h"
+#include "mainwindow/DeviceCommands.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "mainwindow/WeekChangeCommand.h"
-#include "port/SystemPorts.h"
 #include "print/PrintMessages.h"
-#include "protocol/DeviceMessages.h"
 #include "schedule/DisplayText.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
@@ -32,31 +26,12 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
 constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
-
-// The boxes of a read-back: its own "Uploading complete" would only repeat
-// what the comparison says; every other message (a line error, no response)
-// still shows.
-class ReadBackMessages final : public qm530::MessageBoxes {
-public:
-    explicit ReadBackMessages(qm530::MessageBoxes& boxes)
-        : m_boxes(boxes) {}
-    void show(const qm530::UserMessage& message, QWidget* parent) override {
-        if (message != qm530::uploadingCompleteMessage())
-            m_boxes.show(message, parent);
-    }
-
-private:
-    qm530::MessageBoxes& m_boxes;
-};
-
 } // namespace
 
 using namespace Qt::Literals::StringLiterals;
@@ -71,12 +46,23 @@ ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes&
     , m_settings(settings)
     , m_dialogParent(dialogParent)
     , m_state(std::make_unique<ScheduleState>())
+    , m_device(new DeviceCommands(
+          *m_state, settings, messages,
+          {.recordChange =
+               [this](const QString& what, const std::function<void()>& action) {
+                   recordChange(what, action);
+               },
+           .reloadShownWeekday = [this] { reloadShownWeekday(); },
+           .fileChooser = [this]() -> FileChooser& { return fileCommands().fileChooser(); }},
+          dialogParent))
     , m_csvChooser(std::make_unique<QtCsvFileChooser>())
     , m_confirmImport(
           [this](const std::array<WeekdayRowChange, 7>& changes, const QString& notice) {
               ImportPreviewDialog dialog(changes, notice, m_dialogParent);
               return dialog.exec() == QDialog::Accepted;
-          }) {}
+          }) {
+    connect(m_device, &DeviceCommands::statusMessage, this, &ScheduleController::statusMessage);
+}
 
 ScheduleController::~ScheduleController() = default;
 
@@ -140,10 +126,10 @@ void ScheduleController::bindCommands(CommandActions& actions) {
     actions.bind(CommandId::Modify, [this] { modify(); });
     actions.bind(CommandId::Delete, [this] { deleteEvents(); });
     actions.bind(CommandId::AutoSet, [this] { autoSet(); });
-    actions.bind(CommandId::TimeSetting, [this] { timeSetting(); });
-    actions.bind(CommandId::Download, [this] { download(); });
-    actions.bind(CommandId::Upload, [this] { upload(); });
-    actions.bind(CommandId::BackUpDevice, [this] { backUpDevice(); });
+    actions.bind(CommandId::TimeSetting, [this] { m_device->timeSetting(); });
+    actions.bind(CommandId::Download, [this] { m_device->download(); });
+    actions.bind(CommandId::Upload, [this] { m_device->upload(); });
+    actions.bind(CommandId::BackUpDevice, [this] { m_device->backUpDevice(); });
     actions.bind(CommandId::Baud9600, [this] { chooseBaudrate(SerialSpeed::Choice::Baud9600); });
     actions.bind(CommandId::Baud19200, [this] { chooseBaudrate(SerialSpeed::Choice::Baud19200); });
     actions.bind(CommandId::EditCopyWeekdayTo, [this] { copyWeekdayTo(); });
@@ -293,91 +279,6 @@ void ScheduleController::autoSet() {
         reloadShownWeekday();
         reportMerges(dialog.mergeReport());
     });
-}
-
-void ScheduleController::timeSetting() {
-    TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, m_dialogParent);
-    connect(&dialog, &TimeSettingDialog::statusMessage, this, &ScheduleController::statusMessage);
-    dialog.exec();
-    hintAtThePort();
-}
-
-void ScheduleController::hintAtThePort() {
-    const QString hint = devicePathHint(m_settings.serialDevicePath(1));
-    if (!hint.isEmpty())
-        Q_EMIT statusMessage(hint);
-}
-
-void ScheduleController::download() {
-    commitList(m_state->list, m_state->tables);
-    std::vector<Weekday> toVerify;
-    {
-        DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
-                              m_dialogParent);
-        dialog.exec();
-        if (dialog.completed() && dialog.verifyWanted())
-            toVerify = dialog.sentWeekdays();
-    } // the dialog closes its port: the read-back opens it again
-    hintAtThePort();
-    if (!toVerify.empty())
-        verifyDownload(toVerify);
-}
-
-void ScheduleController::verifyDownload(const std::vector<Weekday>& sent) {
-    // Read into tables of their own: verifying never changes the week.
-    auto readBack = std::make_unique<WeekTables>();
-    ReadBackMessages messages(m_messages);
-    UploadDialog dialog(*readBack, m_state->speed.baudRate(), m_settings, messages, m_dialogParent);
-    dialog.setWindowTitle(u"Verify"_s);
-    dialog.readAtOnce(sent);
-    dialog.exec();
-    std::vector<WeekdayDifferences> compared;
-    for (const Weekday day : sent) {
-        if (!dialog.exchange().replaced(day))
-            return; // the read-back failed; its own message has said why
-        compared.push_back(
-            {day, compareWeekday(m_state->tables.weekday(day), readBack->weekday(day))});
-    }
-    const QString summary = QString::fromStdString(verificationSummary(compared));
-    const bool match = std::all_of(compared.begin(), compared.end(),
-                                   [](const WeekdayDifferences& d) { return d.minutes.empty(); });
-    m_messages.show({.text = summary.toStdString(),
-                     .title = {},
-                     .icon = match ? UserMessage::Icon::Information : UserMessage::Icon::Warning},
-                    m_dialogParent);
-    Q_EMIT statusMessage(summary.section(u'\n', 0, 0));
-}
-
-void ScheduleController::upload() {
-    // Upload may replace the shown weekday: the list's edits are committed first.
-    commitList(m_state->list, m_state->tables);
-    recordChange(u"Upload"_s, [&] {
-        UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
-                            m_dialogParent);
-        dialog.exec();
-        // However it ended (OK, cancel, a line error), the list follows a weekday
-        // that was replaced, and stays as it is when none was.
-        if (dialog.replacedAnyWeekday())
-            reloadShownWeekday();
-    });
-    hintAtThePort();
-}
-
-void ScheduleController::backUpDevice() {
-    const QString start =
-        m_settings.backupFolder().isEmpty() ? QDir::homePath() : m_settings.backupFolder();
-    const QString folder = fileCommands().fileChooser().chooseFolder(m_dialogParent, start);
-    if (folder.isEmpty())
-        return;
-    m_settings.setBackupFolder(folder);
-    const DeviceBackup::Result result = DeviceBackup::run(
-        folder, m_settings.serialDevicePath(1), m_state->speed.baudRate(), m_dialogParent);
-    m_messages.show(
-        {.text = result.text.toStdString(),
-         .title = {},
-         .icon = result.made ? UserMessage::Icon::Information : UserMessage::Icon::Warning},
-        m_dialogParent);
-    Q_EMIT statusMessage(result.text);
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {

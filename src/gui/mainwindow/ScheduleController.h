@@ -20,6 +20,7 @@ namespace qm530 {
 
 class AppSettings;
 class CommandActions;
+class DeviceCommands;
 class CsvFileChooser;
 class MessageBoxes;
 class ScheduleDocument;
@@ -55,6 +56,8 @@ public:
     SchedulePrinter& printer() { return m_printer; }
     // New, Open and Save; tests answer their file dialogs.
     ScheduleFileCommands& fileCommands();
+    // Time setting, Download, Upload and the device backup.
+    DeviceCommands& device() { return *m_device; }
 
     // Start-up: the columns, File New, and the first weekday shown.
     void initialUpdate();
@@ -76,11 +79,6 @@ public:
     void filePrint();
     void filePrintSetup();
     void autoSet();
-    void timeSetting();
-    void download();
-    void upload();
-    // All seven weekdays of the device into a new file; the week here stays.
-    void backUpDevice();
     void showWeekday(Weekday day);
     void insertEvent();
     void modify();
@@ -133,10 +131,6 @@ private:
     // The week as the history step left it, shown in the list.
     void showSnapshot(const WeekSnapshot& snapshot);
     void reportMerges(const MergeReport& report);
-    // After a device dialog: a port setting that names no serial port says so.
-    void hintAtThePort();
-    // Reads the weekdays just sent back from the device and says whether they match.
-    void verifyDownload(const std::vector<Weekday>& sent);
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;
@@ -144,6 +138,7 @@ private:
     QWidget* m_dialogParent = nullptr;
     ScheduleView* m_view = nullptr;
     std::unique_ptr<ScheduleState> m_state;
+    DeviceCommands* m_device = nullptr;
     SchedulePrinter m_printer;
     // Made at the first file command; removes the data source with the controller.
     std::unique_ptr<ScheduleFileCommands> m_fileCommands;
