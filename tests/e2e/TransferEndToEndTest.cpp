@@ -3,15 +3,12 @@
 #include "TransferTestSupport.h"
 
 #include "RecordingMessageBoxes.h"
-#include "TableText.h"
 #include "TestEnvironment.h"
 #include "device/DownloadDialog.h"
 #include "device/UploadDialog.h"
-#include "protocol/TransferImage.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -111,32 +108,32 @@ private Q_SLOTS:
 
     void allClearEmptiesEveryDeviceTable() {
         // The device starts with an event in each of its eight tables.
-        simulator::DeviceTables full;
-        for (ImageBytes& image : full) {
-            image = emptyImage();
-            orSlotBits(image, 600, SlotBits{0x2, 0x8, 5, true});
-        }
+        ScheduleEvent tenOClock;
+        tenOClock.Time = "           10:00";
+        tenOClock.MelodyVoice = "Melody";
+        tenOClock.Selection = "5";
+        tenOClock.ch1 = "1";
+        tenOClock.ch2 = tenOClock.ch3 = tenOClock.ch4 = "0";
+        test::DeviceWeek full;
+        full.fill({tenOClock});
         const QString load = m_dir.filePath(u"full.txt"_s);
         const QString dump = m_dir.filePath(u"cleared.txt"_s);
-        {
-            QFile file(load);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::fromStdString(simulator::tablesToText(full)));
-        }
+        QVERIFY(test::writeSimulatorTables(load, full));
         test::SimulatorProcess::Options options;
         options.loadFile = load;
         options.dumpFile = dump;
         auto simulator = startSimulator(options);
         QVERIFY(simulator);
-        QTRY_COMPARE(test::readSimulatorDump(dump), full); // written just after it names its pty
+        QTRY_VERIFY(test::readSimulatorDump(dump) == full); // written just after it names its pty
 
         const auto week = test::sampleWeek(); // ALL Clear sends none of it
         QCOMPARE(download(*week, {DeviceBox::Monday, DeviceBox::AllClear}), int(QDialog::Accepted));
 
         QCOMPARE(textsOf(m_messages), QStringList{u"Downloading complete"_s});
-        const simulator::DeviceTables cleared = test::readSimulatorDump(dump);
-        for (std::size_t table = 0; table < cleared.size(); ++table)
-            QVERIFY2(cleared[table] == emptyImage(), qPrintable(QString(QChar('A' + int(table)))));
+        const auto cleared = test::readSimulatorDump(dump);
+        QVERIFY(cleared);
+        for (std::size_t table = 0; table < cleared->size(); ++table)
+            QVERIFY2((*cleared)[table].empty(), qPrintable(QString(QChar('A' + int(table)))));
     }
 
     void faultModesShowTheirMessages_data() {

@@ -1,6 +1,7 @@
 // qm530-simulator: answers the QM-530's frames on a pty (or a given tty), so
 // that the program can be tried and tested without the device.
 #include "DeviceModel.h"
+#include "IncomingLine.h"
 #include "ReplyScheduler.h"
 #include "SerialLine.h"
 #include "SimulatorOptions.h"
@@ -85,8 +86,12 @@ void dumpTables(const std::string& file, const DeviceModel& model) {
     std::rename(temporary.c_str(), file.c_str());
 }
 
-int pollTimeout(const ReplyScheduler& scheduler) {
-    const auto due = scheduler.nextDue();
+// Milliseconds until the next reply block is due or the next received block
+// has come in; -1 when nothing waits.
+int pollTimeout(const ReplyScheduler& scheduler, const IncomingLine& incoming) {
+    std::optional<TimePoint> due = scheduler.nextDue();
+    if (const auto arrival = incoming.nextArrival(); arrival && (!due || *arrival < *due))
+        due = arrival;
     if (!due)
         return -1;
     const auto wait =
@@ -118,36 +123,91 @@ LineState writeDue(SerialLine& line, ReplyScheduler& scheduler, bool& wouldBlock
     return LineState::Open;
 }
 
-int serve(SerialLine& line, DeviceModel& model, const SimulatorOptions& options) {
-    ReplyScheduler scheduler(options.baud, options.fast);
-    std::vector<std::uint8_t> buffer(16384);
-    bool wouldBlock = false;
-    while (g_stopSignal == 0) {
-        pollfd pfd{line.fd(), static_cast<short>(POLLIN | (wouldBlock ? POLLOUT : 0)), 0};
-        const int ready = ::poll(&pfd, 1, wouldBlock ? 50 : pollTimeout(scheduler));
-        if (ready < 0 && errno != EINTR)
-            return 1;
-        if (ready > 0 && (pfd.revents & POLLIN)) {
-            const long count = line.read(buffer);
-            if (count < 0) {
-                std::cout << "the line is gone" << std::endl;
-                return 0;
+// The loop around the device: bytes in through the emulated line, answers out
+// at its pace.
+class Server final {
+public:
+    Server(SerialLine& line, DeviceModel& model, const SimulatorOptions& options)
+        : m_line(line)
+        , m_model(model)
+        , m_options(options) {}
+
+    int run() {
+        std::vector<std::uint8_t> buffer(16384);
+        while (g_stopSignal == 0) {
+            pollfd pfd{m_line.fd(), static_cast<short>(POLLIN | (m_wouldBlock ? POLLOUT : 0)), 0};
+            const int wait = pollTimeout(m_scheduler, m_incoming);
+            int ready = 0;
+            if (m_farEndClosed) {
+                // Nobody has the pty open: poll() would report POLLHUP at once,
+                // so look again a little later.
+                ::poll(nullptr, 0, wait < 0 ? kClosedPollMs : std::min(wait, kClosedPollMs));
+                ready = ::poll(&pfd, 1, 0);
+            } else {
+                ready = ::poll(&pfd, 1, m_wouldBlock ? 50 : wait);
             }
+            if (ready < 0 && errno != EINTR)
+                return 1;
             const auto now = std::chrono::steady_clock::now();
-            const DeviceOutcome outcome =
-                model.receive(std::span(buffer).first(static_cast<std::size_t>(count)), now);
-            for (const std::string& entry : outcome.log)
-                std::cout << entry << std::endl;
-            for (const DeviceReply& reply : outcome.replies)
-                scheduler.schedule(reply, now);
-            if (outcome.changed && options.dumpFile)
-                dumpTables(*options.dumpFile, model);
+            if (ready > 0 && (pfd.revents & POLLIN)) {
+                const long count = m_line.read(buffer);
+                if (count < 0) {
+                    std::cout << "the line is gone" << std::endl;
+                    return 0;
+                }
+                m_incoming.put(std::span(buffer).first(static_cast<std::size_t>(count)), now);
+            }
+            deliver(m_incoming.takeArrived(now), now);
+            if (m_line.isPty() && ready >= 0)
+                noteFarEnd(ready > 0 && (pfd.revents & POLLHUP) != 0);
+            if (writeDue(m_line, m_scheduler, m_wouldBlock) == LineState::Gone)
+                return 0;
         }
-        if (writeDue(line, scheduler, wouldBlock) == LineState::Gone)
-            return 0;
+        return 0;
     }
-    return 0;
-}
+
+private:
+    static constexpr int kClosedPollMs = 20;
+
+    void deliver(const std::vector<std::uint8_t>& bytes, TimePoint now) {
+        if (bytes.empty())
+            return;
+        const DeviceOutcome outcome = m_model.receive(bytes, now);
+        for (const std::string& entry : outcome.log)
+            std::cout << entry << std::endl;
+        for (const DeviceReply& reply : outcome.replies)
+            m_scheduler.schedule(reply, now);
+        if (outcome.changed && m_options.dumpFile)
+            dumpTables(*m_options.dumpFile, m_model);
+    }
+
+    // The program closed its port (or opened it again).
+    void noteFarEnd(bool closed) {
+        if (closed == m_farEndClosed)
+            return;
+        m_farEndClosed = closed;
+        if (!closed)
+            return;
+        const std::size_t lost = m_incoming.cut();
+        if (const auto cutOff = m_model.lineClosed()) {
+            std::cout << *cutOff;
+            if (lost > 0)
+                std::cout << " (" << lost << " bytes sent never arrived)";
+            std::cout << std::endl;
+        }
+        if (const std::size_t unsent = m_scheduler.clear(); unsent > 0)
+            std::cout << "the line closed: " << unsent << " bytes of an answer were not sent"
+                      << std::endl;
+    }
+
+    SerialLine& m_line;
+    DeviceModel& m_model;
+    const SimulatorOptions& m_options;
+    ReplyScheduler m_scheduler{LineSpeed{m_options.baud, m_options.fast}};
+    IncomingLine m_incoming{LineSpeed{m_options.baud, m_options.fast}};
+    bool m_wouldBlock = false;
+    bool m_farEndClosed = false;
+};
 
 } // namespace
 
@@ -180,7 +240,7 @@ int main(int argc, char** argv) {
     if (options.dumpFile)
         dumpTables(*options.dumpFile, model);
 
-    const int result = serve(line, model, options);
+    const int result = Server(line, model, options).run();
     if (options.dumpFile)
         dumpTables(*options.dumpFile, model);
     return result;
