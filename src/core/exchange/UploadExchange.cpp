@@ -150,7 +150,7 @@ void UploadExchange::responseTick() {
             m_shell.stopTimer(kResponseTimer);
             m_shell.stopTimer(kProgressTimer);
             m_progress.showEnd();
-            m_shell.showMessage(uploadingCompleteMessage());
+            m_shell.showMessage(withIgnoredSlots(uploadingCompleteMessage(), m_ignoredSlots));
             end(DialogResult::OK);
             return;
         }
@@ -160,7 +160,7 @@ void UploadExchange::responseTick() {
         m_shell.stopTimer(kResponseTimer);
         m_shell.stopTimer(kProgressTimer);
         m_progress.showEnd();
-        m_shell.showMessage(communicationErrorMessage());
+        m_shell.showMessage(withIgnoredSlots(communicationErrorMessage(), m_ignoredSlots));
         end(DialogResult::OK);
         return;
     }
@@ -180,10 +180,12 @@ void UploadExchange::countdownTick() {
 }
 
 void UploadExchange::decodeReply() {
-    if (const auto message = decodeTransferImage(m_receivedImage, m_letter, m_tables))
+    std::size_t ignored = 0;
+    if (const auto message = decodeTransferImage(m_receivedImage, m_letter, m_tables, &ignored))
         m_shell.showMessage(*message);
     else
         m_replaced = true;
+    m_ignoredSlots += ignored;
 }
 
 void UploadExchange::setChecked(DeviceBox box, bool checked) {
