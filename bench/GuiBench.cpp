@@ -38,7 +38,7 @@ void BM_WeekdaySwitchFullDay(benchmark::State& bench) {
     window.setWeekday(Weekday::Monday, fullDay("Melody"));
     bool toTuesday = true;
     for (auto _ : bench) {
-        window.view().showWeekday(toTuesday ? Weekday::Tuesday : Weekday::Monday);
+        window.controller().showWeekday(toTuesday ? Weekday::Tuesday : Weekday::Monday);
         repaint(window.view());
         toTuesday = !toTuesday;
     }
@@ -53,7 +53,7 @@ void BM_HeaderClickRebuildFullDay(benchmark::State& bench) {
         bench.PauseTiming();
         window.setWeekday(Weekday::Monday, {day.rbegin(), day.rend()}); // latest minute first
         bench.ResumeTiming();
-        window.view().rebuildOnHeaderClick(0);
+        window.controller().rebuildByTime();
         repaint(window.view());
     }
     if (window.rowCount() != ScheduleTable::kMaxEvents)
@@ -63,15 +63,15 @@ void BM_HeaderClickRebuildFullDay(benchmark::State& bench) {
 void BM_PasteFullDay(benchmark::State& bench) {
     MainWindowHarness window;
     window.setWeekday(Weekday::Monday, fullDay("Melody"));
-    window.view().selectAllEvents();
-    window.view().copy();
+    window.controller().selectAll();
+    window.controller().copy();
     window.setWeekday(Weekday::Tuesday, fullDay("Voice"));
-    window.view().showWeekday(Weekday::Tuesday);
+    window.controller().showWeekday(Weekday::Tuesday);
     for (auto _ : bench) {
-        window.view().paste(); // 1440 rows onto a full day: every minute fuses
+        window.controller().paste(); // 1440 rows onto a full day: every minute fuses
         repaint(window.view());
     }
-    if (window.view().state().clip.count() != ScheduleTable::kMaxEvents ||
+    if (window.controller().state().clip.count() != ScheduleTable::kMaxEvents ||
         window.rowCount() != ScheduleTable::kMaxEvents)
         bench.SkipWithError("the paste lost rows");
 }
@@ -87,7 +87,7 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
             break;
         }
         QCoreApplication::processEvents();
-        app->mainFrame().repaint();
+        app->mainWindow().repaint();
         bench.PauseTiming();
         app.reset();
         QCoreApplication::processEvents();

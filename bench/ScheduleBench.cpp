@@ -1,10 +1,12 @@
 #include "editing/Clipboard.h"
+#include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <numeric>
 #include <string>
 
 using namespace qm530;
@@ -51,9 +53,9 @@ BENCHMARK(BM_RebuildByTimeFullDay)->Unit(benchmark::kMicrosecond);
 void BM_PasteFullDayOntoFullDay(benchmark::State& bench) {
     auto state = std::make_unique<ScheduleState>();
     fillFullDay(state->list, "Voice", "ch4");
-    for (int i = 0; i < state->list.size(); ++i)
-        state->list.setSelected(i, true);
-    copySelection(state->list, state->clip);
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
     state->tables.setCurrent(Weekday::Tuesday);
     for (auto _ : bench) {
         bench.PauseTiming();
@@ -66,5 +68,26 @@ void BM_PasteFullDayOntoFullDay(benchmark::State& bench) {
         bench.SkipWithError("the paste did not fuse the two days");
 }
 BENCHMARK(BM_PasteFullDayOntoFullDay)->Unit(benchmark::kMicrosecond);
+
+// The same paste with the merge report the gui shows: every minute merges.
+// Compare with BM_PasteFullDayOntoFullDay of the same run.
+void BM_PasteFullDayOntoFullDayWithReport(benchmark::State& bench) {
+    auto state = std::make_unique<ScheduleState>();
+    fillFullDay(state->list, "Voice", "ch4");
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
+    state->tables.setCurrent(Weekday::Tuesday);
+    MergeReport report;
+    for (auto _ : bench) {
+        bench.PauseTiming();
+        fillFullDay(state->list, "Melody", "ch1");
+        bench.ResumeTiming();
+        benchmark::DoNotOptimize(pasteClip(*state, &report));
+    }
+    if (report.mergedMinutes.size() != static_cast<std::size_t>(ScheduleTable::kMaxEvents))
+        bench.SkipWithError("the report missed merged minutes");
+}
+BENCHMARK(BM_PasteFullDayOntoFullDayWithReport)->Unit(benchmark::kMicrosecond);
 
 } // namespace

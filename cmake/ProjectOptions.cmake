@@ -3,7 +3,8 @@
 add_library(qm530_options INTERFACE)
 target_compile_features(qm530_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
-target_compile_options(qm530_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(qm530_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wold-style-cast -Woverloaded-virtual -Wnon-virtual-dtor -Wshadow)
 if(QM530_WERROR)
   target_compile_options(qm530_options INTERFACE -Werror)
 endif()
@@ -16,7 +17,8 @@ target_compile_definitions(qm530_options INTERFACE
   QT_NO_FOREACH
   QT_NO_KEYWORDS
   QT_NO_CONTEXTLESS_CONNECT
-  QT_USE_QSTRINGBUILDER)
+  QT_USE_QSTRINGBUILDER
+  QT_DISABLE_DEPRECATED_BEFORE=0x060400)
 if(QM530_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT QM530_QT_FREE_ONLY)
     message(FATAL_ERROR "QM530_FUZZ needs clang (CXX=clang++) and QM530_QT_FREE_ONLY=ON")

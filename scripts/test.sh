@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs the whole test suite: the full build with warnings as
-# errors; the Qt-free parts (core, ODBC adapter, simulator) again under
+# Sets up, builds and runs the whole test suite: the layer check (includes run
+# downwards only, no folder circles); the full build with warnings as errors;
+# the Qt-free parts (core, ODBC adapter, simulator) again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
 # harness (QM530_FUZZ_SECONDS each, two at a time); and the formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 jobs=$(nproc)
+
+echo "== layers"
+python3 scripts/check-layers.py
 
 echo "== full build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM530_WERROR=ON >/dev/null

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BadSchedule{"sixBytesShort", shortened(scheduleFrame('C', blankDay()), 6)},
                     BadSchedule{"sixBytesLong", lengthened(scheduleFrame('C', blankDay()))},
                     BadSchedule{"noImage", Bytes{0x54, 0x23, 0x43, 0xFF}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(SimulatorClock, AClockFrameSetsTheClockThatThenRunsOn) {
     DeviceModel device;
@@ -306,7 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, SimulatorFault,
                                          FaultCase{"chunked", Fault::Chunked},
                                          FaultCase{"stray", Fault::Stray},
                                          FaultCase{"hangup", Fault::HangUp}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // Line times add up in whole nanoseconds, so sums may differ by a few.
 bool aboutAt(TimePoint at, TimePoint expected) {

@@ -52,12 +52,12 @@ private Q_SLOTS:
         AppSettings settings(m_dir.filePath(u"settings.ini"_s));
         settings.setSerialDevicePath(1, simulator.devicePath());
         SerialLink comm(settings.serialDevicePathLookup());
-        comm.configure(1, 19200, 8, 0, 0);
+        comm.configure(1, 19200);
         QObject owner;
         QByteArray received;
-        connect(&comm, &SerialLink::commData, &owner, [&] {
-            received.append(reinterpret_cast<const char*>(comm.received().data()),
-                            static_cast<qsizetype>(comm.received().size()));
+        connect(&comm, &SerialLink::dataReceived, &owner, [&](std::span<const std::uint8_t> chunk) {
+            received.append(reinterpret_cast<const char*>(chunk.data()),
+                            static_cast<qsizetype>(chunk.size()));
         });
         QVERIFY(comm.open(&owner));
 

@@ -1,16 +1,16 @@
+#include "ControllerWithView.h"
 #include "RecordingMessageBoxes.h"
 #include "SimulatorProcess.h"
 #include "TestEnvironment.h"
 
 #include "device/TimeSettingDialog.h"
 #include "editing/ScheduleState.h"
-#include "mainwindow/ScheduleDocument.h"
-#include "schedule/ScheduleView.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -35,12 +35,11 @@ private Q_SLOTS:
         AppSettings settings(m_dir.filePath(u"settings.ini"_s));
         settings.setSerialDevicePath(1, simulator.devicePath());
         test::RecordingMessageBoxes messages;
-        ScheduleDocument document;
-        ScheduleView view(document, messages, settings);
-        view.state().speed.choose(SerialSpeed::Choice::Baud9600);
+        test::ControllerWithView window(messages, settings);
+        window.controller().state().speed.choose(SerialSpeed::Choice::Baud9600);
 
         bool ran = false;
-        QTimer::singleShot(0, &view, [&] {
+        QTimer::singleShot(0, &window.host(), [&] {
             auto* dialog = qobject_cast<TimeSettingDialog*>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             ran = true;
@@ -64,22 +63,26 @@ private Q_SLOTS:
             dialog->timePicker()->setTime(QTime(6, 30, 0));
             QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
         });
-        openThroughTheView(view);
+        QSignalSpy status(&window.controller(), &ScheduleController::statusMessage);
+        openThroughTheMenuCommand(window.controller());
         QVERIFY(ran);
         QVERIFY(messages.shown.empty());
+        // The device acknowledges nothing: the window says what was sent.
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Tuesday 06:30:00"_s);
         QVERIFY2(simulator.waitForLine(u"clock set to Tuesday 06:30:00"_s),
                  qPrintable(simulator.lines().join(u'\n')));
     }
 
 private:
-    // Opens the dialog through the view's command, as the menu, toolbar and F2 do.
-    static void openThroughTheView(ScheduleView& view) {
+    // Opens the dialog through the command that the menu, toolbar and F2 run.
+    static void openThroughTheMenuCommand(ScheduleController& controller) {
         // A dialog left open by a failed check would block; close it then.
-        QTimer::singleShot(15000, &view, [] {
+        QTimer::singleShot(15000, &controller, [] {
             if (QWidget* modal = QApplication::activeModalWidget())
                 modal->close();
         });
-        QVERIFY(view.runCommand(CommandId::TimeSetting));
+        controller.timeSetting();
     }
 };
 

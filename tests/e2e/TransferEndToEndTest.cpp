@@ -206,34 +206,56 @@ private Q_SLOTS:
         QCOMPARE(test::eventsOf(week->weekday(Weekday::Monday)), mondayBefore);
     }
 
-    // The device goes away while its image is on the line (line time emulated,
-    // so the reply takes seconds): the port closes, the program stays
-    // responsive and Cancel still closes the dialog.
-    void simulatorKilledMidTransferLeavesTheDialogClosable() {
+    // The device goes away in the middle of an exchange, at either speed: the
+    // port closes, the dialog says why and the exchange ends at once with its
+    // message instead of waiting out its eleven response ticks.
+    void aDeviceThatGoesAwayEndsTheExchangeAtOnce_data() {
+        QTest::addColumn<bool>("isUpload");
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<QString>("message");
+        for (int baud : {9600, 19200}) {
+            QTest::addRow("download at %d", baud) << false << baud << u"Make no Response"_s;
+            QTest::addRow("upload at %d", baud) << true << baud << u"Communication error"_s;
+        }
+    }
+    void aDeviceThatGoesAwayEndsTheExchangeAtOnce() {
+        QFETCH(bool, isUpload);
+        QFETCH(int, baud);
+        QFETCH(QString, message);
         test::SimulatorProcess::Options options;
-        options.fast = false;
+        options.fast = false; // the image takes seconds on the line
+        options.baud = baud;
+        if (!isUpload)
+            options.fault = u"silent"_s;
         auto simulator = startSimulator(options);
         QVERIFY(simulator);
         auto week = test::sampleWeek();
         const auto mondayBefore = test::eventsOf(week->weekday(Weekday::Monday));
-        UploadDialog dialog(*week, 19200, *m_settings, m_messages, nullptr, 0.2);
-        QSignalSpy finished(&dialog, &QDialog::finished);
-        QVERIFY(test::showDialog(dialog));
-        QVERIFY(dialog.port().isOpen());
-        test::clickBoxesThenOk(dialog, {DeviceBox::Monday, DeviceBox::Tuesday});
-
-        QTRY_VERIFY_WITH_TIMEOUT(simulator->hasLine(u"sent table"_s), kWait);
-        simulator->kill();
-        QTRY_VERIFY_WITH_TIMEOUT(!dialog.port().isOpen(), kWait);
-        QVERIFY(dialog.portStatus()->isVisible());
-        QVERIFY(dialog.portStatus()->text().contains(simulator->devicePath()));
-
-        QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
-        QTRY_VERIFY(dialog.countdownLabel()->isVisible());
-        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWait);
-        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        // Real one-second ticks: the time-out would come eleven seconds after Send.
+        std::unique_ptr<QDialog> dialog;
+        QLabel* portStatus = nullptr;
+        if (isUpload) {
+            auto upload = std::make_unique<UploadDialog>(*week, baud, *m_settings, m_messages);
+            QVERIFY(test::showDialog(*upload));
+            test::clickBoxesThenOk(*upload, {DeviceBox::Monday, DeviceBox::Tuesday});
+            portStatus = upload->portStatus();
+            dialog = std::move(upload);
+        } else {
+            auto download = std::make_unique<DownloadDialog>(*week, baud, *m_settings, m_messages);
+            QVERIFY(test::showDialog(*download));
+            test::clickBoxesThenOk(*download, {DeviceBox::Monday, DeviceBox::Tuesday});
+            portStatus = download->portStatus();
+            dialog = std::move(download);
+        }
+        QSignalSpy finished(dialog.get(), &QDialog::finished);
+        QVERIFY(simulator->waitForLine(isUpload ? u"sent table"_s : u"silent: ignored"_s));
         QVERIFY(m_messages.shown.empty());
-        QVERIFY(!dialog.replacedAnyWeekday());
+        simulator->kill();
+        QTRY_COMPARE_WITH_TIMEOUT(textsOf(m_messages), QStringList{message}, 3000);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(portStatus->text().contains(simulator->devicePath()));
+        QVERIFY(portStatus->text().contains(u"went away"_s));
         QCOMPARE(test::eventsOf(week->weekday(Weekday::Monday)), mondayBefore);
     }
 };

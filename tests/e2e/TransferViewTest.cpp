@@ -2,13 +2,12 @@
 // timers) against the simulator: what the view does before and after them.
 #include "TransferTestSupport.h"
 
+#include "ControllerWithView.h"
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
 #include "device/DownloadDialog.h"
 #include "device/UploadDialog.h"
 #include "editing/ScheduleState.h"
-#include "mainwindow/ScheduleDocument.h"
-#include "schedule/ScheduleView.h"
 #include "schedule/TableListSync.h"
 #include "settings/AppSettings.h"
 
@@ -51,12 +50,11 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppSettings> m_settings;
     test::RecordingMessageBoxes m_messages;
-    std::unique_ptr<ScheduleDocument> m_document;
-    std::unique_ptr<ScheduleView> m_view;
+    std::unique_ptr<test::ControllerWithView> m_window;
     std::unique_ptr<test::SimulatorProcess> m_simulator;
     QString m_dump;
 
-    ScheduleState& state() { return m_view->state(); }
+    ScheduleState& state() { return m_window->controller().state(); }
 
     // The view showing the given weekday of the sample week.
     void showSampleWeek(Weekday shown) {
@@ -89,13 +87,12 @@ private Q_SLOTS:
     void init() {
         m_settings = std::make_unique<AppSettings>(m_dir.filePath(u"settings.ini"_s));
         m_messages.shown.clear();
-        m_document = std::make_unique<ScheduleDocument>();
-        m_view = std::make_unique<ScheduleView>(*m_document, m_messages, *m_settings);
+        m_window = std::make_unique<test::ControllerWithView>(m_messages, *m_settings);
         m_dump = m_dir.filePath(u"device.txt"_s);
     }
 
     void cleanup() {
-        m_view.reset();
+        m_window.reset();
         m_simulator.reset();
     }
 
@@ -113,7 +110,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->runCommand(CommandId::Download);
+        m_window->controller().download();
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -138,7 +135,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->runCommand(CommandId::Upload);
+        m_window->controller().upload();
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -164,7 +161,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->runCommand(CommandId::Upload);
+        m_window->controller().upload();
         QVERIFY(driven);
 
         QVERIFY(m_messages.shown.empty());
@@ -184,7 +181,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_view->runCommand(CommandId::Upload);
+        m_window->controller().upload();
         QVERIFY(driven);
 
         QCOMPARE(state().list.size(), 0);

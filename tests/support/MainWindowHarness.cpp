@@ -3,6 +3,7 @@
 #include "editing/ScheduleState.h"
 #include "files/ScheduleFileCommands.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScheduleController.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
 
@@ -34,33 +35,37 @@ MainWindowHarness::MainWindowHarness()
     , m_app(std::make_unique<TimerApplication>(m_messages, *m_settings)) {
     if (!m_app->start())
         qFatal("the main window did not start");
-    view().fileCommands().setFileChooser(m_fileChooser);
-    frame().activateWindow();
-    if (!QTest::qWaitForWindowExposed(&frame()))
+    controller().fileCommands().setFileChooser(m_fileChooser);
+    mainWindow().activateWindow();
+    if (!QTest::qWaitForWindowExposed(&mainWindow()))
         qFatal("the main window was not shown");
     m_startupMessages = std::exchange(m_messages.shown, {});
 }
 
 MainWindowHarness::~MainWindowHarness() = default;
 
-MainWindow& MainWindowHarness::frame() {
-    return m_app->mainFrame();
+MainWindow& MainWindowHarness::mainWindow() {
+    return m_app->mainWindow();
 }
 
 ScheduleView& MainWindowHarness::view() {
     return m_app->view();
 }
 
+ScheduleController& MainWindowHarness::controller() {
+    return m_app->controller();
+}
+
 void MainWindowHarness::setWeekday(Weekday day, const std::vector<ScheduleEvent>& events) {
-    ScheduleTable& table = view().state().tables.weekday(day);
+    ScheduleTable& table = controller().state().tables.weekday(day);
     for (std::size_t i = 0; i < events.size(); ++i)
         table.row(static_cast<int>(i) + 1) = events[i];
     table.setCount(static_cast<int>(events.size()));
-    view().reloadShownWeekday();
+    controller().reloadShownWeekday();
 }
 
 std::vector<ScheduleEvent> MainWindowHarness::weekdayEvents(Weekday day) {
-    const ScheduleTable& table = view().state().tables.weekday(day);
+    const ScheduleTable& table = controller().state().tables.weekday(day);
     std::vector<ScheduleEvent> events;
     for (int r = 1; r <= table.count(); ++r)
         events.push_back(table.row(r));
@@ -135,11 +140,14 @@ void MainWindowHarness::chooseMenuItem(QMenu& menu, const QString& text) {
 }
 
 QAction* MainWindowHarness::menuAction(const QString& menuTitle, const QString& itemText) {
-    for (QAction* top : frame().menuBar()->actions()) {
+    for (QAction* top : mainWindow().menuBar()->actions()) {
         if (top->text() != menuTitle || top->menu() == nullptr)
             continue;
+        // A text without a key hint names the item whatever hint it shows.
         for (QAction* item : top->menu()->actions()) {
-            if (item->text() == itemText)
+            const QString text =
+                itemText.contains(u'\t') ? item->text() : item->text().section(u'\t', 0, 0);
+            if (text == itemText)
                 return item;
         }
     }

@@ -2,6 +2,8 @@
 
 #include "RecordingMessageBoxes.h"
 #include "ScriptedFileChooser.h"
+#include "mainwindow/ScheduleController.h"
+#include "mainwindow/ScheduleDocument.h"
 #include "mainwindow/TimerApplication.h"
 #include "schedule/ListRows.h"
 #include "schedule/ScheduleEvent.h"
@@ -40,8 +42,9 @@ public:
     ~MainWindowHarness();
 
     TimerApplication& app() { return *m_app; }
-    MainWindow& frame();
+    MainWindow& mainWindow();
     ScheduleView& view();
+    ScheduleController& controller();
     // Messages shown since start-up (those of start-up itself are in startupMessages).
     std::vector<UserMessage>& shownMessages() { return m_messages.shown; }
     // Answers the Open and Save dialogs (cancelled unless a test sets an answer).

@@ -10,6 +10,7 @@
 #include <termios.h>
 
 #include <algorithm>
+#include <array>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -74,14 +75,9 @@ SerialLink::~SerialLink() {
     close();
 }
 
-void SerialLink::configure(std::uint8_t portNumber, std::uint32_t speed, std::uint8_t dataBits,
-                           std::uint8_t stopBits, std::uint8_t parity) {
+void SerialLink::configure(std::uint8_t portNumber, std::uint32_t speed) {
     m_portNumber = portNumber;
     m_speed = speed;
-    m_dataBits = dataBits;
-    m_stopBits = stopBits;
-    m_parity = parity;
-    m_notificationNumber = kWmUser + ((portNumber >= 1 && portNumber <= 4) ? portNumber : 1);
 }
 
 QString SerialLink::deviceName() const {
@@ -200,17 +196,10 @@ void SerialLink::onReadyRead() {
         const std::size_t count = read(chunk);
         if (count == 0)
             break;
-        std::copy_n(chunk.begin(), count, m_receive.begin());
-        deliver(count);
+        if (m_owner)
+            Q_EMIT dataReceived(std::span<const std::uint8_t>(chunk.data(), count));
     }
     m_delivering = false;
-}
-
-void SerialLink::deliver(std::size_t length) {
-    m_receive[length] = 0;
-    m_receiveLength = length;
-    if (m_owner)
-        Q_EMIT commData();
 }
 
 void SerialLink::onError(QSerialPort::SerialPortError error) {

@@ -72,6 +72,14 @@ void AppSettings::setSerialDevicePath(int portNumber, const QString& path) {
     m_settings.setValue(portKey(portNumber), path);
 }
 
+QByteArray AppSettings::windowGeometry() const {
+    return m_settings.value(u"Window/Geometry"_s).toByteArray();
+}
+
+void AppSettings::setWindowGeometry(const QByteArray& geometry) {
+    m_settings.setValue(u"Window/Geometry"_s, geometry);
+}
+
 QString AppSettings::odbcDriver() const {
     return m_settings.value(u"Storage/OdbcDriver"_s, u"SQLite3"_s).toString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,11 @@ public:
     std::function<QString(int portNumber)> serialDevicePathLookup() const {
         return [this](int portNumber) { return serialDevicePath(portNumber); };
     }
+
+    // The main window's size, place and maximised state as QWidget::saveGeometry
+    // gives them (Window/Geometry); empty until the window first closed.
+    QByteArray windowGeometry() const;
+    void setWindowGeometry(const QByteArray& geometry);
 
     // The ODBC driver behind the schedule data source (Storage/OdbcDriver).
     QString odbcDriver() const;

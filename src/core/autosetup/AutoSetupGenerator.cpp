@@ -1,5 +1,6 @@
 #include "autosetup/AutoSetupGenerator.h"
 
+#include "editing/MergeReport.h"
 #include "protocol/DecodeTransferImage.h"
 
 #include <algorithm>
@@ -40,7 +41,7 @@ Weekday weekdayFromAutoSetupPosition(int position) {
     return Weekday::Sunday;
 }
 
-ImageBytes generateEvents(const AutoSetupChoice& choice) {
+ImageBytes generateEvents(const AutoSetupChoice& choice, MergeWatch* watch) {
     ImageBytes image = emptyImage();
     const SlotBits bits = generatedBits(choice);
     // An interval below 1 would never reach the end; the dialog never passes one.
@@ -48,6 +49,8 @@ ImageBytes generateEvents(const AutoSetupChoice& choice) {
     const int last = std::min(choice.end, static_cast<int>(kSlotCount) - 1);
     for (int minute = std::max(choice.start, 0); minute <= last; minute += step) {
         orSlotBits(image, static_cast<std::size_t>(minute), bits);
+        if (watch)
+            watch->addBits(static_cast<std::size_t>(minute), bits);
         if (step > last - minute)
             break; // the next step would pass the end (and might overflow)
     }

@@ -25,8 +25,11 @@ struct AutoSetupChoice {
     int selection = 0;              // 0..999; written also when no sound is chosen
 };
 
-// The generated image: an event at start, start + interval, ... up to end.
-ImageBytes generateEvents(const AutoSetupChoice& choice);
+class MergeWatch;
+
+// The generated image: an event at start, start + interval, ... up to end. A
+// watch is told the bits of every generated minute.
+ImageBytes generateEvents(const AutoSetupChoice& choice, MergeWatch* watch = nullptr);
 
 // The weekday's existing events encoded and ORed with the generated image, byte by byte.
 ImageBytes mergeWithWeekday(const ImageBytes& generated, const ScheduleTable& weekday);

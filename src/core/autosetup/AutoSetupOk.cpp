@@ -4,13 +4,38 @@
 
 namespace qm530 {
 
+namespace {
+
+// The first field that cannot be used as it stands, in the dialog's order.
+std::optional<AutoSetupProblem> firstProblem(const NormalisedInterval& fields) {
+    if (fields.start.problem)
+        return AutoSetupProblem{AutoSetupField::StartTime, *fields.start.problem};
+    if (fields.end.problem)
+        return AutoSetupProblem{AutoSetupField::EndTime, *fields.end.problem};
+    if (fields.problem)
+        return AutoSetupProblem{AutoSetupField::Interval, *fields.problem};
+    return std::nullopt;
+}
+
+} // namespace
+
 AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables) {
     AutoSetupOkResult result;
     result.fields = normaliseInterval(form.startTime, form.endTime, form.interval);
     const int start = result.fields.start.minuteOfDay;
     const int end = result.fields.end.minuteOfDay;
+    result.problem = firstProblem(result.fields);
+    if (result.problem && result.problem->field != AutoSetupField::Interval) {
+        result.outcome = AutoSetupOkResult::Outcome::FieldProblem;
+        return result;
+    }
     if (start >= end) {
+        result.problem.reset();
         result.message = result.fields.message;
+        return result;
+    }
+    if (result.problem) {
+        result.outcome = AutoSetupOkResult::Outcome::FieldProblem;
         return result;
     }
 
@@ -18,6 +43,11 @@ AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables) 
     if (!selection) {
         result.outcome = AutoSetupOkResult::Outcome::SelectionNotInteger;
         result.message = enterIntegerMessage();
+        return result;
+    }
+    if (std::optional<std::string> problem = selectionProblem(form.selection)) {
+        result.outcome = AutoSetupOkResult::Outcome::FieldProblem;
+        result.problem = AutoSetupProblem{AutoSetupField::Selection, std::move(*problem)};
         return result;
     }
 
@@ -29,11 +59,17 @@ AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables) 
     choice.soundPosition = form.soundPosition;
     choice.acPosition = form.acPosition;
     choice.channels = form.channels;
-    choice.selection = usableSelection(*selection);
+    choice.selection = static_cast<int>(*selection);
 
-    const ImageBytes generated = generateEvents(choice);
-    const ImageBytes merged = mergeWithWeekday(generated, tables.weekday(choice.weekday));
+    MergeWatch watch;
+    const ScheduleTable& weekday = tables.weekday(choice.weekday);
+    for (int r = 1; r <= weekday.count(); ++r)
+        watch.addRow(weekday.row(r));
+    const ImageBytes generated = generateEvents(choice, &watch);
+    const ImageBytes merged = mergeWithWeekday(generated, weekday);
     result.written = writeWeekday(merged, choice.weekday, tables);
+    if (result.written)
+        result.report = watch.report();
     result.outcome = AutoSetupOkResult::Outcome::Accepted;
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include "autosetup/AutoSetupRules.h"
 #include "common/UserMessage.h"
+#include "editing/MergeReport.h"
 #include "schedule/WeekTables.h"
 #include "schedule/Weekday.h"
 
@@ -23,9 +24,20 @@ struct AutoSetupForm {
     std::array<bool, 4> channels{};
 };
 
+// The fields whose text OK can refuse.
+enum class AutoSetupField { StartTime, EndTime, Interval, Selection };
+
+struct AutoSetupProblem {
+    AutoSetupField field = AutoSetupField::StartTime;
+    std::string text; // shown in the dialog; the field keeps what was typed
+
+    bool operator==(const AutoSetupProblem&) const = default;
+};
+
 struct AutoSetupOkResult {
     enum class Outcome {
         StayOpen,            // the end time is not after the start time
+        FieldProblem,        // a field holds what cannot be used: see problem
         SelectionNotInteger, // the Selection field holds no whole number
         Accepted,            // the dialog ends with OK
     };
@@ -33,10 +45,14 @@ struct AutoSetupOkResult {
     Outcome outcome = Outcome::StayOpen;
     // The normalised texts the dialog shows in its time and interval fields.
     NormalisedInterval fields;
-    // The message to show: the interval's or the Selection prompt.
+    // The message box to show: the interval's or the Selection prompt.
     std::optional<UserMessage> message;
+    std::optional<AutoSetupProblem> problem;
     // The weekday that was rewritten; nullopt when no slot made an event.
     std::optional<Weekday> written;
+    // What the rewrite merged and removed of the weekday's events (empty when
+    // nothing was written).
+    MergeReport report;
 };
 
 // OK of the Auto Setup dialog: normalise, check, generate, merge, write back.

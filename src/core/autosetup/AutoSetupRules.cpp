@@ -1,5 +1,7 @@
 #include "autosetup/AutoSetupRules.h"
 
+#include "common/ClockText.h"
+
 #include <climits>
 
 namespace qm530 {
@@ -40,25 +42,14 @@ Scan scanNumber(std::string_view text) {
     return scan;
 }
 
-std::string twoDigitsFromOne(int digit) {
-    return "0" + std::to_string(digit);
+std::string twoDigits(int value) {
+    return (value < 10 ? "0" : "") + std::to_string(value);
 }
 
-// A time text split at its last colon; without a colon the hour part is empty.
-struct TimeParts {
-    std::string_view hour;
-    std::string_view minute;
-};
-TimeParts splitAtLastColon(std::string_view text) {
-    const std::size_t colon = text.rfind(':');
-    if (colon == std::string_view::npos)
-        return {{}, text};
-    return {text.substr(0, colon), text.substr(colon + 1)};
-}
-
-int minuteOfDayOf(std::string_view text) {
-    const TimeParts parts = splitAtLastColon(text);
-    return signedLeadingNumber(parts.hour) * 60 + signedLeadingNumber(parts.minute);
+std::string timeProblem(std::string_view text, TimeField field) {
+    const bool start = field == TimeField::Start;
+    return std::string(start ? "Start Time" : "End Time") + " \"" + std::string(text) +
+           "\" is not a time: type hh:mm from 00:00 to " + (start ? "23:59." : "24:00.");
 }
 
 } // namespace
@@ -73,27 +64,13 @@ int signedLeadingNumber(std::string_view text) {
 }
 
 NormalisedTime normaliseTime(std::string_view text, TimeField field) {
-    const TimeParts parts = splitAtLastColon(text);
-    std::string hourPart{parts.hour};
-    std::string minutePart{parts.minute};
-    const int hour = signedLeadingNumber(hourPart);
-    const int minute = signedLeadingNumber(minutePart);
-
-    if (minute >= 0 && minute <= 9)
-        minutePart = twoDigitsFromOne(minute);
-
-    std::string result = "00:00";
-    if (minute >= 0 && minute <= 59) {
-        if (hour >= 0 && hour <= 9)
-            result = twoDigitsFromOne(hour) + ":" + minutePart;
-        else if (hour >= 10 && hour <= 23)
-            result = hourPart + ":" + minutePart;
-    }
-    if (field == TimeField::End && hour == 24 && minute == 0)
-        result = hourPart + ":" + minutePart;
-
-    const int value = minuteOfDayOf(result);
-    return {std::move(result), value};
+    const std::optional<ClockReading> reading = readClockText(text);
+    const bool endOfDay =
+        field == TimeField::End && reading && reading->hour == 24 && reading->minute == 0;
+    if (!reading || reading->minute > 59 || (reading->hour > 23 && !endOfDay))
+        return {std::string(text), 0, timeProblem(text, field)};
+    return {twoDigits(reading->hour) + ":" + twoDigits(reading->minute),
+            reading->hour * 60 + reading->minute, std::nullopt};
 }
 
 NormalisedInterval normaliseInterval(std::string_view startText, std::string_view endText,
@@ -101,14 +78,19 @@ NormalisedInterval normaliseInterval(std::string_view startText, std::string_vie
     NormalisedInterval result;
     result.start = normaliseTime(startText, TimeField::Start);
     result.end = normaliseTime(endText, TimeField::End);
+    const bool timesRead = !result.start.problem && !result.end.problem;
     const int span = result.end.minuteOfDay - result.start.minuteOfDay;
 
     int interval = signedLeadingNumber(intervalText);
-    if (interval >= span || interval < 1)
+    if (interval < 1)
         interval = 1;
-    if (span <= 0) {
+    if (timesRead && span <= 0) {
         result.message = invalidSpanMessage();
         interval = 1;
+    } else if (timesRead && interval > span) {
+        result.problem = "An interval of " + std::to_string(interval) +
+                         " minutes is longer than the " + std::to_string(span) +
+                         " minutes from Start Time to End Time.";
     }
     result.interval = interval;
     result.text = std::to_string(interval) + "  Minute";
@@ -126,8 +108,11 @@ std::optional<long long> parseWholeNumber(std::string_view text) {
     return scan.value;
 }
 
-int usableSelection(long long number) {
-    return number >= 0 && number <= 999 ? static_cast<int>(number) : 0;
+std::optional<std::string> selectionProblem(std::string_view text) {
+    const std::optional<long long> number = parseWholeNumber(text);
+    if (!number || (*number >= 0 && *number <= 999))
+        return std::nullopt;
+    return "Selection " + std::to_string(*number) + " is out of range: type 0 to 999.";
 }
 
 UserMessage invalidSpanMessage() {

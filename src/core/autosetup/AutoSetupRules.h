@@ -22,10 +22,14 @@ int signedLeadingNumber(std::string_view text);
 struct NormalisedTime {
     std::string text; // what the field shows afterwards
     int minuteOfDay = 0;
+    // Set when the text is no time of day; the field then keeps the text as
+    // typed and minuteOfDay means nothing.
+    std::optional<std::string> problem;
 };
 
-// Rewrites a typed time: "7:5" becomes "07:05", anything that is no time of day
-// becomes "00:00". 24:00 is kept for the end time only (minute 1440).
+// Rewrites a typed time in two-digit form: "7:5" becomes "07:05", "30" becomes
+// "00:30". 24:00 is a time for the end only (minute 1440). Anything else
+// ("25:00", "12:60", "abc", "") is left as typed, with a problem to show.
 NormalisedTime normaliseTime(std::string_view text, TimeField field);
 
 struct NormalisedInterval {
@@ -34,18 +38,21 @@ struct NormalisedInterval {
     int interval = 1;
     std::string text;                   // "%d  Minute"
     std::optional<UserMessage> message; // the end time is not after the start time
+    std::optional<std::string> problem; // the interval is longer than the span
 };
 
-// Normalises both times first, then the interval: below 1 or not smaller than
-// the span it becomes 1.
+// Normalises both times first, then the interval: below 1 it becomes 1; one
+// longer than the span is kept, with a problem to show. With a time that is no
+// time the span is unknown and only the first rule applies.
 NormalisedInterval normaliseInterval(std::string_view startText, std::string_view endText,
                                      std::string_view intervalText);
 
 // The Selection field read as a whole number: optional blanks and sign, digits,
 // optional blanks, nothing else. nullopt when it holds none (e.g. it is empty).
 std::optional<long long> parseWholeNumber(std::string_view text);
-// A Selection outside 0..999 is used as 0.
-int usableSelection(long long number);
+// The problem to show for a Selection field outside 0..999; nullopt for a number
+// in range and for a field that holds no number (OK asks for one itself).
+std::optional<std::string> selectionProblem(std::string_view text);
 
 UserMessage invalidSpanMessage();
 UserMessage enterIntegerMessage();

@@ -6,9 +6,8 @@
 
 namespace qm530 {
 
-// The numeric command ids of menus, toolbar and accelerators. Every QAction
-// carries one of these, so the routing in MainWindow::runCommand reads like the
-// program's command map.
+// The numeric command ids of menus, toolbar and accelerators. Every action
+// carries one, and each id has one handler (see CommandActions::bind).
 enum class CommandId : int {
     HelpKey = 1, // F1: no handler, the key is consumed
 

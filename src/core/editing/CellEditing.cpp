@@ -56,8 +56,9 @@ CellAction changeCell(ListRow& row, ListColumn column) {
     return CellAction::Nothing;
 }
 
-std::optional<CellEdit> modifyCell(ListRows& list, ListColumn editColumn) {
-    if (!list.anySelected())
+std::optional<CellEdit> modifyCell(ListRows& list, const RowSelection& selection,
+                                   ListColumn editColumn) {
+    if (selection.empty())
         return std::nullopt;
     const std::optional<int> anchor = list.anchor();
     if (!anchor || !inRange(*anchor, list))
@@ -65,8 +66,9 @@ std::optional<CellEdit> modifyCell(ListRows& list, ListColumn editColumn) {
     return CellEdit{*anchor, editColumn, changeCell(list.row(*anchor), editColumn)};
 }
 
-std::optional<CellEdit> doubleClickCell(ListRows& list, int row, ListColumn column) {
-    if (!list.anySelected() || !inRange(row, list))
+std::optional<CellEdit> doubleClickCell(ListRows& list, const RowSelection& selection, int row,
+                                        ListColumn column) {
+    if (selection.empty() || !inRange(row, list))
         return std::nullopt;
     return CellEdit{row, column, changeCell(list.row(row), column)};
 }

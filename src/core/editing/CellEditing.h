@@ -32,12 +32,18 @@ CellAction changeCell(ListRow& row, ListColumn column);
 // Modify with the edit column of the last double-click or context menu: when a
 // row is selected and one holds the anchor, changes the cell (anchor, editColumn)
 // and returns it as the new edit cell; otherwise nothing happens.
-std::optional<CellEdit> modifyCell(ListRows& list, ListColumn editColumn);
+std::optional<CellEdit> modifyCell(ListRows& list, const RowSelection& selection,
+                                   ListColumn editColumn);
 
 // A double-click that hit the cell (row, column), after the list has selected
 // the row: changes that cell and returns it as the new edit cell. Nothing happens
 // when no row is selected or the cell does not exist.
-std::optional<CellEdit> doubleClickCell(ListRows& list, int row, ListColumn column);
+std::optional<CellEdit> doubleClickCell(ListRows& list, const RowSelection& selection, int row,
+                                        ListColumn column);
+
+// The store rules below read what they can and keep the old text without a
+// word; enterEditorText (editing/EntryCheck.h) checks the text instead and says
+// why it refuses. They stay only until the list view calls enterEditorText.
 
 // Enter in the Selection editor: a leading number of 1..999 is stored as typed
 // ("0" when the row has no sound); 0 or 1000 and above keep the old text.

@@ -23,33 +23,35 @@ namespace {
 
 // Copy and Cut walk the list from the bottom, so the lowest row is clip row 0.
 template <typename OnCopied>
-void copySelectedRows(const ListRows& list, ClipBuffer& clip, OnCopied onCopied) {
+void copySelectedRows(const ListRows& list, const RowSelection& selection, ClipBuffer& clip,
+                      OnCopied onCopied) {
     clip.clear();
-    for (int i = list.size() - 1; i >= 0; --i) {
-        if (list.isSelected(i)) {
-            clip.add(clipRowOf(list.row(i)));
-            onCopied(i);
+    for (auto row = selection.rbegin(); row != selection.rend(); ++row) {
+        if (*row >= 0 && *row < list.size()) {
+            clip.add(clipRowOf(list.row(*row)));
+            onCopied(*row);
         }
     }
 }
 
 } // namespace
 
-void copySelection(const ListRows& list, ClipBuffer& clip) {
-    copySelectedRows(list, clip, [](int) {});
+void copySelection(const ListRows& list, const RowSelection& selection, ClipBuffer& clip) {
+    copySelectedRows(list, selection, clip, [](int) {});
 }
 
-void cutSelection(ListRows& list, ClipBuffer& clip, WeekTables& tables) {
-    copySelectedRows(list, clip, [&list](int i) { list.erase(i); });
+void cutSelection(ListRows& list, const RowSelection& selection, ClipBuffer& clip,
+                  WeekTables& tables) {
+    copySelectedRows(list, selection, clip, [&list](int i) { list.erase(i); });
     tables.work().setCount(list.size());
     list.renumber();
     commitList(list, tables);
 }
 
-std::optional<UserMessage> pasteClip(ScheduleState& state) {
+std::optional<UserMessage> pasteClip(ScheduleState& state, MergeReport* report) {
     // Merging through the image instead of appending to the list keeps the weekday
     // within one row per minute, however many rows the clip and the list hold.
-    return rebuildByTimeWith(state, state.clip);
+    return rebuildByTimeWith(state, state.clip, report);
 }
 
 } // namespace qm530

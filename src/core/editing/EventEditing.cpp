@@ -16,38 +16,42 @@ ListRow newEventRow(int id) {
     return row;
 }
 
-std::optional<UserMessage> insertEvent(ListRows& list, WeekTables& tables) {
+InsertOutcome insertEvent(ListRows& list, const RowSelection& selection, WeekTables& tables) {
     if (list.size() >= ScheduleTable::kMaxEvents)
-        return UserMessage{"data is full(1440)", {}, UserMessage::Icon::Warning};
+        return {UserMessage{"data is full(1440)", {}, UserMessage::Icon::Warning}, std::nullopt};
 
     int position = list.size();
-    if (list.anySelected()) {
+    if (!selection.empty()) {
         const std::optional<int> anchor = list.anchor();
         if (!anchor)
-            return std::nullopt;
+            return {};
         position = *anchor;
     }
     list.insert(position, newEventRow(position + 1));
     tables.work().setCount(list.size());
     list.renumber();
-    return std::nullopt;
+    return {std::nullopt, position};
 }
 
-void deleteSelectedEvents(ListRows& list, WeekTables& tables) {
-    if (!list.anySelected())
+RowSelection selectionAfterInsert(const RowSelection& selection, int insertedRow) {
+    RowSelection moved = selection;
+    for (int& row : moved) {
+        if (row >= insertedRow)
+            ++row;
+    }
+    return moved;
+}
+
+void deleteSelectedEvents(ListRows& list, const RowSelection& selection, WeekTables& tables) {
+    if (selection.empty())
         return;
-    for (int i = list.size() - 1; i >= 0; --i) {
-        if (list.isSelected(i))
-            list.erase(i);
+    for (auto row = selection.rbegin(); row != selection.rend(); ++row) {
+        if (*row >= 0 && *row < list.size())
+            list.erase(*row);
     }
     tables.work().setCount(list.size());
     list.renumber();
     commitList(list, tables);
-}
-
-void selectAllEvents(ListRows& list) {
-    for (int i = list.size() - 1; i >= 0; --i)
-        list.setSelected(i, true);
 }
 
 } // namespace qm530

@@ -1,5 +1,6 @@
 #include "editing/TimeOrderRebuild.h"
 
+#include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "protocol/DecodeTransferImage.h"
 #include "schedule/DisplayText.h"
@@ -16,24 +17,37 @@ void encodeShownWeekday(ScheduleState& state) {
     state.transferImage.loadWeekday(state.tables.currentTable());
 }
 
+void watchRows(MergeWatch& watch, const ScheduleTable& table) {
+    for (int r = 1; r <= table.count(); ++r)
+        watch.addRow(table.row(r));
+}
+
 // Decodes the image into the shown weekday and reloads the list. The reload runs
 // after a failed decode too, so that the work table mirrors the weekday again.
-std::optional<UserMessage> decodeAndReload(ScheduleState& state) {
+std::optional<UserMessage> decodeAndReload(ScheduleState& state, const MergeWatch* watch,
+                                           MergeReport* report) {
     WeekTables& tables = state.tables;
     std::optional<UserMessage> message =
         decodeTransferImage(state.transferImage.image(), deviceLetter(tables.current()), tables);
     reloadShownWeekday(tables, state.list);
+    if (report)
+        *report = watch && !message ? watch->report() : MergeReport{};
     return message;
 }
 
 } // namespace
 
-std::optional<UserMessage> rebuildByTime(ScheduleState& state) {
+std::optional<UserMessage> rebuildByTime(ScheduleState& state, MergeReport* report) {
     encodeShownWeekday(state);
-    return decodeAndReload(state);
+    // Watching costs a pass over the rows; only callers that show a report pay it.
+    std::optional<MergeWatch> watch;
+    if (report)
+        watchRows(watch.emplace(), state.tables.currentTable());
+    return decodeAndReload(state, watch ? &*watch : nullptr, report);
 }
 
-std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuffer& extra) {
+std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuffer& extra,
+                                             MergeReport* report) {
     encodeShownWeekday(state);
     // The extra rows go through the work table, which needs no allocation and
     // which the reload refills from the weekday right after.
@@ -42,7 +56,12 @@ std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuf
         storeClipRow(extra.row(i), scratch.row(i + 1));
     scratch.setCount(extra.count());
     state.transferImage.loadWeekday(scratch);
-    return decodeAndReload(state);
+    std::optional<MergeWatch> watch;
+    if (report) {
+        watchRows(watch.emplace(), state.tables.currentTable());
+        watchRows(*watch, scratch);
+    }
+    return decodeAndReload(state, watch ? &*watch : nullptr, report);
 }
 
 } // namespace qm530

@@ -63,6 +63,10 @@ void DownloadExchange::confirm() {
         if (m_boxes.isChecked(box))
             m_shell.setBoxPicture(box, BoxPicture::CheckMarkOnly);
     }
+    if (m_ready && m_lineLost) {
+        endWithoutResponse();
+        return;
+    }
     if (m_ready) {
         if (m_boxes.isChecked(DeviceBox::AllClear))
             startAllClear();
@@ -75,7 +79,7 @@ void DownloadExchange::confirm() {
 void DownloadExchange::cancel() {
     if (m_result)
         return;
-    m_shell.stopTimer(kResponseTimer);
+    stopResponseTimer();
     m_shell.stopTimer(kProgressTimer);
     end(DialogResult::Cancel);
 }
@@ -100,6 +104,20 @@ bool DownloadExchange::tick(int id) {
 
 void DownloadExchange::receive(std::span<const std::uint8_t> chunk) {
     m_reply.append(chunk);
+}
+
+void DownloadExchange::lineLost() {
+    if (m_result || m_lineLost)
+        return;
+    m_lineLost = true;
+    // Inside a tick (a modal message is open) the tick itself goes on from here.
+    if (!m_awaitingReply || m_inResponseTick)
+        return;
+    // An answer that came before the line went is still taken; the next frame
+    // (or the wait for this one) then ends the exchange.
+    tick(kResponseTimer);
+    if (!m_result && m_awaitingReply)
+        endWithoutResponse();
 }
 
 void DownloadExchange::startWeekday(Weekday day) {
@@ -129,6 +147,7 @@ void DownloadExchange::buildFrames() {
 }
 
 void DownloadExchange::sendImage() {
+    m_awaitingReply = true;
     m_shell.startTimer(kResponseTimer, kResponseInterval);
     m_shell.write(scheduleFrame(m_letter, m_image.image()));
 }
@@ -140,7 +159,7 @@ void DownloadExchange::responseTick() {
         m_ready = true;
         m_responseTicks = 0;
         if (!m_boxes.anyWeekdayChecked() && !m_boxes.isChecked(DeviceBox::AllClear)) {
-            m_shell.stopTimer(kResponseTimer);
+            stopResponseTimer();
             m_shell.stopTimer(kProgressTimer);
             m_progress.showEnd();
             m_shell.showMessage(downloadingCompleteMessage());
@@ -156,7 +175,7 @@ void DownloadExchange::responseTick() {
             m_progress.rewind();
         }
     } else if (isReply(reply, m_expectedRefusal)) {
-        m_shell.stopTimer(kResponseTimer);
+        stopResponseTimer();
         m_shell.stopTimer(kProgressTimer);
         m_progress.showEnd();
         m_reply.reset();
@@ -164,14 +183,23 @@ void DownloadExchange::responseTick() {
         m_shell.showMessage(failedMessage());
     }
     if (m_responseTicks > kMaxResponseTicks) {
-        m_shell.stopTimer(kResponseTimer);
-        m_shell.showMessage(makeNoResponseMessage());
-        m_shell.stopTimer(kProgressTimer);
-        m_progress.showEnd();
-        end(DialogResult::OK);
+        endWithoutResponse();
         return;
     }
     confirm();
+}
+
+void DownloadExchange::stopResponseTimer() {
+    m_awaitingReply = false;
+    m_shell.stopTimer(kResponseTimer);
+}
+
+void DownloadExchange::endWithoutResponse() {
+    stopResponseTimer();
+    m_shell.showMessage(makeNoResponseMessage());
+    m_shell.stopTimer(kProgressTimer);
+    m_progress.showEnd();
+    end(DialogResult::OK);
 }
 
 void DownloadExchange::setChecked(DeviceBox box, bool checked) {

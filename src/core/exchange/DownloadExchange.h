@@ -37,6 +37,10 @@ public:
     bool tick(int id);
     // A chunk from the serial port; examined at the next response tick.
     void receive(std::span<const std::uint8_t> chunk);
+    // The port closed under the exchange: a frame waiting for its answer ends
+    // the exchange at once with "Make no Response", after what had already
+    // arrived is looked at; so does any later Send.
+    void lineLost();
 
     bool isChecked(DeviceBox box) const { return m_boxes.isChecked(box); }
     bool isReady() const { return m_ready; }
@@ -49,6 +53,8 @@ private:
     void buildFrames();
     void sendImage();
     void responseTick();
+    void stopResponseTimer();
+    void endWithoutResponse();
     void setChecked(DeviceBox box, bool checked);
     void end(DialogResult result);
 
@@ -61,6 +67,8 @@ private:
     ShortFrame m_expectedAck{};
     ShortFrame m_expectedRefusal{};
     bool m_ready = true;
+    bool m_awaitingReply = false;
+    bool m_lineLost = false;
     char m_letter = 'A';
     int m_responseTicks = 0;
     bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off

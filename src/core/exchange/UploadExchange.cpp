@@ -62,6 +62,10 @@ void UploadExchange::confirm() {
         if (m_boxes.isChecked(box))
             m_shell.setBoxPicture(box, BoxPicture::CheckMarkOnly);
     }
+    if (m_ready && m_lineLost) {
+        endWithoutReply();
+        return;
+    }
     if (m_ready) {
         if (const auto day = m_boxes.firstCheckedWeekday())
             startWeekday(*day);
@@ -76,7 +80,7 @@ void UploadExchange::cancel() {
     m_ready = true;
     m_replyComplete = false;
     m_progress.resetTicks();
-    m_shell.stopTimer(kResponseTimer);
+    stopResponseTimer();
     m_shell.stopTimer(kProgressTimer);
     const bool anyChecked = m_boxes.isChecked(DeviceBox::Weekly) || m_boxes.anyWeekdayChecked();
     if (!anyChecked) {
@@ -124,6 +128,19 @@ void UploadExchange::receive(std::span<const std::uint8_t> chunk) {
     m_replyComplete = true;
 }
 
+void UploadExchange::lineLost() {
+    if (m_result || m_lineLost)
+        return;
+    m_lineLost = true;
+    // Inside a tick ("Line Error" is open) the tick itself goes on from here.
+    if (!m_awaitingReply || m_inResponseTick)
+        return;
+    if (m_replyComplete)
+        tick(kResponseTimer); // decodes it; the next request then ends the exchange
+    if (!m_result && m_awaitingReply)
+        endWithoutReply();
+}
+
 void UploadExchange::startWeekday(Weekday day) {
     const DeviceBox box = boxOf(day);
     setChecked(box, false);
@@ -135,6 +152,7 @@ void UploadExchange::startWeekday(Weekday day) {
 }
 
 void UploadExchange::sendReadRequest() {
+    m_awaitingReply = true;
     m_shell.startTimer(kResponseTimer, kResponseInterval);
     m_shell.write(readRequest(m_letter));
 }
@@ -147,7 +165,7 @@ void UploadExchange::responseTick() {
         m_replyComplete = false;
         decodeReply();
         if (!m_boxes.anyWeekdayChecked()) {
-            m_shell.stopTimer(kResponseTimer);
+            stopResponseTimer();
             m_shell.stopTimer(kProgressTimer);
             m_progress.showEnd();
             m_shell.showMessage(withIgnoredSlots(uploadingCompleteMessage(), m_ignoredSlots));
@@ -157,14 +175,23 @@ void UploadExchange::responseTick() {
         m_progress.rewind();
     }
     if (m_responseTicks > kMaxResponseTicks) {
-        m_shell.stopTimer(kResponseTimer);
-        m_shell.stopTimer(kProgressTimer);
-        m_progress.showEnd();
-        m_shell.showMessage(withIgnoredSlots(communicationErrorMessage(), m_ignoredSlots));
-        end(DialogResult::OK);
+        endWithoutReply();
         return;
     }
     confirm();
+}
+
+void UploadExchange::stopResponseTimer() {
+    m_awaitingReply = false;
+    m_shell.stopTimer(kResponseTimer);
+}
+
+void UploadExchange::endWithoutReply() {
+    stopResponseTimer();
+    m_shell.stopTimer(kProgressTimer);
+    m_progress.showEnd();
+    m_shell.showMessage(withIgnoredSlots(communicationErrorMessage(), m_ignoredSlots));
+    end(DialogResult::OK);
 }
 
 void UploadExchange::countdownTick() {

@@ -36,6 +36,10 @@ public:
     bool tick(int id);
     // A chunk from the serial port; a complete reply is decoded at the next response tick.
     void receive(std::span<const std::uint8_t> chunk);
+    // The port closed under the exchange: a read request waiting for its image
+    // ends the exchange at once with "Communication error", after an image
+    // that had already arrived is decoded; so does any later Receive.
+    void lineLost();
 
     bool isChecked(DeviceBox box) const { return m_boxes.isChecked(box); }
     bool isReady() const { return m_ready; }
@@ -51,6 +55,8 @@ private:
     void startWeekday(Weekday day);
     void sendReadRequest();
     void responseTick();
+    void stopResponseTimer();
+    void endWithoutReply();
     void countdownTick();
     void decodeReply();
     void setChecked(DeviceBox box, bool checked);
@@ -63,6 +69,8 @@ private:
     ReplyBuffer m_reply;
     std::vector<std::uint8_t> m_receivedImage; // the complete reply without its leading bytes
     bool m_ready = true;
+    bool m_awaitingReply = false;
+    bool m_lineLost = false;
     bool m_replyComplete = false;
     bool m_countingDown = false;
     bool m_replaced = false;

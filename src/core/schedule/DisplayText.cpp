@@ -72,7 +72,6 @@ void showEventInRow(const ScheduleEvent& event, int id, ListRow& row) {
             time.replace(0, 2, twoDigits(*hour - 12));
     }
 
-    row.selected = false;
     row.cell(ListColumn::Id) = std::to_string(id);
     row.cell(ListColumn::AmPm) = amPm;
     row.cell(ListColumn::MelodyVoice) = event.MelodyVoice;

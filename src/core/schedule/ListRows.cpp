@@ -43,23 +43,6 @@ void ListRows::clear() {
     m_anchor.reset();
 }
 
-bool ListRows::anySelected() const {
-    for (const ListRow& r : m_rows) {
-        if (r.selected)
-            return true;
-    }
-    return false;
-}
-
-std::vector<int> ListRows::selectedRows() const {
-    std::vector<int> result;
-    for (int i = 0; i < size(); ++i) {
-        if (m_rows[static_cast<std::size_t>(i)].selected)
-            result.push_back(i);
-    }
-    return result;
-}
-
 void ListRows::setAnchor(std::optional<int> index) {
     if (index && (*index < 0 || *index >= size()))
         index.reset();

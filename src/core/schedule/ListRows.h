@@ -24,7 +24,6 @@ inline constexpr int kListColumnCount = 10;
 
 struct ListRow {
     std::array<std::string, kListColumnCount> cells{};
-    bool selected = false;
 
     std::string& cell(ListColumn column) { return cells[static_cast<std::size_t>(column)]; }
     const std::string& cell(ListColumn column) const {
@@ -32,8 +31,12 @@ struct ListRow {
     }
 };
 
-// The rows the user edits: ten display texts each, a selection and an anchor
-// (the row last clicked). The tables follow only through commitList.
+// The rows the user selected, ascending. The list view holds the selection;
+// the editing rules take it as an argument.
+using RowSelection = std::vector<int>;
+
+// The rows the user edits: ten display texts each, and an anchor (the row last
+// clicked). The tables follow only through commitList.
 class ListRows final {
 public:
     ListRows();
@@ -49,16 +52,11 @@ public:
     // Inserts before index (index == size() appends); the anchor keeps its row.
     void insert(int index, ListRow row);
     void append(ListRow row);
-    // Appends an empty, unselected row in place and returns it for filling.
+    // Appends an empty row in place and returns it for filling.
     ListRow& appendEmpty();
     // Removes one row; an anchor on it is lost, one below it moves up with its row.
     void erase(int index);
     void clear();
-
-    bool isSelected(int index) const { return row(index).selected; }
-    void setSelected(int index, bool selected) { row(index).selected = selected; }
-    bool anySelected() const;
-    std::vector<int> selectedRows() const; // ascending
 
     std::optional<int> anchor() const { return m_anchor; }
     void setAnchor(std::optional<int> index);

@@ -118,6 +118,14 @@ void AutoSetupDialog::buildControls() {
         channelRow->addWidget(m_channels[ch]);
     }
 
+    // Problems are shown in the dialog, not in a box, so that the field keeps
+    // what was typed and the user can correct it in place.
+    m_problem = new QLabel(this);
+    m_problem->setObjectName(u"problem"_s);
+    m_problem->setWordWrap(true);
+    m_problem->setForegroundRole(QPalette::Link);
+    m_problem->setVisible(false);
+
     m_ok = new QPushButton(u"OK"_s, this);
     m_ok->setObjectName(u"ok"_s);
     m_ok->setProperty("controlId", IdOk);
@@ -134,10 +142,11 @@ void AutoSetupDialog::buildControls() {
     layout->addWidget(timeGroup);
     layout->addWidget(optionGroup);
     layout->addWidget(channelGroup);
+    layout->addWidget(m_problem);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (QLineEdit* edit : {m_startTime, m_endTime, m_interval})
+    for (QLineEdit* edit : {m_startTime, m_endTime, m_interval, m_selection})
         edit->installEventFilter(this);
     connect(m_ok, &QPushButton::clicked, this, &AutoSetupDialog::confirm);
     connect(m_cancel, &QPushButton::clicked, this, &AutoSetupDialog::reject);
@@ -181,6 +190,8 @@ bool AutoSetupDialog::eventFilter(QObject* watched, QEvent* event) {
                 endTimeEdited();
             else if (watched == m_interval)
                 intervalEdited();
+            else if (watched == m_selection)
+                selectionEdited();
         } else if (event->type() == QEvent::FocusIn && watched == m_interval) {
             intervalFocused();
         }
@@ -189,19 +200,28 @@ bool AutoSetupDialog::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AutoSetupDialog::startTimeEdited() {
-    m_startTime->setText(qs(normaliseTime(ss(m_startTime->text()), TimeField::Start).text));
+    const NormalisedTime time = normaliseTime(ss(m_startTime->text()), TimeField::Start);
+    m_startTime->setText(qs(time.text));
+    setProblem(AutoSetupField::StartTime, time.problem);
 }
 
 void AutoSetupDialog::endTimeEdited() {
-    m_endTime->setText(qs(normaliseTime(ss(m_endTime->text()), TimeField::End).text));
+    const NormalisedTime time = normaliseTime(ss(m_endTime->text()), TimeField::End);
+    m_endTime->setText(qs(time.text));
+    setProblem(AutoSetupField::EndTime, time.problem);
 }
 
 void AutoSetupDialog::intervalEdited() {
     const NormalisedInterval fields =
         normaliseInterval(ss(m_startTime->text()), ss(m_endTime->text()), ss(m_interval->text()));
     showFields(fields);
+    setProblem(AutoSetupField::Interval, fields.problem);
     if (fields.message)
         m_messages.show(*fields.message, this);
+}
+
+void AutoSetupDialog::selectionEdited() {
+    setProblem(AutoSetupField::Selection, selectionProblem(ss(m_selection->text())));
 }
 
 void AutoSetupDialog::intervalFocused() {
@@ -211,10 +231,24 @@ void AutoSetupDialog::intervalFocused() {
 void AutoSetupDialog::confirm() {
     const AutoSetupOkResult result = runAutoSetupOk(form(), m_tables);
     showFields(result.fields);
+    // OK reports one problem at a time, the first in the dialog's order.
+    for (const AutoSetupField field : {AutoSetupField::StartTime, AutoSetupField::EndTime,
+                                       AutoSetupField::Interval, AutoSetupField::Selection})
+        setProblem(field, std::nullopt);
+    if (result.problem)
+        setProblem(result.problem->field, result.problem->text);
     if (result.message)
         m_messages.show(*result.message, this);
     switch (result.outcome) {
     case AutoSetupOkResult::Outcome::StayOpen:
+        return;
+    case AutoSetupOkResult::Outcome::FieldProblem:
+        // The Interval field empties itself when focused, so it is left alone
+        // for the user to see what was refused.
+        if (result.problem && result.problem->field != AutoSetupField::Interval) {
+            fieldEdit(result.problem->field)->setFocus(Qt::OtherFocusReason);
+            fieldEdit(result.problem->field)->selectAll();
+        }
         return;
     case AutoSetupOkResult::Outcome::SelectionNotInteger:
         m_selection->setFocus(Qt::OtherFocusReason);
@@ -222,6 +256,7 @@ void AutoSetupDialog::confirm() {
         return;
     case AutoSetupOkResult::Outcome::Accepted:
         m_written = result.written;
+        m_report = result.report;
         accept();
         return;
     }
@@ -245,6 +280,33 @@ void AutoSetupDialog::showFields(const NormalisedInterval& fields) {
     m_startTime->setText(qs(fields.start.text));
     m_endTime->setText(qs(fields.end.text));
     m_interval->setText(qs(fields.text));
+}
+
+void AutoSetupDialog::setProblem(AutoSetupField field, const std::optional<std::string>& problem) {
+    m_problems[static_cast<std::size_t>(field)] = problem ? qs(*problem) : QString();
+    QString shown;
+    for (const QString& text : m_problems) {
+        if (!text.isEmpty()) {
+            shown = text;
+            break;
+        }
+    }
+    m_problem->setText(shown);
+    m_problem->setVisible(!shown.isEmpty());
+}
+
+QLineEdit* AutoSetupDialog::fieldEdit(AutoSetupField field) const {
+    switch (field) {
+    case AutoSetupField::StartTime:
+        return m_startTime;
+    case AutoSetupField::EndTime:
+        return m_endTime;
+    case AutoSetupField::Interval:
+        return m_interval;
+    case AutoSetupField::Selection:
+        return m_selection;
+    }
+    return m_startTime;
 }
 
 } // namespace qm530

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -45,6 +46,9 @@ public:
 
     // The weekday OK rewrote; nullopt before OK or when no slot made an event.
     std::optional<Weekday> writtenWeekday() const { return m_written; }
+    // What OK's rewrite merged and removed of the weekday's events, for the
+    // caller's notice (mergeNotice); empty before OK.
+    const MergeReport& mergeReport() const { return m_report; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -55,16 +59,23 @@ private:
     void endTimeEdited();
     void intervalEdited();
     void intervalFocused();
+    void selectionEdited();
     void confirm();
 
     void buildControls();
     void setTabOrder();
     AutoSetupForm form() const;
     void showFields(const NormalisedInterval& fields);
+    // Shows (or with nullopt clears) the problem of one field below the fields.
+    void setProblem(AutoSetupField field, const std::optional<std::string>& problem);
+    QLineEdit* fieldEdit(AutoSetupField field) const;
 
     WeekTables& m_tables;
     MessageBoxes& m_messages;
     std::optional<Weekday> m_written;
+    MergeReport m_report;
+    // One problem text per AutoSetupField; the label shows the first one.
+    std::array<QString, 4> m_problems;
 
     QComboBox* m_weekday = nullptr;
     QLineEdit* m_startTime = nullptr;
@@ -74,6 +85,7 @@ private:
     QLineEdit* m_selection = nullptr;
     QComboBox* m_ac = nullptr;
     std::array<QCheckBox*, 4> m_channels{};
+    QLabel* m_problem = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
 };

@@ -54,6 +54,7 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QLabel* portStatus() const { return m_portStatus; }
     bool isTimerRunning(int id) const { return validTimer(id) && timer(id).isActive(); }
+    Qt::TimerType timerType(int id) const { return timer(id).timerType(); }
     const SerialLink& port() const { return m_comm; }
     const Exchange& exchange() const { return m_exchange; }
 
@@ -89,7 +90,7 @@ public:
     }
     void setBoxChecked(DeviceBox which, bool checked) override {
         if (PictureButton* button = box(which))
-            button->SetCheck(checked);
+            button->setChecked(checked);
     }
     void setBoxesEnabled(bool enabled) override {
         for (PictureButton* button : m_boxes)
@@ -125,13 +126,19 @@ protected:
             const int id = static_cast<int>(i) + 1;
             QObject::connect(&m_timers[i], &QTimer::timeout, this, [this, id] { onTimer(id); });
         }
-        QObject::connect(&m_comm, &SerialLink::commData, this,
-                         [this] { m_exchange.receive(m_comm.received()); });
-        // The exchange then runs into its time-out as with a silent device.
+        // Coarse ticks may come 5 % early, into the margin a full frame leaves
+        // before the time-out at 9600 bit/s.
+        timer(kResponseTimer).setTimerType(Qt::PreciseTimer);
+        QObject::connect(
+            &m_comm, &SerialLink::dataReceived, this,
+            [this](std::span<const std::uint8_t> chunk) { m_exchange.receive(chunk); });
+        // Nothing can answer any more: the exchange ends without waiting for its time-out.
         QObject::connect(&m_comm, &SerialLink::lineLost, this, [this] {
             using namespace Qt::Literals::StringLiterals;
             showPortStatus(u"%1 (%2) was closed: the line went away."_s.arg(m_comm.deviceName(),
                                                                             m_comm.devicePath()));
+            if (!m_ended)
+                m_exchange.lineLost();
         });
     }
 
@@ -153,7 +160,7 @@ protected:
             m_boxes[index(spec.box)] = button;
             const DeviceBox which = spec.box;
             QObject::connect(button, &QAbstractButton::clicked, this, [this, which, button] {
-                m_exchange.onBoxClicked(which, button->GetCheck());
+                m_exchange.onBoxClicked(which, button->isChecked());
             });
         }
         // The caption is centred over the whole button: leave the picture room on both sides.
@@ -203,9 +210,9 @@ protected:
         whole->setSizeConstraint(QLayout::SetFixedSize);
     }
 
-    // configure(1, speed, 8, 0, 0) and Open, then the exchange's initialisation.
+    // Port 1 at the chosen speed, opened, then the exchange's initialisation.
     void openPort(int baudRate) {
-        m_comm.configure(1, static_cast<std::uint32_t>(baudRate), 8, 0, 0);
+        m_comm.configure(1, static_cast<std::uint32_t>(baudRate));
         const bool opened = m_comm.open(this);
         if (!opened)
             showPortStatus(m_comm.failureReason());

@@ -1,6 +1,5 @@
 #include "device/TimeSettingDialog.h"
 
-#include "protocol/DeviceMessages.h"
 #include "settings/AppSettings.h"
 #include "widgets/MessageBoxes.h"
 
@@ -23,23 +22,21 @@ namespace qm530 {
 namespace {
 
 // In the device's order: the position is the device letter minus 'A'.
-constexpr std::array<std::pair<const char16_t*, char>, 7> kWeekdayEntries{{
-    {u" Sunday", 'A'},
-    {u" Monday", 'B'},
-    {u" Tuesday", 'C'},
-    {u" Wednesday", 'D'},
-    {u" Thursday", 'E'},
-    {u" Friday", 'F'},
-    {u" Saturday", 'G'},
-}};
+constexpr std::array<const char16_t*, 7> kWeekdayEntries{
+    u" Sunday", u" Monday", u" Tuesday", u" Wednesday", u" Thursday", u" Friday", u" Saturday",
+};
 
-// The device letter an entry's text stands for; Sunday's when the text is none of them.
-char letterOfEntry(const QString& text) {
-    for (const auto& [entry, letter] : kWeekdayEntries) {
-        if (text == QStringView(entry))
-            return letter;
+int positionOf(Weekday day) {
+    return deviceLetter(day) - 'A';
+}
+
+// The weekday an entry's text stands for; Sunday when the text is none of them.
+Weekday weekdayOfEntry(const QString& text) {
+    for (std::size_t i = 0; i < kWeekdayEntries.size(); ++i) {
+        if (text == QStringView(kWeekdayEntries[i]))
+            return *weekdayFromDeviceLetter(static_cast<char>('A' + i));
     }
-    return 'A';
+    return Weekday::Sunday;
 }
 
 void setControlId(QWidget* control, int id) {
@@ -54,16 +51,27 @@ TimeSettingDialog::TimeSettingDialog(int baudRate, const AppSettings& settings,
     : QDialog(parent)
     , m_comm(settings.serialDevicePathLookup())
     , m_messages(messages)
-    , m_baudRate(baudRate)
     , m_pcClock(std::move(pcClock)) {
+    for (std::size_t i = 0; i < m_timers.size(); ++i) {
+        const int id = static_cast<int>(i) + 1;
+        // The PC time timer aims at a whole second.
+        m_timers[i].setTimerType(Qt::PreciseTimer);
+        connect(&m_timers[i], &QTimer::timeout, this, [this, id] { m_exchange.tick(id); });
+    }
     buildControls();
-    connect(&m_comm, &SerialLink::commData, this, &TimeSettingDialog::receive);
-    connect(&m_comm, &SerialLink::lineLost, this, &TimeSettingDialog::onLineLost);
-    start();
+    connect(&m_comm, &SerialLink::dataReceived, this,
+            [this](std::span<const std::uint8_t> chunk) { m_exchange.receive(chunk); });
+    connect(&m_comm, &SerialLink::lineLost, this, [this] {
+        showPortStatus(u"%1 (%2) was closed: the line went away."_s.arg(m_comm.deviceName(),
+                                                                        m_comm.devicePath()));
+        m_exchange.lineLost();
+    });
+    openPort(baudRate);
+    fillFields();
 }
 
 TimeSettingDialog::~TimeSettingDialog() {
-    finish();
+    m_comm.close();
 }
 
 void TimeSettingDialog::buildControls() {
@@ -94,11 +102,16 @@ void TimeSettingDialog::buildControls() {
     m_send = new QPushButton(u"Send"_s, this);
     setControlId(m_send, kSendId);
     m_send->setDefault(true);
+    m_pcTime = new QPushButton(u"PC time"_s, this);
+    setControlId(m_pcTime, kPcTimeId);
+    m_pcTime->setAutoDefault(false);
+    m_pcTime->setToolTip(u"Sends the PC's weekday and time, at its next whole second"_s);
     m_cancel = new QPushButton(u"Cancel"_s, this);
     setControlId(m_cancel, kCancelId);
     m_cancel->setAutoDefault(false);
-    connect(m_receive, &QPushButton::clicked, this, &TimeSettingDialog::requestClock);
-    connect(m_send, &QPushButton::clicked, this, &TimeSettingDialog::confirm);
+    connect(m_receive, &QPushButton::clicked, this, [this] { m_exchange.requestClock(); });
+    connect(m_send, &QPushButton::clicked, this, &TimeSettingDialog::send);
+    connect(m_pcTime, &QPushButton::clicked, this, [this] { m_exchange.sendPcTime(); });
     connect(m_cancel, &QPushButton::clicked, this, &TimeSettingDialog::reject);
 
     auto* left = new QVBoxLayout;
@@ -107,6 +120,7 @@ void TimeSettingDialog::buildControls() {
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(m_receive);
     buttons->addWidget(m_send);
+    buttons->addWidget(m_pcTime);
     buttons->addWidget(m_cancel);
     buttons->addStretch(1);
     auto* top = new QHBoxLayout(this);
@@ -114,66 +128,94 @@ void TimeSettingDialog::buildControls() {
     top->addLayout(buttons);
 }
 
-void TimeSettingDialog::start() {
-    m_comm.configure(1, static_cast<std::uint32_t>(m_baudRate), 8, 0, 0);
-    if (!m_comm.open(this)) {
-        m_portStatus->setText(m_comm.failureReason());
-        m_portStatus->show();
-        m_messages.show(serialPortOpenFailMessage(), this);
-    }
-    for (int i = 0; i < static_cast<int>(kWeekdayEntries.size()); ++i)
-        m_weekdays->insertItem(
-            i, QString::fromUtf16(kWeekdayEntries[static_cast<std::size_t>(i)].first));
+void TimeSettingDialog::openPort(int baudRate) {
+    m_comm.configure(1, static_cast<std::uint32_t>(baudRate));
+    const bool opened = m_comm.open(this);
+    if (!opened)
+        showPortStatus(m_comm.failureReason());
+    m_exchange.start(opened);
+}
+
+void TimeSettingDialog::fillFields() {
+    for (std::size_t i = 0; i < kWeekdayEntries.size(); ++i)
+        m_weekdays->insertItem(static_cast<int>(i), QString::fromUtf16(kWeekdayEntries[i]));
     const QDateTime now = m_pcClock();
     m_weekdays->setCurrentIndex(now.date().dayOfWeek() % 7); // Qt: Monday 1 .. Sunday 7
     m_time->setTime(now.time());
 }
 
-void TimeSettingDialog::requestClock() {
-    m_request = readRequest(kClockLetter);
-    m_comm.write(m_request);
-}
-
-void TimeSettingDialog::receive() {
-    if (m_reply.append(m_comm.received()))
-        showClockReply(m_reply.text());
-}
-
-void TimeSettingDialog::showClockReply(std::span<const std::uint8_t> reply) {
-    // A reply that is no clock reply, or ends before its six digits, is ignored.
-    const auto reading = qm530::parseClockReply(reply);
-    if (!reading)
-        return;
-    if (reading->letter >= 'A' && reading->letter <= 'G')
-        m_weekdays->setCurrentIndex(reading->letter - 'A');
-    // Digits that make no time of day leave the picker as it is.
-    if (QTime::isValid(reading->hour, reading->minute, reading->second))
-        m_time->setTime(QTime(reading->hour, reading->minute, reading->second));
-}
-
-void TimeSettingDialog::confirm() {
+void TimeSettingDialog::send() {
     const QTime time = m_time->time();
-    m_frame = clockFrame(letterOfEntry(m_weekdays->currentText()), time.hour(), time.minute(),
-                         time.second());
-    m_comm.write(m_frame);
-    // Closing clears the output: the ten bytes must be on the line first.
-    m_comm.waitUntilWritten(kSendDrainMilliseconds);
-    accept();
+    m_exchange.send(
+        {weekdayOfEntry(m_weekdays->currentText()), {time.hour(), time.minute(), time.second()}});
 }
 
-void TimeSettingDialog::onLineLost() {
-    m_portStatus->setText(
-        u"%1 (%2) was closed: the line went away."_s.arg(m_comm.deviceName(), m_comm.devicePath()));
+void TimeSettingDialog::showPortStatus(const QString& text) {
+    m_portStatus->setText(text);
     m_portStatus->show();
 }
 
+void TimeSettingDialog::reject() {
+    if (m_exchange.outcome())
+        QDialog::reject();
+    else
+        m_exchange.cancel();
+}
+
 void TimeSettingDialog::done(int result) {
-    finish();
+    for (QTimer& t : m_timers)
+        t.stop();
+    m_comm.close();
     QDialog::done(result);
 }
 
-void TimeSettingDialog::finish() {
-    m_comm.close();
+void TimeSettingDialog::write(std::span<const std::uint8_t> bytes) {
+    m_comm.write(bytes);
+}
+
+bool TimeSettingDialog::waitUntilWritten() {
+    return m_comm.waitUntilWritten(kSendDrainMilliseconds);
+}
+
+QTimer* TimeSettingDialog::timer(int id) {
+    if (id < 1 || id > static_cast<int>(m_timers.size()))
+        return nullptr;
+    return &m_timers[static_cast<std::size_t>(id - 1)];
+}
+
+void TimeSettingDialog::startTimer(int id, int milliseconds) {
+    if (QTimer* t = timer(id))
+        t->start(milliseconds);
+}
+
+void TimeSettingDialog::stopTimer(int id) {
+    if (QTimer* t = timer(id))
+        t->stop();
+}
+
+PcTime TimeSettingDialog::pcTime() {
+    const QDateTime now = m_pcClock();
+    return {weekdayFromNumber(now.date().dayOfWeek()).value_or(Weekday::Monday),
+            now.time().msecsSinceStartOfDay()};
+}
+
+void TimeSettingDialog::showReply(const ClockReply& reply) {
+    if (reply.weekday)
+        m_weekdays->setCurrentIndex(positionOf(*reply.weekday));
+    if (reply.time)
+        m_time->setTime(QTime(reply.time->hour, reply.time->minute, reply.time->second));
+}
+
+void TimeSettingDialog::showMessage(const UserMessage& message) {
+    m_messages.show(message, this);
+}
+
+void TimeSettingDialog::finish(const ClockOutcome& outcome) {
+    const bool closedBySend =
+        outcome.kind == ClockOutcome::Kind::Sent || outcome.kind == ClockOutcome::Kind::NotSent;
+    if (closedBySend)
+        Q_EMIT statusMessage(QString::fromStdString(outcome.text));
+    done(closedBySend ? QDialog::Accepted : QDialog::Rejected);
 }
 
 } // namespace qm530

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "protocol/DeviceFrames.h"
-#include "protocol/ReplyBuffer.h"
+#include "exchange/ClockExchange.h"
 #include "serial/SerialLink.h"
 
 #include <QDateTime>
 #include <QDialog>
+#include <QTimer>
 
+#include <array>
 #include <functional>
 
 class QComboBox;
@@ -20,21 +21,23 @@ class AppSettings;
 class MessageBoxes;
 
 // Reads and sets the device's clock: Receive asks for it and shows the answer,
-// Send sets the weekday and time shown and closes the dialog.
-class TimeSettingDialog final : public QDialog {
+// Send sets the weekday and time shown, PC time sets the PC's own; either
+// closes the dialog. A thin shell over ClockExchange, which holds the rules;
+// the dialog owns the port, the timers and the fields.
+class TimeSettingDialog final : public QDialog, private ClockShell {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TimeSettingDialog)
 
 public:
-    static constexpr int kSendId = 1, kCancelId = 2, kReceiveId = 3;
+    static constexpr int kSendId = 1, kCancelId = 2, kReceiveId = 3, kPcTimeId = 4;
     static constexpr int kWeekdayListId = 1001, kTimePickerId = 1031;
     // How long Send waits for its ten bytes to leave before the port is closed.
     static constexpr int kSendDrainMilliseconds = 2000;
 
     using PcClock = std::function<QDateTime()>;
 
-    // The port opens here, as the dialog initialises; the clock gives today's weekday
-    // and the picker's first time.
+    // The port opens here, as the dialog initialises; the clock gives today's
+    // weekday, the picker's first time and what PC time sends.
     TimeSettingDialog(int baudRate, const AppSettings& settings, MessageBoxes& messages,
                       QWidget* parent = nullptr, PcClock pcClock = &QDateTime::currentDateTime);
     ~TimeSettingDialog() override;
@@ -43,36 +46,52 @@ public:
     QTimeEdit* timePicker() const { return m_time; }
     QPushButton* receiveButton() const { return m_receive; }
     QPushButton* sendButton() const { return m_send; }
+    QPushButton* pcTimeButton() const { return m_pcTime; }
     QPushButton* cancelButton() const { return m_cancel; }
     // Why the port is not open, shown under the fields (empty while it is).
     QLabel* portStatus() const { return m_portStatus; }
     const SerialLink& port() const { return m_comm; }
+    const ClockExchange& exchange() const { return m_exchange; }
 
+    // Cancel, Esc and the close box end the exchange, which then closes the dialog.
+    void reject() override;
     void done(int result) override;
 
+Q_SIGNALS:
+    // After Send or PC time, for the status bar: "Clock sent: Wednesday 07:05:09",
+    // or why nothing was sent. The device never acknowledges a clock.
+    void statusMessage(const QString& text);
+
 private:
+    // The exchange's calls (ClockShell).
+    void write(std::span<const std::uint8_t> bytes) override;
+    bool waitUntilWritten() override;
+    void startTimer(int id, int milliseconds) override;
+    void stopTimer(int id) override;
+    PcTime pcTime() override;
+    void showReply(const ClockReply& reply) override;
+    void showMessage(const UserMessage& message) override;
+    void finish(const ClockOutcome& outcome) override;
+
     void buildControls();
-    void start();
-    void requestClock();
-    void confirm();
-    void receive();
-    void onLineLost();
-    void showClockReply(std::span<const std::uint8_t> reply);
-    void finish();
+    void fillFields();
+    void openPort(int baudRate);
+    void send();
+    void showPortStatus(const QString& text);
+    QTimer* timer(int id);
 
     SerialLink m_comm;
     MessageBoxes& m_messages;
-    int m_baudRate = 19200;
     PcClock m_pcClock;
-    ReplyBuffer m_reply;
-    ShortFrame m_request{};
-    ClockFrame m_frame{};
+    std::array<QTimer, 2> m_timers; // ClockExchange's timer ids 1 and 2
     QComboBox* m_weekdays = nullptr;
     QTimeEdit* m_time = nullptr;
     QPushButton* m_receive = nullptr;
     QPushButton* m_send = nullptr;
+    QPushButton* m_pcTime = nullptr;
     QPushButton* m_cancel = nullptr;
     QLabel* m_portStatus = nullptr;
+    ClockExchange m_exchange{*this};
 };
 
 } // namespace qm530

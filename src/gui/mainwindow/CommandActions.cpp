@@ -18,10 +18,21 @@ QAction* CommandActions::create(const QString& text, CommandId id, QObject* owne
     action->setStatusTip(fromView(statusPrompt(id)));
     action->setToolTip(fromView(toolTipPrompt(id)));
     // No shortcut: the keys come from the accelerator table alone.
-    connect(action, &QAction::triggered, this, [this, id] { Q_EMIT commandIssued(id); });
+    connect(action, &QAction::triggered, this, [this, id] { run(id); });
     connect(action, &QObject::destroyed, this, [this, action] { std::erase(m_actions, action); });
     m_actions.push_back(action);
     return action;
+}
+
+void CommandActions::bind(CommandId id, std::function<void()> handler) {
+    m_handlers[id] = std::move(handler);
+}
+
+void CommandActions::run(CommandId id) {
+    Q_EMIT commandIssued(id);
+    if (const auto handler = m_handlers.find(id); handler != m_handlers.end())
+        handler->second();
+    Q_EMIT commandDone(id);
 }
 
 CommandId CommandActions::commandOf(const QAction& action) {

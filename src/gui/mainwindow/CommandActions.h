@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <functional>
+#include <map>
 #include <vector>
 
 class QAction;
@@ -11,9 +13,10 @@ class QString;
 
 namespace qm530 {
 
-// Makes the QActions of menus and toolbar. Each carries its command id (also
-// as QAction::data), its status prompt, and issues the id when triggered; the
-// frame routes the id through its command map.
+// The QActions of menus and toolbar, and the handler of every command id.
+// Each action carries its command id (also as QAction::data) and its status
+// prompt; triggering it, or a key of the accelerator table, runs the handler
+// bound to the id. An id without a handler does nothing: its key is consumed.
 class CommandActions final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(CommandActions)
@@ -23,6 +26,9 @@ public:
         : QObject(parent) {}
 
     QAction* create(const QString& text, CommandId id, QObject* owner);
+    void bind(CommandId id, std::function<void()> handler);
+    // Runs the command: its handler, if any, between commandIssued and commandDone.
+    void run(CommandId id);
 
     static CommandId commandOf(const QAction& action);
     const std::vector<QAction*>& all() const { return m_actions; }
@@ -30,9 +36,11 @@ public:
 
 Q_SIGNALS:
     void commandIssued(CommandId id);
+    void commandDone(CommandId id);
 
 private:
     std::vector<QAction*> m_actions;
+    std::map<CommandId, std::function<void()>> m_handlers;
 };
 
 } // namespace qm530

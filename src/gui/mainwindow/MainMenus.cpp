@@ -61,13 +61,13 @@ void buildMainMenu(QMenuBar& bar, CommandActions& actions) {
               {u"Modify", Modify},
               {u"Delete\t[Delete]", Delete},
               kSeparator,
-              {u"Auto Set", AutoSet}});
+              {u"Auto Set\tF3", AutoSet}});
     addItems(*addMenu(bar, u"&View"), actions,
              {{u"&Toolbar", ViewToolbar, true}, {u"&Status Bar", ViewStatusBar, true}});
     addItems(*addMenu(bar, u"&QM-530"), actions,
              {{u"Time setting\t   F2", TimeSetting},
-              {u"Download\t   F3", Download},
-              {u"Upload\t   F4", Upload}});
+              {u"Download\t   F4", Download},
+              {u"Upload\t   F5", Upload}});
     addItems(*addMenu(bar, u"&Weekly"), actions,
              {{u"Monday", Monday, true},
               {u"Tuesday", Tuesday, true},
@@ -94,7 +94,7 @@ void buildContextMenu(QMenu& menu, CommandActions& actions) {
               {u"Modify", Modify},
               {u"Delete\t[Delete]", Delete},
               kSeparator,
-              {u"Auto Set", AutoSet}});
+              {u"Auto Set\tF3", AutoSet}});
 }
 
 } // namespace qm530

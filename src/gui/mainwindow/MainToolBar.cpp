@@ -47,11 +47,19 @@ constexpr std::array<ToolItem, 18> kToolItems{{
     {u"SUN", CommandId::Sunday, 14},
 }};
 
-QIcon stripImage(const QPixmap& strip, int index) {
+// One image of the strip, with its twice-as-large drawing for high-density screens.
+QIcon stripImage(const QPixmap& strip, const QPixmap& strip2x, int index) {
     if (strip.isNull())
         return {};
-    return QIcon(strip.copy(index * MainToolBar::kImageSize.width(), 0,
-                            MainToolBar::kImageSize.width(), MainToolBar::kImageSize.height()));
+    const QSize size = MainToolBar::kImageSize;
+    QIcon icon(strip.copy(index * size.width(), 0, size.width(), size.height()));
+    if (!strip2x.isNull()) {
+        QPixmap large =
+            strip2x.copy(index * size.width() * 2, 0, size.width() * 2, size.height() * 2);
+        large.setDevicePixelRatio(2.0);
+        icon.addPixmap(large);
+    }
+    return icon;
 }
 
 } // namespace
@@ -70,13 +78,14 @@ MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
     m_weekdays->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
     const QPixmap strip(u":/toolbar.png"_s);
+    const QPixmap strip2x(u":/toolbar@2x.png"_s);
     for (const ToolItem& item : kToolItems) {
         if (item.text == nullptr) {
             addSeparator();
             continue;
         }
         QAction* action = actions.create(QString::fromUtf16(item.text), item.id, this);
-        action->setIcon(stripImage(strip, item.image));
+        action->setIcon(stripImage(strip, strip2x, item.image));
         if (weekdayOfCommand(item.id)) {
             action->setCheckable(true);
             m_weekdays->addAction(action);
@@ -87,6 +96,32 @@ MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
             button->setAutoRaise(true);
             button->installEventFilter(this);
         }
+    }
+}
+
+void MainToolBar::applyButtonSizes(const ButtonSizes& sizes) {
+    setToolButtonStyle(sizes.style);
+    for (QAction* action : actions()) {
+        if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action)))
+            button->setFixedSize(m_weekdays->actions().contains(action) ? sizes.weekday
+                                                                        : sizes.command);
+    }
+}
+
+void MainToolBar::fitToWidth(int width) {
+    static constexpr std::array<ButtonSizes, 5> kSizes{{
+        {kButtonSize, kButtonSize, Qt::ToolButtonTextUnderIcon},
+        {kButtonSize, {56, 52}, Qt::ToolButtonTextUnderIcon},
+        {{80, 52}, {48, 52}, Qt::ToolButtonTextUnderIcon},
+        {{64, 52}, {44, 52}, Qt::ToolButtonTextUnderIcon},
+        {{44, 40}, {44, 40}, Qt::ToolButtonIconOnly},
+    }};
+    if (orientation() == Qt::Vertical)
+        return;
+    for (const ButtonSizes& sizes : kSizes) {
+        applyButtonSizes(sizes);
+        if (sizeHint().width() <= width)
+            return;
     }
 }
 

@@ -10,8 +10,10 @@ namespace qm530 {
 
 class CommandActions;
 
-// Toolbar 128: 18 items, text under 40 x 32 images from one strip, buttons of
-// 100 x 52, and the seven weekday buttons as one exclusive check group.
+// Toolbar 128: 18 items, text under 40 x 32 images from one strip, and the
+// seven weekday buttons as one exclusive check group. Its buttons are 100 x 52
+// where the window is wide enough; on a narrower window they shrink, the
+// weekdays first, so that every item stays on the bar (no overflow menu).
 class MainToolBar final : public QToolBar {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainToolBar)
@@ -22,12 +24,22 @@ public:
     static constexpr QSize kButtonSize{100, 52};
     static constexpr QSize kImageSize{40, 32};
 
+    // Picks the largest button sizes with which every item fits in width.
+    void fitToWidth(int width);
+
     QActionGroup* weekdayGroup() const { return m_weekdays; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct ButtonSizes {
+        QSize command;
+        QSize weekday;
+        Qt::ToolButtonStyle style;
+    };
+    void applyButtonSizes(const ButtonSizes& sizes);
+
     QActionGroup* m_weekdays = nullptr;
 };
 

@@ -1,18 +1,19 @@
 #include "mainwindow/MainWindow.h"
 
 #include "editing/ScheduleState.h"
-#include "mainwindow/AcceleratorKeys.h"
 #include "mainwindow/CommandActions.h"
+#include "mainwindow/KeyRouter.h"
 #include "mainwindow/MainMenus.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainToolBar.h"
-#include "mainwindow/PreTranslateFilter.h"
+#include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "schedule/ScheduleView.h"
+#include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -25,21 +26,34 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
                        QWidget* parent)
     : QMainWindow(parent)
     , m_document(document)
+    , m_settings(settings)
     , m_actions(new CommandActions(this))
-    , m_view(new ScheduleView(document, messages, settings, this)) {
+    , m_controller(new ScheduleController(document, messages, settings, this))
+    , m_view(new ScheduleView(m_controller->state().list, this)) {
     setObjectName(u"mainFrame"_s);
     setWindowIcon([] {
         QIcon icon(u":/qm530.png"_s);
         icon.addFile(u":/qm530-64.png"_s);
         return icon;
     }());
-    connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::runCommand);
-    connect(m_view, &ScheduleView::stateChanged, this, &MainWindow::updateCommandUI);
+    m_controller->setView(*m_view);
+    m_controller->bindCommands(*m_actions);
+    m_actions->bind(CommandId::ViewToolbar,
+                    [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
+    m_actions->bind(CommandId::ViewStatusBar,
+                    [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
+    connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
+    connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
+    connect(m_controller, &ScheduleController::stateChanged, this, &MainWindow::updateCheckMarks);
     connect(&m_document, &ScheduleDocument::titleChanged, this, &MainWindow::updateTitle);
     updateTitle();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // The router watches the whole application; it must not outlive the list.
+    if (m_keyRouter)
+        qApp->removeEventFilter(m_keyRouter);
+}
 
 QString MainWindow::windowTitleFor(const QString& documentTitle) {
     return documentTitle + u" - " + u"  QM-530 (Program Timer)";
@@ -49,11 +63,26 @@ void MainWindow::updateTitle() {
     setWindowTitle(windowTitleFor(m_document.title()));
 }
 
-void MainWindow::placeWindow() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(1024, 768);
-    resize(size);
-    move(0, 0);
+void MainWindow::showPlaced() {
+    if (restoreGeometry(m_settings.windowGeometry())) {
+        show();
+        return;
+    }
+    // Without a window manager nothing maximises: start on the available area.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
+    showMaximized();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (m_toolBar)
+        m_toolBar->fitToWidth(width());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_settings.setWindowGeometry(saveGeometry());
+    QMainWindow::closeEvent(event);
 }
 
 void MainWindow::createBars() {
@@ -62,6 +91,8 @@ void MainWindow::createBars() {
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
+    connect(m_controller, &ScheduleController::statusMessage, m_statusBar,
+            [this](const QString& text) { m_statusBar->showMessage(text); });
 
     buildMainMenu(*menuBar(), *m_actions);
     m_contextMenu = new QMenu(this);
@@ -73,38 +104,15 @@ void MainWindow::createBars() {
 
     // Menus evaluate the update rules as they open, like an idle update would.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
-        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCommandUI);
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCheckMarks);
 
-    m_filter = new PreTranslateFilter(
-        [this](QObject* receiver, QEvent* event) { return preTranslate(receiver, event); }, this);
-    qApp->installEventFilter(m_filter);
-    updateCommandUI();
+    m_keyRouter = new KeyRouter(*this, *m_view, *m_actions, *m_statusBar);
+    qApp->installEventFilter(m_keyRouter);
+    updateCheckMarks();
 }
 
-void MainWindow::runCommand(CommandId id) {
-    Q_EMIT commandRouted(id);
-    if (!m_view->runCommand(id)) {
-        switch (id) {
-        case CommandId::ViewToolbar:
-            m_toolBar->setVisible(m_toolBar->isHidden());
-            break;
-        case CommandId::ViewStatusBar:
-            m_statusBar->setVisible(m_statusBar->isHidden());
-            break;
-        case CommandId::HelpKey:             // F1
-        case CommandId::EditUndo:            // Backspace
-        case CommandId::FileSaveSecondEntry: // never reached by a key
-            break;                           // no handler: the key is consumed
-        default:
-            Q_EMIT applicationCommand(id); // About, Exit, Print Setup
-            break;
-        }
-    }
-    updateCommandUI();
-}
-
-void MainWindow::updateCommandUI() {
-    const ScheduleState& state = m_view->state();
+void MainWindow::updateCheckMarks() {
+    const ScheduleState& state = m_controller->state();
     for (QAction* action : m_actions->all()) {
         const CommandId id = CommandActions::commandOf(*action);
         // Every command has a handler (or is always enabled): nothing is greyed.
@@ -130,28 +138,6 @@ void MainWindow::updateCommandUI() {
             break;
         }
     }
-}
-
-bool MainWindow::preTranslate(QObject* receiver, QEvent* event) {
-    if (!receiver->isWidgetType() || static_cast<QWidget*>(receiver)->window() != this)
-        return false;
-    if (event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_CapsLock || key == Qt::Key_NumLock || key == Qt::Key_ScrollLock)
-            m_statusBar->refreshLockKeys();
-        return false;
-    }
-    const PreTranslateResult route = m_view->preTranslate(receiver, event);
-    if (route == PreTranslateResult::Consumed)
-        return true;
-    if (event->type() == QEvent::KeyPress) {
-        if (const std::optional<CommandId> id =
-                acceleratorCommand(*static_cast<QKeyEvent*>(event))) {
-            runCommand(*id);
-            return true;
-        }
-    }
-    return route == PreTranslateResult::AcceleratorsOnly;
 }
 
 } // namespace qm530

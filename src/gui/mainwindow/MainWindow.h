@@ -10,15 +10,16 @@ namespace qm530 {
 
 class AppSettings;
 class CommandActions;
-class ScheduleDocument;
-class ScheduleView;
+class KeyRouter;
 class MainStatusBar;
 class MainToolBar;
 class MessageBoxes;
-class PreTranslateFilter;
+class ScheduleController;
+class ScheduleDocument;
+class ScheduleView;
 
-// The main frame: menu 128, toolbar 128, the status bar, the accelerator keys
-// and the view. It routes every command id through one command map.
+// The main window: menu 128, toolbar 128, the status bar, the accelerator keys,
+// the list, and the controller that runs the schedule's commands.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
@@ -28,20 +29,17 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Places the window at (0, 0) with the primary screen's size.
-    void placeWindow();
-    // Menus, toolbar, status bar with its panes, and the view.
+    // Shows the window where it was last closed, or maximised within the
+    // desktop's available area (the window manager's panels stay free).
+    void showPlaced();
+    // Menus, toolbar, status bar with its panes, the list and the key router.
     void createBars();
 
-    // The command map: the view first, then the frame's own commands, then the
-    // application's. Afterwards the update rules run again.
-    void runCommand(CommandId id);
     // Check marks of the weekdays, the serial speed and the bars.
-    void updateCommandUI();
-    // Sees key and mouse events of this window before their receivers.
-    bool preTranslate(QObject* receiver, QEvent* event);
+    void updateCheckMarks();
 
     ScheduleView& view() { return *m_view; }
+    ScheduleController& controller() { return *m_controller; }
     MainToolBar& toolBar() { return *m_toolBar; }
     MainStatusBar& mainStatusBar() { return *m_statusBar; }
     QMenu& contextMenu() { return *m_contextMenu; }
@@ -49,22 +47,26 @@ public:
 
     static QString windowTitleFor(const QString& documentTitle);
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 Q_SIGNALS:
-    // Every command on its way through the command map, whatever issued it.
+    // Every command on its way to its handler, whatever issued it.
     void commandRouted(CommandId id);
-    // A command that the application handles (About, Exit, Print Setup).
-    void applicationCommand(CommandId id);
 
 private:
     void updateTitle();
 
     ScheduleDocument& m_document;
+    AppSettings& m_settings;
     CommandActions* m_actions = nullptr;
+    ScheduleController* m_controller = nullptr;
     ScheduleView* m_view = nullptr;
     MainToolBar* m_toolBar = nullptr;
     MainStatusBar* m_statusBar = nullptr;
     QMenu* m_contextMenu = nullptr;
-    PreTranslateFilter* m_filter = nullptr;
+    KeyRouter* m_keyRouter = nullptr;
 };
 
 } // namespace qm530

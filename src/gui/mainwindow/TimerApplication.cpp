@@ -1,7 +1,9 @@
 #include "mainwindow/TimerApplication.h"
 
 #include "mainwindow/AboutDialog.h"
+#include "mainwindow/CommandActions.h"
 #include "mainwindow/MainWindow.h"
+#include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "schedule/ScheduleView.h"
 #include "settings/AppSettings.h"
@@ -26,7 +28,11 @@ TimerApplication::TimerApplication(MessageBoxes& messages, AppSettings& settings
 TimerApplication::~TimerApplication() = default;
 
 ScheduleView& TimerApplication::view() {
-    return m_frame->view();
+    return m_window->view();
+}
+
+ScheduleController& TimerApplication::controller() {
+    return m_window->controller();
 }
 
 bool TimerApplication::start(const QStringList& arguments) {
@@ -37,17 +43,17 @@ bool TimerApplication::start(const QStringList& arguments) {
     if (!processCommandLine(arguments))
         return false;
 
-    m_frame->show();
+    m_window->showPlaced();
     return true;
 }
 
 bool TimerApplication::processCommandLine(const QStringList& arguments) {
     // A new document: frame, view, then the view's initial update.
     m_document->newDocument();
-    m_frame = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
-    m_frame->placeWindow();
-    m_frame->createBars();
-    connect(m_frame.get(), &MainWindow::applicationCommand, this, &TimerApplication::runCommand);
+    m_window = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
+    m_window->createBars();
+    m_window->actions().bind(CommandId::AppAbout, [this] { about(); });
+    m_window->actions().bind(CommandId::AppExit, [this] { exit(); });
 
     if (!arguments.isEmpty()) {
         // A named file is opened through the document, which reads nothing
@@ -64,38 +70,18 @@ bool TimerApplication::processCommandLine(const QStringList& arguments) {
         m_settings.addRecentFile(file.absoluteFilePath());
         m_recentFiles = m_settings.recentFiles();
     }
-    m_frame->view().initialUpdate();
-    m_frame->updateCommandUI();
+    m_window->controller().initialUpdate();
+    m_window->updateCheckMarks();
     return true;
 }
 
-void TimerApplication::runCommand(CommandId id) {
-    switch (id) {
-    case CommandId::AppAbout:
-        about();
-        break;
-    case CommandId::AppExit:
-        exit();
-        break;
-    case CommandId::FilePrintSetup:
-        filePrintSetup();
-        break;
-    default:
-        break;
-    }
-}
-
 void TimerApplication::about() {
-    AboutDialog about(m_frame.get());
+    AboutDialog about(m_window.get());
     about.exec();
 }
 
 void TimerApplication::exit() {
-    m_frame->close();
-}
-
-void TimerApplication::filePrintSetup() {
-    view().printer().printSetup(m_frame.get());
+    m_window->close();
 }
 
 } // namespace qm530

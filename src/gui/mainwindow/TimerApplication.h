@@ -1,7 +1,5 @@
 #pragma once
 
-#include "commands/CommandIds.h"
-
 #include <QObject>
 #include <QStringList>
 
@@ -11,6 +9,7 @@ namespace qm530 {
 
 class AppSettings;
 class MainWindow;
+class ScheduleController;
 class ScheduleDocument;
 class ScheduleView;
 class MessageBoxes;
@@ -33,18 +32,17 @@ public:
     // through the document (which reads nothing from it). False ends start-up.
     bool start(const QStringList& arguments = {});
 
-    MainWindow& mainFrame() { return *m_frame; }
+    MainWindow& mainWindow() { return *m_window; }
     ScheduleView& view();
+    ScheduleController& controller();
     ScheduleDocument& document() { return *m_document; }
     MessageBoxes& messages() { return m_messages; }
     AppSettings& settings() { return m_settings; }
     // The recent-file list loaded at start-up (kept, never shown).
     const QStringList& recentFiles() const { return m_recentFiles; }
 
-    void runCommand(CommandId id);
     void about();
     void exit();
-    void filePrintSetup();
 
 private:
     bool processCommandLine(const QStringList& arguments);
@@ -55,7 +53,7 @@ private:
     AppSettings& m_settings;
     QStringList m_recentFiles;
     std::unique_ptr<ScheduleDocument> m_document;
-    std::unique_ptr<MainWindow> m_frame;
+    std::unique_ptr<MainWindow> m_window;
 };
 
 } // namespace qm530

@@ -55,6 +55,15 @@ PictureButton::PictureButton(Kind kind, const QString& text, QWidget* parent)
     setText(text);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
+    // Radio buttons unchecked by hand are allowed (the device dialogs do it), so
+    // the group is kept by the buttons themselves rather than by auto-exclusion.
+    setCheckable(kind != Kind::Push);
+    connect(this, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && m_kind == Kind::Radio) {
+            for (PictureButton* other : groupMembers())
+                other->setChecked(false);
+        }
+    });
 }
 
 PictureButton::Kind PictureButton::kindOf(const QAbstractButton& box) {
@@ -70,7 +79,7 @@ PictureButton* PictureButton::replace(QAbstractButton* box) {
     button->setObjectName(box->objectName());
     button->setGeometry(box->geometry());
     button->setEnabled(box->isEnabled());
-    button->SetCheck(box->isChecked());
+    button->setChecked(box->isChecked());
     if (QWidget* parent = box->parentWidget(); parent && parent->layout())
         delete parent->layout()->replaceWidget(box, button, Qt::FindChildrenRecursively);
     button->setVisible(box->isVisibleTo(box->parentWidget()));
@@ -109,26 +118,6 @@ void PictureButton::setPictures(int normal, int down, int hover, int disabled, i
     update();
 }
 
-void PictureButton::SetCheck(bool checked) {
-    const bool wasChecked = m_checked;
-    m_checked = checked && m_kind != Kind::Push;
-    if (m_kind == Kind::Radio && m_checked) {
-        for (PictureButton* other : groupMembers())
-            other->uncheckForGroup();
-    }
-    update();
-    if (m_checked != wasChecked)
-        Q_EMIT checkChanged(m_checked);
-}
-
-void PictureButton::uncheckForGroup() {
-    if (!m_checked)
-        return;
-    m_checked = false;
-    update();
-    Q_EMIT checkChanged(false);
-}
-
 // The buttons a checked radio button unchecks: the others of its button group,
 // or without one, the radio buttons beside it in the same parent.
 QList<PictureButton*> PictureButton::groupMembers() const {
@@ -151,9 +140,9 @@ QList<PictureButton*> PictureButton::groupMembers() const {
 
 void PictureButton::toggleByUser() {
     if (m_kind == Kind::CheckBox)
-        SetCheck(!m_checked);
+        setChecked(!isChecked());
     else if (m_kind == Kind::Radio)
-        SetCheck(true);
+        setChecked(true);
 }
 
 QSize PictureButton::sizeHint() const {
@@ -278,7 +267,7 @@ void PictureButton::paintEvent(QPaintEvent*) {
         return;
     }
 
-    if (isDown() || m_checked) {
+    if (isDown() || isChecked()) {
         drawFace(painter, m_down);
         if (m_border != 0)
             qDrawWinPanel(&painter, rect(), colours, true);

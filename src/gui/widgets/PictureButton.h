@@ -9,8 +9,10 @@
 namespace qm530 {
 
 // A button that paints itself from pictures (normal, down, hover, disabled,
-// focus) and keeps its own check state, so that a dialog's check box or radio
-// button can be shown as a picture and still behave as one. A mask picture can
+// focus), so that a dialog's check box or radio button can be shown as a
+// picture and still behave as one: check boxes and radio buttons are
+// checkable, and a radio button that becomes checked unchecks the others of
+// its group. A mask picture can
 // cut the button to a shape. Pictures are named by resource id: id N is the
 // resource ":/bitmapN.png"; 0 means none.
 class PictureButton final : public QAbstractButton {
@@ -47,13 +49,6 @@ public:
     void setPictures(int normal, int down = 0, int hover = 0, int disabled = 0, int focus = 0,
                      int mask = 0, int mode = 0, int border = 0, int focusInset = 0);
 
-    bool GetCheck() const { return m_checked; }
-    // A push button stays unchecked; a radio button that becomes checked
-    // unchecks the other buttons of its group.
-    void SetCheck(bool checked);
-    // What the group's newly checked radio button asks of the others.
-    void uncheckForGroup();
-
     Kind kind() const { return m_kind; }
     PictureIds pictureIds() const { return m_pictureIds; }
     bool isHovering() const { return m_hovering; }
@@ -62,9 +57,6 @@ public:
     int focusInset() const { return m_focusInset; }
 
     QSize sizeHint() const override;
-
-Q_SIGNALS:
-    void checkChanged(bool checked);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -77,6 +69,9 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     bool hitButton(const QPoint& pos) const override;
+    // The check state changes on the press itself (see toggleByUser), never
+    // again on the click that follows.
+    void nextCheckState() override {}
 
 private:
     static QPixmap loadPicture(int id);
@@ -88,7 +83,6 @@ private:
 
     const Kind m_kind;
     PictureIds m_pictureIds;
-    bool m_checked = false;
     bool m_hovering = false;
     bool m_pressing = false;
     QPixmap m_normal;

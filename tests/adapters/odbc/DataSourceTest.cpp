@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"BracketInDirectory", "/tmp/[QM]", "a.mdb"},
                       HostileCase{"NulInFile", "/tmp", std::string("a\0b.mdb", 7)},
                       HostileCase{"TrailingBlankInFile", "/tmp", "a.mdb "}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST(OdbcDataSourceTest, AnUnknownDriverIsRefusedWithTheInstallerMessage) {
     const OdbcResult refused =

@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "invalid column", 0},
         DamagedCase{"MoreThan1440Rows", kNineColumns + rows("Tuesday", 1, 1441),
                     "more than 1440 rows", 0}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(ScheduleDatabaseTest, AFileThatIsNoDatabaseGivesTheDriverMessage) {
     useFile("notes.mdb");
@@ -274,7 +274,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailingSaveCase{"TableWithTooFewColumns",
                         "drop table Sunday; create table Sunday (ID INTEGER, Time TEXT);",
                         Weekday::Monday, "1", "0", "Sunday"}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 } // namespace
 } // namespace qm530

@@ -20,14 +20,14 @@ namespace qm530 {
 
 namespace {
 
-// Collects every chunk the way a dialog does: read during the notification.
+// Collects every chunk the way a dialog does: while the signal is handled.
 struct ChunkRecorder {
     explicit ChunkRecorder(SerialLink& comm) {
-        QObject::connect(&comm, &SerialLink::commData, &context, [this, &comm] {
-            chunks.emplace_back(reinterpret_cast<const char*>(comm.received().data()),
-                                static_cast<qsizetype>(comm.received().size()));
-            terminated.push_back(comm.receiveBuffer()[comm.receiveLength()] == 0);
-        });
+        QObject::connect(&comm, &SerialLink::dataReceived, &context,
+                         [this](std::span<const std::uint8_t> chunk) {
+                             chunks.emplace_back(reinterpret_cast<const char*>(chunk.data()),
+                                                 static_cast<qsizetype>(chunk.size()));
+                         });
     }
     qsizetype total() const {
         qsizetype sum = 0;
@@ -37,7 +37,6 @@ struct ChunkRecorder {
     }
     QObject context;
     std::vector<QByteArray> chunks;
-    std::vector<bool> terminated;
 };
 
 QByteArray pattern(qsizetype size) {
@@ -60,7 +59,7 @@ private:
 
     std::unique_ptr<SerialLink> openComm() {
         auto comm = std::make_unique<SerialLink>(m_settings->serialDevicePathLookup());
-        comm->configure(1, 19200, 8, 0, 0);
+        comm->configure(1, 19200);
         return comm;
     }
 
@@ -82,26 +81,22 @@ private Q_SLOTS:
         qunsetenv("QM530_TELNET");
     }
 
-    void notificationNumberAndDevice_data() {
+    void portNumberNamesTheDevice_data() {
         QTest::addColumn<int>("port");
-        QTest::addColumn<int>("notification");
         QTest::addColumn<QString>("deviceName");
         QTest::addColumn<QString>("setting");
-        QTest::newRow("COM1") << 1 << 0x401 << u"COM1"_s << u"/dev/ttyUSB0"_s;
-        QTest::newRow("COM3") << 3 << 0x403 << u"COM3"_s << u"/dev/ttyUSB3"_s;
-        QTest::newRow("COM4") << 4 << 0x404 << u"COM4"_s << u"/dev/ttyUSB4"_s;
-        QTest::newRow("TELNET at 5") << 5 << 0x401 << u"\\\\.\\TELNET"_s << u"/dev/telnet"_s;
-        QTest::newRow("TELNET at 7") << 7 << 0x401 << u"\\\\.\\TELNET"_s << u"/dev/telnet"_s;
+        QTest::newRow("COM1") << 1 << u"COM1"_s << u"/dev/ttyUSB0"_s;
+        QTest::newRow("COM4") << 4 << u"COM4"_s << u"/dev/ttyUSB4"_s;
+        QTest::newRow("TELNET at 5") << 5 << u"\\\\.\\TELNET"_s << u"/dev/telnet"_s;
+        QTest::newRow("TELNET at 7") << 7 << u"\\\\.\\TELNET"_s << u"/dev/telnet"_s;
     }
-    void notificationNumberAndDevice() {
+    void portNumberNamesTheDevice() {
         QFETCH(int, port);
-        QFETCH(int, notification);
         QFETCH(QString, deviceName);
         QFETCH(QString, setting);
         m_settings->setSerialDevicePath(port, setting);
         SerialLink comm(m_settings->serialDevicePathLookup());
-        comm.configure(static_cast<std::uint8_t>(port), 9600, 8, 0, 0);
-        QCOMPARE(comm.notificationNumber(), notification);
+        comm.configure(static_cast<std::uint8_t>(port), 9600);
         QCOMPARE(comm.deviceName(), deviceName);
         QCOMPARE(comm.devicePath(), setting);
         QCOMPARE(comm.speed(), 9600u);
@@ -164,7 +159,7 @@ private Q_SLOTS:
         ChunkRecorder recorder(*comm);
         const QByteArray data = pattern(5000);
         bool waitedForTheRest = false;
-        connect(comm.get(), &SerialLink::commData, &m_owner, [&] {
+        connect(comm.get(), &SerialLink::dataReceived, &m_owner, [&] {
             if (!waitedForTheRest)
                 waitedForTheRest = waitUntilSlaveHolds(data.size() - 4095);
         });
@@ -178,7 +173,21 @@ private Q_SLOTS:
             sizes.push_back(chunk.size());
         QCOMPARE(sizes, (std::vector<qsizetype>{2048, 2048, 904}));
         QCOMPARE(recorder.chunks[0] + recorder.chunks[1] + recorder.chunks[2], data);
-        QCOMPARE(recorder.terminated, (std::vector<bool>{true, true, true}));
+    }
+
+    // The chunk carries its length: a zero byte is data like any other, and
+    // neither ends the chunk nor is added after it.
+    void aZeroByteIsDeliveredLikeAnyOther() {
+        auto comm = openComm();
+        ChunkRecorder recorder(*comm);
+        QVERIFY(comm->open(&m_owner));
+        const QByteArray data("\x54\x21\x00\x48\x00\xff", 6);
+        QVERIFY(m_pty->writeToSlave(data));
+        QTRY_COMPARE(recorder.total(), data.size());
+        QByteArray joined;
+        for (const QByteArray& chunk : recorder.chunks)
+            joined += chunk;
+        QCOMPARE(joined, data);
     }
 
     void aPortHeldElsewhereFailsToOpen() {
@@ -224,7 +233,7 @@ private Q_SLOTS:
     void ownerMayCloseWhileHandlingAChunk() {
         auto comm = openComm();
         int handled = 0;
-        connect(comm.get(), &SerialLink::commData, &m_owner, [&] {
+        connect(comm.get(), &SerialLink::dataReceived, &m_owner, [&] {
             ++handled;
             comm->close();
         });

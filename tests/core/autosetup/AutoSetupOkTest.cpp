@@ -61,6 +61,7 @@ struct OkCase {
     std::vector<ScheduleEvent> existing; // the chosen weekday before OK, in table order
     Weekday day;                         // the weekday the form chooses
     std::vector<ScheduleEvent> expected; // the weekday after OK
+    std::string notice;                  // what the merge report says
 };
 
 std::vector<OkCase> okCases() {
@@ -71,44 +72,52 @@ std::vector<OkCase> okCases() {
          form(1, "08:00", "09:00", "15", 1, "5"),
          {},
          Weekday::Monday,
-         run(h8, h8 + 60, 15, melody5)},
-        {"IntervalNotBelowTheSpanBecomesOne",
+         run(h8, h8 + 60, 15, melody5),
+         ""},
+        {"IntervalEqualToTheSpanGivesBothEnds",
          form(1, "08:00", "09:00", "60", 1, "5"),
          {},
          Weekday::Monday,
-         run(h8, h8 + 60, 1, melody5)},
+         {event(h8, "Melody", "5"), event(h8 + 60, "Melody", "5")},
+         ""},
         {"EndOfDayStopsBeforeMidnight",
          form(0, "23:50", "24:00", "5", 2, "1"),
          {},
          Weekday::Sunday,
-         {event(23 * 60 + 50, "Voice", "1"), event(23 * 60 + 55, "Voice", "1")}},
-        {"SelectionOutsideRangeIsZero",
-         form(2, "08:00", "08:02", "1", 1, "1500"),
-         {},
-         Weekday::Tuesday,
-         run(h8, h8 + 2, 1, event(0, "Melody", "0"))},
+         {event(23 * 60 + 50, "Voice", "1"), event(23 * 60 + 55, "Voice", "1")},
+         ""},
         {"AcAndChannelsWithoutSound",
          form(6, "08:00", "08:01", "1", 0, "0", 2, {true, false, false, true}),
          {},
          Weekday::Saturday,
-         run(h8, h8 + 1, 1, event(0, "", "0", "OFF", {"1", "0", "0", "1"}))},
+         run(h8, h8 + 1, 1, event(0, "", "0", "OFF", {"1", "0", "0", "1"})),
+         ""},
         {"SameMinuteFusesMelodyWithVoice",
          form(1, "08:00", "09:00", "30", 2, "3"),
          {event(h8, "Melody", "5")},
          Weekday::Monday,
-         {event(h8, "Voice", "7"), event(h8 + 30, "Voice", "3"), event(h8 + 60, "Voice", "3")}},
+         {event(h8, "Voice", "7"), event(h8 + 30, "Voice", "3"), event(h8 + 60, "Voice", "3")},
+         "08:00 merged"},
+        {"IdenticalEventOfTheSameMinuteIsNoMerge",
+         form(1, "08:00", "08:30", "30", 1, "5"),
+         {event(h8, "Melody", "5", "", {"0", "1", "0", "0"})},
+         Weekday::Monday,
+         {event(h8, "Melody", "5", "", {"0", "1", "0", "0"}), event(h8 + 30, "Melody", "5")},
+         ""},
         {"ExistingEventsComeBackInTimeOrder",
          form(1, "09:00", "09:01", "1", 0, "0", 1),
          {event(h8 + 90, "Voice", "12", "OFF"), event(h8, "Melody", "2")},
          Weekday::Monday,
          {event(h8, "Melody", "2"), event(h8 + 60, "", "0", "ON"), event(h8 + 61, "", "0", "ON"),
-          event(h8 + 90, "Voice", "12", "OFF")}},
+          event(h8 + 90, "Voice", "12", "OFF")},
+         ""},
         {"ChannelsAloneStillRewriteTheWeekday",
          form(3, "08:00", "09:00", "10", 0, "0", 0, {true, true, true, true}),
          {event(h8 + 120, "Voice", "4"), event(h8 + 30, "", "0", "", {"1", "1", "0", "0"}),
           event(h8 + 5, "", "0", "ON")},
          Weekday::Wednesday,
-         {event(h8 + 5, "", "0", "ON"), event(h8 + 120, "Voice", "4")}},
+         {event(h8 + 5, "", "0", "ON"), event(h8 + 120, "Voice", "4")},
+         "1 row without sound or AC removed (08:30)"},
     };
 }
 
@@ -133,10 +142,11 @@ TEST_P(AutoSetupOk, MergesTheRunIntoTheChosenWeekday) {
         EXPECT_EQ(table.row(static_cast<int>(i) + 1), c.expected[i]) << "row " << i + 1;
     EXPECT_EQ(tables->work().count(), table.count());
     EXPECT_EQ(tables->current(), c.day);
+    EXPECT_EQ(mergeNotice(result.report), c.notice);
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, AutoSetupOk, testing::ValuesIn(okCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class AutoSetupRefused : public testing::Test {
 protected:
@@ -157,7 +167,7 @@ protected:
 
 TEST_F(AutoSetupRefused, EndNotAfterStartKeepsTheDialogOpen) {
     for (const auto& [start, end] :
-         {std::pair{"00:00", "00:00"}, std::pair{"10:00", "09:59"}, std::pair{"24:00", "00:00"}}) {
+         {std::pair{"00:00", "00:00"}, std::pair{"10:00", "09:59"}, std::pair{"09:00", "9:00"}}) {
         const AutoSetupOkResult result =
             runAutoSetupOk(form(5, start, end, "1  Minute", 1, "1"), *tables);
         EXPECT_EQ(result.outcome, AutoSetupOkResult::Outcome::StayOpen) << start << "-" << end;
@@ -165,6 +175,56 @@ TEST_F(AutoSetupRefused, EndNotAfterStartKeepsTheDialogOpen) {
         EXPECT_EQ(result.fields.text, "1  Minute");
         expectNothingWritten();
     }
+}
+
+struct ProblemCase {
+    const char* name;
+    AutoSetupForm form;
+    AutoSetupField field;
+    std::string startShown; // the fields keep what was typed
+    std::string endShown;
+};
+
+class AutoSetupFieldProblem : public AutoSetupRefused,
+                              public testing::WithParamInterface<ProblemCase> {};
+
+TEST_P(AutoSetupFieldProblem, NamesTheFieldKeepsItsTextAndWritesNothing) {
+    const ProblemCase& c = GetParam();
+    const AutoSetupOkResult result = runAutoSetupOk(c.form, *tables);
+    EXPECT_EQ(result.outcome, AutoSetupOkResult::Outcome::FieldProblem);
+    ASSERT_TRUE(result.problem.has_value());
+    EXPECT_EQ(result.problem->field, c.field);
+    EXPECT_FALSE(result.problem->text.empty());
+    EXPECT_FALSE(result.message.has_value());
+    EXPECT_EQ(result.fields.start.text, c.startShown);
+    EXPECT_EQ(result.fields.end.text, c.endShown);
+    EXPECT_FALSE(result.written.has_value());
+    expectNothingWritten();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, AutoSetupFieldProblem,
+    testing::Values(ProblemCase{"StartNoHour", form(5, "25:00", "09:00", "5", 1, "1"),
+                                AutoSetupField::StartTime, "25:00", "09:00"},
+                    ProblemCase{"StartAtEndOfDay", form(5, "24:00", "09:00", "5", 1, "1"),
+                                AutoSetupField::StartTime, "24:00", "09:00"},
+                    ProblemCase{"EndNoMinute", form(5, "8:00", "12:60", "5", 1, "1"),
+                                AutoSetupField::EndTime, "08:00", "12:60"},
+                    ProblemCase{"EndLetters", form(5, "8:00", "abc", "5", 1, "1"),
+                                AutoSetupField::EndTime, "08:00", "abc"},
+                    ProblemCase{"IntervalLongerThanSpan", form(5, "8:00", "9:00", "75", 1, "1"),
+                                AutoSetupField::Interval, "08:00", "09:00"},
+                    ProblemCase{"SelectionAbove999", form(5, "8:00", "9:00", "5", 1, "1500"),
+                                AutoSetupField::Selection, "08:00", "09:00"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(AutoSetupRefused, TheIntervalProblemNamesBothLengths) {
+    const AutoSetupOkResult result = runAutoSetupOk(form(5, "8:00", "9:00", "75", 1, "1"), *tables);
+    ASSERT_TRUE(result.problem.has_value());
+    EXPECT_EQ(
+        result.problem->text,
+        "An interval of 75 minutes is longer than the 60 minutes from Start Time to End Time.");
+    EXPECT_EQ(result.fields.text, "75  Minute");
 }
 
 TEST_F(AutoSetupRefused, EmptySelectionAsksForAnInteger) {
@@ -188,7 +248,21 @@ TEST_F(AutoSetupRefused, NothingGeneratedIntoAnEmptyWeekdayWritesNothing) {
     EXPECT_FALSE(result.written.has_value());
     EXPECT_EQ(tables->weekday(Weekday::Saturday).count(), 0);
     EXPECT_EQ(tables->weekday(Weekday::Saturday).row(1), event(60, "Voice", "1"));
+    EXPECT_TRUE(result.report.empty());
     expectNothingWritten();
+}
+
+TEST_F(AutoSetupRefused, AWeekdayLeftAsItWasReportsNothing) {
+    // Its only row has no sound or AC, and neither has the run: nothing is written,
+    // so nothing was removed either.
+    ScheduleTable& saturday = tables->weekday(Weekday::Saturday);
+    saturday.row(1) = event(60, "", "0", "", {"1", "0", "0", "0"});
+    saturday.setCount(1);
+    const AutoSetupOkResult result = runAutoSetupOk(
+        form(6, "00:00", "02:00", "5", 0, "0", 0, {true, false, false, false}), *tables);
+    EXPECT_FALSE(result.written.has_value());
+    EXPECT_EQ(saturday.count(), 1);
+    EXPECT_TRUE(result.report.empty());
 }
 
 TEST(AutoSetupWriteBack, AFullDayStopsAtMinute1439) {

@@ -165,38 +165,38 @@ protected:
 };
 
 TEST_F(EditCellTest, ModifyChangesTheEditColumnOfTheAnchorRow) {
-    list.setSelected(0, true);
+    const RowSelection selection{0};
     list.setAnchor(1);
-    EXPECT_EQ(modifyCell(list, ListColumn::MelodyVoice),
+    EXPECT_EQ(modifyCell(list, selection, ListColumn::MelodyVoice),
               (CellEdit{1, ListColumn::MelodyVoice, CellAction::Changed}));
     EXPECT_EQ(list.cell(1, ListColumn::MelodyVoice), "Melody");
     EXPECT_EQ(list.cell(0, ListColumn::MelodyVoice), "Melody");
 
-    EXPECT_EQ(modifyCell(list, ListColumn::Time),
+    EXPECT_EQ(modifyCell(list, selection, ListColumn::Time),
               (CellEdit{1, ListColumn::Time, CellAction::OpenEditor}));
-    EXPECT_EQ(modifyCell(list, ListColumn::Id), (CellEdit{1, ListColumn::Id, CellAction::Nothing}));
+    EXPECT_EQ(modifyCell(list, selection, ListColumn::Id),
+              (CellEdit{1, ListColumn::Id, CellAction::Nothing}));
 }
 
 TEST_F(EditCellTest, ModifyNeedsASelectionAndAnAnchor) {
     list.setAnchor(0);
-    EXPECT_EQ(modifyCell(list, ListColumn::AC), std::nullopt);
-    list.setSelected(1, true);
+    EXPECT_EQ(modifyCell(list, {}, ListColumn::AC), std::nullopt);
     list.setAnchor(std::nullopt);
-    EXPECT_EQ(modifyCell(list, ListColumn::AC), std::nullopt);
+    EXPECT_EQ(modifyCell(list, {1}, ListColumn::AC), std::nullopt);
     EXPECT_EQ(list.cell(0, ListColumn::AC), "");
     EXPECT_EQ(list.cell(1, ListColumn::AC), "");
 }
 
 TEST_F(EditCellTest, DoubleClickChangesTheHitCellOnlyWithASelection) {
-    EXPECT_EQ(doubleClickCell(list, 1, ListColumn::Ch2), std::nullopt);
+    EXPECT_EQ(doubleClickCell(list, {}, 1, ListColumn::Ch2), std::nullopt);
     EXPECT_EQ(list.cell(1, ListColumn::Ch2), "");
 
-    list.setSelected(1, true);
-    EXPECT_EQ(doubleClickCell(list, 1, ListColumn::Ch2),
+    const RowSelection selection{1};
+    EXPECT_EQ(doubleClickCell(list, selection, 1, ListColumn::Ch2),
               (CellEdit{1, ListColumn::Ch2, CellAction::Changed}));
     EXPECT_EQ(list.cell(1, ListColumn::Ch2), "ON");
-    EXPECT_EQ(doubleClickCell(list, 2, ListColumn::Ch2), std::nullopt);
-    EXPECT_EQ(doubleClickCell(list, -1, ListColumn::Ch2), std::nullopt);
+    EXPECT_EQ(doubleClickCell(list, selection, 2, ListColumn::Ch2), std::nullopt);
+    EXPECT_EQ(doubleClickCell(list, selection, -1, ListColumn::Ch2), std::nullopt);
 }
 
 TEST_F(EditCellTest, EnterStoresByTheEditedColumn) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <numeric>
 
 using namespace qm530;
 using namespace qm530::testing_rows;
@@ -44,11 +45,9 @@ protected:
 
 TEST_F(ClipboardTest, CopyTakesTheSelectedRowsLowestFirstAndChangesNothingElse) {
     state->clip.add(clipRowOf(listRow("AM", "11:11")));
-    state->list.setSelected(0, true);
-    state->list.setSelected(2, true);
     const std::vector<std::string> before = describe(state->list);
 
-    copySelection(state->list, state->clip);
+    copySelection(state->list, {0, 2}, state->clip);
 
     ASSERT_EQ(state->clip.count(), 2);
     EXPECT_EQ(clipRow(0), " AM 09:00||0|ON|0010");
@@ -58,16 +57,13 @@ TEST_F(ClipboardTest, CopyTakesTheSelectedRowsLowestFirstAndChangesNothingElse) 
 }
 
 TEST_F(ClipboardTest, CopyWithoutSelectionEmptiesTheClip) {
-    state->list.setSelected(1, true);
-    copySelection(state->list, state->clip);
-    state->list.setSelected(1, false);
-    copySelection(state->list, state->clip);
+    copySelection(state->list, {1}, state->clip);
+    copySelection(state->list, {}, state->clip);
     EXPECT_EQ(state->clip.count(), 0);
 }
 
 TEST_F(ClipboardTest, CutRemovesTheCopiedRowsRenumbersAndCommits) {
-    state->list.setSelected(1, true);
-    cutSelection(state->list, state->clip, state->tables);
+    cutSelection(state->list, {1}, state->clip, state->tables);
 
     ASSERT_EQ(state->clip.count(), 1);
     EXPECT_EQ(clipRow(0), " PM 01:30|Voice|2||0000");
@@ -79,9 +75,7 @@ TEST_F(ClipboardTest, CutRemovesTheCopiedRowsRenumbersAndCommits) {
 }
 
 TEST_F(ClipboardTest, CutOfAllRowsEmptiesTheWeekdayAndFillsTheClip) {
-    for (int i = 0; i < state->list.size(); ++i)
-        state->list.setSelected(i, true);
-    cutSelection(state->list, state->clip, state->tables);
+    cutSelection(state->list, {0, 1, 2}, state->clip, state->tables);
     EXPECT_TRUE(state->list.empty());
     EXPECT_EQ(monday().count(), 0);
     EXPECT_EQ(state->clip.count(), 3);
@@ -89,8 +83,7 @@ TEST_F(ClipboardTest, CutOfAllRowsEmptiesTheWeekdayAndFillsTheClip) {
 }
 
 TEST_F(ClipboardTest, PastingOntoAnOccupiedMinuteUnitesBothEvents) {
-    state->list.setSelected(0, true);
-    copySelection(state->list, state->clip);
+    copySelection(state->list, {0}, state->clip);
     show(Weekday::Tuesday);
     fillList(state->list, {listRow("AM", "07:00", "Voice", "2", "OFF", "0001"),
                            listRow("AM", "06:00", "Melody", "4")});
@@ -107,8 +100,7 @@ TEST_F(ClipboardTest, PastingOntoAnOccupiedMinuteUnitesBothEvents) {
 }
 
 TEST_F(ClipboardTest, PastedAfternoonRowIsStoredInTwentyFourHourForm) {
-    state->list.setSelected(1, true);
-    copySelection(state->list, state->clip);
+    copySelection(state->list, {1}, state->clip);
     show(Weekday::Friday);
 
     EXPECT_EQ(pasteClip(*state), std::nullopt);
@@ -132,9 +124,9 @@ TEST(ClipboardFullDay, PasteOfAFullDayOntoAFullDayStaysWithinOneRowPerMinute) {
     auto state = std::make_unique<ScheduleState>();
     for (int minute = 0; minute < ScheduleTable::kMaxEvents; ++minute)
         state->list.append(rowAtMinute(minute, "Voice", "2", "ON", "0001"));
-    for (int i = 0; i < state->list.size(); ++i)
-        state->list.setSelected(i, true);
-    copySelection(state->list, state->clip);
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
     ASSERT_EQ(state->clip.count(), 1440);
 
     state->tables.setCurrent(Weekday::Sunday);

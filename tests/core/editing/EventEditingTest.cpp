@@ -45,29 +45,30 @@ class InsertTest : public EventEditingTest, public testing::WithParamInterface<I
 
 TEST_P(InsertTest, PlacesTheDefaultRowByTheSelectionAndTheAnchor) {
     const InsertCase& c = GetParam();
-    for (int i : c.selected)
-        list().setSelected(i, true);
     list().setAnchor(c.anchor);
     const int before = list().size();
 
-    EXPECT_EQ(insertEvent(list(), state->tables), std::nullopt);
+    const InsertOutcome outcome = insertEvent(list(), c.selected, state->tables);
+    EXPECT_EQ(outcome.refusal, std::nullopt);
 
     EXPECT_EQ(times(list()), c.expectedTimes);
     EXPECT_EQ(list().anchor(), c.anchorAfter);
     EXPECT_EQ(state->tables.work().count(), list().size());
     for (int i = 0; i < list().size(); ++i)
         EXPECT_EQ(list().cell(i, ListColumn::Id), std::to_string(i + 1));
-    if (list().size() == before)
+    if (list().size() == before) {
+        EXPECT_EQ(outcome.insertedRow, std::nullopt);
         return;
-    // The one row that is neither one of the old rows nor selected is the new one.
+    }
+    // The one row that is none of the old rows is the new one.
     int newRow = -1;
     for (int i = 0; i < list().size(); ++i) {
         if (list().cell(i, ListColumn::Time) == "00:00")
             newRow = i;
     }
     ASSERT_NE(newRow, -1);
+    EXPECT_EQ(outcome.insertedRow, newRow);
     const ListRow& row = list().row(newRow);
-    EXPECT_FALSE(row.selected);
     EXPECT_EQ(row.cell(ListColumn::AmPm), "AM");
     EXPECT_EQ(row.cell(ListColumn::MelodyVoice), "");
     EXPECT_EQ(row.cell(ListColumn::Selection), "0");
@@ -89,10 +90,16 @@ INSTANTIATE_TEST_SUITE_P(
                    std::nullopt,
                    "07:00 01:00 09:30",
                    std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(SelectionAfterInsert, SelectedRowsMoveWithTheirRows) {
+    EXPECT_EQ(selectionAfterInsert({0, 2, 5}, 2), (RowSelection{0, 3, 6}));
+    EXPECT_EQ(selectionAfterInsert({0, 1}, 2), (RowSelection{0, 1}));
+    EXPECT_EQ(selectionAfterInsert({}, 0), RowSelection{});
+}
 
 TEST_F(EventEditingTest, InsertOnlyChangesTheList) {
-    ASSERT_EQ(insertEvent(list(), state->tables), std::nullopt);
+    ASSERT_EQ(insertEvent(list(), {}, state->tables).refusal, std::nullopt);
     EXPECT_EQ(state->tables.currentTable().count(), 3);
     EXPECT_EQ(list().size(), 4);
 }
@@ -101,10 +108,10 @@ TEST_F(EventEditingTest, InsertRefusesTheRowAfterTheLastMinuteOfTheDay) {
     list().clear();
     for (int i = 0; i < ScheduleTable::kMaxEvents - 1; ++i)
         list().append(listRow("AM", "00:00"));
-    EXPECT_EQ(insertEvent(list(), state->tables), std::nullopt);
+    EXPECT_EQ(insertEvent(list(), {}, state->tables).refusal, std::nullopt);
     EXPECT_EQ(list().size(), 1440);
 
-    const std::optional<UserMessage> refused = insertEvent(list(), state->tables);
+    const std::optional<UserMessage> refused = insertEvent(list(), {}, state->tables).refusal;
     ASSERT_TRUE(refused.has_value());
     EXPECT_EQ(refused->text, "data is full(1440)");
     EXPECT_EQ(list().size(), 1440);
@@ -112,11 +119,9 @@ TEST_F(EventEditingTest, InsertRefusesTheRowAfterTheLastMinuteOfTheDay) {
 }
 
 TEST_F(EventEditingTest, DeleteRemovesTheSelectedRowsRenumbersAndCommits) {
-    list().setSelected(0, true);
-    list().setSelected(2, true);
     list().setAnchor(2);
 
-    deleteSelectedEvents(list(), state->tables);
+    deleteSelectedEvents(list(), {0, 2}, state->tables);
 
     ASSERT_EQ(list().size(), 1);
     EXPECT_EQ(list().cell(0, ListColumn::Time), "01:00");
@@ -131,25 +136,17 @@ TEST_F(EventEditingTest, DeleteRemovesTheSelectedRowsRenumbersAndCommits) {
 
 TEST_F(EventEditingTest, DeleteWithoutSelectionNeitherDeletesNorCommits) {
     list().setCell(0, ListColumn::AC, "OFF");
-    deleteSelectedEvents(list(), state->tables);
+    deleteSelectedEvents(list(), {}, state->tables);
     EXPECT_EQ(list().size(), 3);
     EXPECT_EQ(state->tables.currentTable().count(), 3);
     EXPECT_EQ(state->tables.currentTable().row(1).AC, "");
 }
 
 TEST_F(EventEditingTest, DeletingEveryRowEmptiesTheWeekday) {
-    selectAllEvents(list());
-    deleteSelectedEvents(list(), state->tables);
+    deleteSelectedEvents(list(), {0, 1, 2}, state->tables);
     EXPECT_TRUE(list().empty());
     EXPECT_EQ(state->tables.currentTable().count(), 0);
     EXPECT_EQ(state->tables.work().count(), 0);
-}
-
-TEST_F(EventEditingTest, SelectAllSelectsEveryRowAndKeepsTheAnchor) {
-    list().setAnchor(1);
-    selectAllEvents(list());
-    EXPECT_EQ(list().selectedRows(), (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(list().anchor(), 1);
 }
 
 } // namespace

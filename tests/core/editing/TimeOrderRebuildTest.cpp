@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {listRow("AM", "00:00", "", "0", "ON")},
                     {"1 AM 00:00||0|ON|0000"}},
         RebuildCase{"EmptyWeekdayStaysEmpty", {}, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class RebuildWeekday : public testing::TestWithParam<Weekday> {
 protected:
@@ -114,7 +114,9 @@ TEST_P(RebuildWeekday, RebuildsOnlyTheShownWeekday) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllWeekdays, RebuildWeekday, testing::ValuesIn(kAllWeekdays),
-                         [](const auto& info) { return std::string(weekdayName(info.param)); });
+                         [](const auto& testCase) {
+                             return std::string(weekdayName(testCase.param));
+                         });
 
 TEST(RebuildFullDay, KeepsOneRowForEveryMinute) {
     auto state = std::make_unique<ScheduleState>();

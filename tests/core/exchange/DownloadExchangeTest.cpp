@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClickCase{"ADayUnticksAllClear", {AllClear, Friday}, {Friday}},
                       ClickCase{
                           "WeeklyUnticksAllClear", {AllClear, Weekly}, plus(kSevenDays, Weekly)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct OrderCase {
     const char* name;
@@ -145,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"SundayAfterSaturday", {Sunday, Saturday}, {'G', 'A'}},
                       OrderCase{"Weekly", {Weekly}, {'B', 'C', 'D', 'E', 'F', 'G', 'A'}},
                       OrderCase{"OneDay", {Wednesday}, {'D'}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DownloadExchangeTest, FrameCarriesTheWeekdaysEncodedEvents) {
     ScheduleTable& tuesday = tables->weekday(Weekday::Tuesday);
@@ -290,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AnswerCase{"OtherLetter", {{0x54, 0x27, 0x41, 0xFF}}, false},
                       AnswerCase{"Unterminated", {{0x54, 0x27, 0x42}}, false},
                       AnswerCase{"Garbage", {{0x00, 0xFF, 0x54}}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DownloadExchangeTest, StaleAcknowledgementOfThePreviousDayNeverMatches) {
     shell.device = [this](const RecordingExchangeShell::Write&) {
@@ -343,6 +343,55 @@ TEST_F(DownloadExchangeTest, ProgressStopsItselfAtTheEnd) {
     EXPECT_EQ(shell.progress, 55);
     EXPECT_FALSE(shell.timerRunning(kProgressTimer));
     EXPECT_TRUE(shell.timerRunning(kResponseTimer));
+}
+
+struct LineLossCase {
+    const char* name;
+    std::vector<DeviceBox> boxes;
+    bool acknowledgedFirst; // Monday's acknowledgement came just before the line went
+    std::vector<std::string> messages;
+};
+
+class DownloadLineLossTest : public DownloadExchangeTest,
+                             public ::testing::WithParamInterface<LineLossCase> {};
+
+// The line goes 2.5 s into the wait: the exchange ends there, not at its time-out.
+TEST_P(DownloadLineLossTest, ALostLineEndsTheExchangeAtOnce) {
+    if (GetParam().acknowledgedFirst)
+        shell.device = [this](const RecordingExchangeShell::Write& w) {
+            if (w.bytes[2] == 'B')
+                shell.deliver(bytesOf(acknowledgement('B')), 2400);
+        };
+    for (DeviceBox box : GetParam().boxes)
+        click(box);
+    exchange.confirm();
+    shell.advance(2500);
+    exchange.lineLost();
+    EXPECT_EQ(shell.messageTexts(), GetParam().messages);
+    EXPECT_EQ(shell.endResult, DialogResult::OK);
+    EXPECT_EQ(shell.endedAt, 2500);
+    EXPECT_EQ(shell.writtenLetters(), std::vector<char>{'B'});
+    EXPECT_FALSE(shell.timerRunning(kResponseTimer));
+    EXPECT_FALSE(shell.timerRunning(kProgressTimer));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Losses, DownloadLineLossTest,
+    ::testing::Values(
+        LineLossCase{"WaitingForTheAnswer", {Monday, Tuesday}, false, {"Make no Response"}},
+        LineLossCase{"AfterTheLastAnswer", {Monday}, true, {"Downloading complete"}},
+        LineLossCase{"BeforeTheNextFrame", {Monday, Tuesday}, true, {"Make no Response"}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST_F(DownloadExchangeTest, SendAfterTheLineWentEndsAtOnceAndAnIdleLossShowsNothing) {
+    exchange.lineLost();
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_FALSE(shell.endResult.has_value());
+    click(Friday);
+    exchange.confirm();
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Make no Response"));
+    EXPECT_EQ(shell.endResult, DialogResult::OK);
+    EXPECT_TRUE(shell.writes.empty());
 }
 
 TEST_F(DownloadExchangeTest, ForeignTimerIsNotTheExchanges) {

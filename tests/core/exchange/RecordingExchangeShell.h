@@ -93,8 +93,8 @@ public:
     void setBoxPicture(DeviceBox box, BoxPicture picture) override {
         pictures[static_cast<std::size_t>(box)] = picture;
     }
-    void setBoxChecked(DeviceBox box, bool checked) override {
-        this->checked[static_cast<std::size_t>(box)] = checked;
+    void setBoxChecked(DeviceBox box, bool isChecked) override {
+        checked[static_cast<std::size_t>(box)] = isChecked;
     }
     void setBoxesEnabled(bool enabled) override { boxesEnabled = enabled; }
     void showMessage(const UserMessage& message) override {

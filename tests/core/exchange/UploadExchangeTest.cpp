@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, UploadShortReplyTest,
                                            ShortReplyCase{"LeadOnly", {0x54, 0x21, 0x44, 0xFF}},
                                            ShortReplyCase{"HalfAnImage", cutAt(4000)},
                                            ShortReplyCase{"OneByteShort", cutAt(3 + 8639)}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(UploadExchangeTest, ReplyInSmallChunksIsDecodedOnce) {
     answerWith({{'G', imageReply(1439)}}, 7, 1);
@@ -285,6 +285,71 @@ TEST_F(UploadExchangeTest, NoReplyEndsWithCommunicationErrorOnTheEleventhTick) {
     EXPECT_EQ(shell.endResult, DialogResult::OK);
     EXPECT_EQ(shell.writes.size(), 1u);
     EXPECT_FALSE(exchange.replacedAnyWeekday());
+}
+
+// The line goes 2.5 s into the wait: the exchange ends there, not at its time-out;
+// an image that had come whole is still decoded first.
+TEST_F(UploadExchangeTest, ALostLineEndsTheExchangeAtOnce) {
+    struct Case {
+        const char* name;
+        std::vector<DeviceBox> boxes;
+        bool imageFirst; // Monday's image came whole just before the line went
+        std::vector<std::string> messages;
+        bool replaced;
+    };
+    const std::vector<Case> cases{
+        {"waiting for the image", {Monday, Tuesday}, false, {"Communication error"}, false},
+        {"after the last image", {Monday}, true, {"Uploading complete"}, true},
+        {"before the next request", {Monday, Tuesday}, true, {"Communication error"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingExchangeShell driver;
+        auto week = std::make_unique<WeekTables>();
+        UploadExchange upload{*week, driver};
+        driver.onTimer = [&](int id) { return upload.tick(id); };
+        driver.onData = [&](std::span<const std::uint8_t> chunk) { upload.receive(chunk); };
+        if (c.imageFirst)
+            driver.device = [&](const RecordingExchangeShell::Write& w) {
+                if (w.bytes[2] == 'B')
+                    driver.deliver(imageReply(60), 2400);
+            };
+        upload.start(true);
+        for (DeviceBox box : c.boxes)
+            upload.onBoxClicked(box, true);
+        upload.confirm();
+        driver.advance(2500);
+        upload.lineLost();
+        EXPECT_EQ(driver.messageTexts(), c.messages);
+        EXPECT_EQ(driver.endResult, DialogResult::OK);
+        EXPECT_EQ(driver.endedAt, 2500);
+        EXPECT_EQ(driver.writtenLetters(), std::vector<char>{'B'});
+        EXPECT_FALSE(driver.timerRunning(kResponseTimer));
+        EXPECT_EQ(upload.replacedAnyWeekday(), c.replaced);
+        EXPECT_EQ(week->weekday(Weekday::Monday).count(), c.replaced ? 1 : 0);
+    }
+}
+
+TEST_F(UploadExchangeTest, AfterTheLineWentReceiveEndsAtOnceAndTheCountdownRunsOn) {
+    exchange.lineLost();
+    EXPECT_TRUE(shell.messages.empty());
+    click(Friday);
+    exchange.confirm();
+    EXPECT_THAT(shell.messageTexts(), ElementsAre("Communication error"));
+    EXPECT_TRUE(shell.writes.empty());
+
+    RecordingExchangeShell driver;
+    UploadExchange upload{*tables, driver};
+    driver.onTimer = [&](int id) { return upload.tick(id); };
+    upload.start(true);
+    upload.onBoxClicked(Friday, true);
+    upload.confirm();
+    driver.advance(1500);
+    upload.cancel();
+    upload.lineLost(); // the countdown waits for nothing from the line
+    driver.advance(20000);
+    EXPECT_TRUE(driver.messages.empty());
+    EXPECT_EQ(driver.endResult, DialogResult::Cancel);
 }
 
 TEST_F(UploadExchangeTest, PortThatDidNotOpenIsReported) {

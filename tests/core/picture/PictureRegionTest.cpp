@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                    {"#..", ".#.", "..#"},
                    {{2, 2, 3, 3}, {1, 1, 2, 2}, {0, 0, 1, 1}}},
         RegionCase{"OnlyExactWhiteIsOutside", {".n#."}, {{1, 0, 3, 1}}}),
-    [](const testing::TestParamInfo<RegionCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<RegionCase>& testCase) {
+        return std::string(testCase.param.name);
+    });
 
 TEST(buildRegion, KeepsEveryRunWhenThereAreMoreThanFortyOfThem) {
     const std::string row = [] {

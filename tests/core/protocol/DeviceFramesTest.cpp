@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         ClockReplyCase{"EndsBeforeItsDigits", {0x54, 0x21, 0x44, 0x21, 0x34, 0xFF}, std::nullopt},
         ClockReplyCase{"CutShort", {0x54, 0x21, 0x44, 0x21}, std::nullopt},
         ClockReplyCase{"OneByte", {0x54}, std::nullopt}, ClockReplyCase{"Empty", {}, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DeviceFramesTest, ShortRepliesMatchOnlyExactly) {
     const auto ack = acknowledgement('B');

@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         SlotCase{"SelectionAbove16Bits",
                  event(at(0, 0), "Melody", "70000", ""),
                  {0x22, 0x30, 0x47, 0x20, 0x31, 0x41}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(TransferImageTest, SlotFollowsTheMinuteOfTheDay) {
     const ImageBytes image =
@@ -392,7 +392,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  },
                                  1439},
                       DamageCase{"Nothing", [] { return std::vector<std::uint8_t>{}; }, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(DecodeTest, LetterWithoutAWeekdayChangesNothing) {
     tables->weekday(Weekday::Monday).setCount(4);

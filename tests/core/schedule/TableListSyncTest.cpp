@@ -93,11 +93,9 @@ TEST(DisplayText, FillingUsedStorageGivesTheSameTextsAsBuildingAfresh) {
         {"short", "", "", "", "", "", "", ""}};
     for (const ScheduleEvent& e : events) {
         ListRow used = displayRowFromEvent(previous, 99);
-        used.selected = true;
         showEventInRow(e, 4, used);
         const ListRow fresh = displayRowFromEvent(e, 4);
         EXPECT_EQ(used.cells, fresh.cells) << e.Time;
-        EXPECT_FALSE(used.selected);
 
         ScheduleEvent stored = previous;
         storeDisplayRow(fresh, stored);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -25,6 +26,12 @@ struct OpenDialog {
     }
     template <typename T> T* control(const QString& name) { return dialog.findChild<T*>(name); }
     QLineEdit* edit(const QString& name) { return control<QLineEdit>(name); }
+    // The problem shown in the dialog; empty when none is.
+    QString problem() {
+        QLabel* label = control<QLabel>(u"problem"_s);
+        return label->isVisible() ? label->text() : QString();
+    }
+    void clickOk() { QTest::mouseClick(control<QPushButton>(u"ok"_s), Qt::LeftButton); }
 
     // Clicks into the field, replaces its text by typing, and leaves it with Tab.
     void type(const QString& field, const QString& text) {
@@ -110,23 +117,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("start 7:5") << u"startTime"_s << u"7:5"_s << u"07:05"_s;
-        QTest::newRow("start 25:00") << u"startTime"_s << u"25:00"_s << u"00:00"_s;
-        QTest::newRow("end 12:60") << u"endTime"_s << u"12:60"_s << u"00:00"_s;
-        QTest::newRow("end abc") << u"endTime"_s << u"abc"_s << u"00:00"_s;
-        QTest::newRow("end 24:00") << u"endTime"_s << u"24:00"_s << u"24:00"_s;
-        QTest::newRow("start 24:00") << u"startTime"_s << u"24:00"_s << u"00:00"_s;
-        QTest::newRow("at most 5 typed") << u"startTime"_s << u"1234567"_s << u"00:00"_s;
+        QTest::addColumn<bool>("problem");
+        QTest::newRow("start 7:5") << u"startTime"_s << u"7:5"_s << u"07:05"_s << false;
+        QTest::newRow("end 24:00") << u"endTime"_s << u"24:00"_s << u"24:00"_s << false;
+        QTest::newRow("start 25:00") << u"startTime"_s << u"25:00"_s << u"25:00"_s << true;
+        QTest::newRow("end 12:60") << u"endTime"_s << u"12:60"_s << u"12:60"_s << true;
+        QTest::newRow("end abc") << u"endTime"_s << u"abc"_s << u"abc"_s << true;
+        QTest::newRow("start 24:00") << u"startTime"_s << u"24:00"_s << u"24:00"_s << true;
+        QTest::newRow("at most 5 typed") << u"startTime"_s << u"1234567"_s << u"12345"_s << true;
     }
     void leavingATimeFieldNormalisesIt() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
         QFETCH(QString, shown);
+        QFETCH(bool, problem);
         OpenDialog d;
         QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
         d.type(field, typed);
         QCOMPARE(d.edit(field)->text(), shown);
+        QCOMPARE(d.problem().contains(u"is not a time"_s), problem);
         QVERIFY(d.boxes.shown.empty());
+        if (problem) {
+            // Corrected, the field is normalised and the problem goes.
+            d.type(field, u"8:0"_s);
+            QCOMPARE(d.edit(field)->text(), u"08:00"_s);
+            QCOMPARE(d.problem(), QString());
+        }
     }
 
     void intervalIsEmptyWhileFocusedAndFormattedAfter() {
@@ -143,12 +159,83 @@ private Q_SLOTS:
         QTest::keyClick(interval, Qt::Key_Tab);
         QCOMPARE(interval->text(), u"7  Minute"_s);
 
+        // Longer than the hour from start to end: kept, and the dialog says so.
         QTest::mouseClick(interval, Qt::LeftButton);
         QCOMPARE(interval->text(), QString());
         QTest::keyClicks(interval, u"75"_s);
         QTest::keyClick(interval, Qt::Key_Tab);
-        QCOMPARE(interval->text(), u"1  Minute"_s);
+        QCOMPARE(interval->text(), u"75  Minute"_s);
+        QCOMPARE(d.problem(), u"An interval of 75 minutes is longer than the 60 minutes from "
+                              u"Start Time to End Time."_s);
+
+        d.type(u"interval"_s, u"60"_s);
+        QCOMPARE(interval->text(), u"60  Minute"_s);
+        QCOMPARE(d.problem(), QString());
         QVERIFY(d.boxes.shown.empty());
+    }
+
+    void okGeneratesNothingUntilTheFieldIsCorrected_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("corrected");
+        QTest::newRow("start") << u"startTime"_s << u"25:00"_s << u"25:00"_s << u"8:00"_s;
+        QTest::newRow("end") << u"endTime"_s << u"9:75"_s << u"9:75"_s << u"9:00"_s;
+        QTest::newRow("interval") << u"interval"_s << u"75"_s << u"75  Minute"_s << u"60"_s;
+        QTest::newRow("selection") << u"selection"_s << u"1500"_s << u"1500"_s << u"15"_s;
+    }
+    void okGeneratesNothingUntilTheFieldIsCorrected() {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(QString, corrected);
+        OpenDialog d;
+        QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+        d.choose(u"melodyVoice"_s, 1);
+        d.type(u"startTime"_s, u"8:00"_s);
+        d.type(u"endTime"_s, u"9:00"_s);
+        d.type(u"interval"_s, u"60"_s);
+        d.type(u"selection"_s, u"15"_s);
+        d.type(field, typed);
+        d.clickOk();
+
+        QVERIFY(d.dialog.isVisible());
+        QCOMPARE(d.edit(field)->text(), kept);
+        QVERIFY(!d.problem().isEmpty());
+        QVERIFY(d.boxes.shown.empty());
+        QCOMPARE(d.tables->weekday(Weekday::Sunday).count(), 0);
+        QCOMPARE(d.tables->current(), Weekday::Thursday);
+
+        // An interval equal to the span gives both ends. (Tab from End Time
+        // into Interval empties it, so it is typed again.)
+        d.type(field, corrected);
+        d.type(u"interval"_s, u"60"_s);
+        d.clickOk();
+        QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
+        const ScheduleTable& sunday = d.tables->weekday(Weekday::Sunday);
+        QCOMPARE(sunday.count(), 2);
+        QCOMPARE(sunday.row(1).Time, std::string("           08:00"));
+        QCOMPARE(sunday.row(2).Time, std::string("           09:00"));
+        QCOMPARE(sunday.row(2).Selection, std::string("15"));
+    }
+
+    void okReportsWhatTheMergeFused() {
+        OpenDialog d;
+        ScheduleTable& sunday = d.tables->weekday(Weekday::Sunday);
+        sunday.row(1) = {"           08:00", "Melody", "5", "", "0", "0", "0", "0"};
+        sunday.row(2) = {"           10:30", "", "0", "", "0", "1", "0", "0"};
+        sunday.setCount(2);
+        QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+        d.choose(u"melodyVoice"_s, 2); // " Voice"
+        d.type(u"startTime"_s, u"8:00"_s);
+        d.type(u"endTime"_s, u"9:00"_s);
+        d.type(u"interval"_s, u"30"_s);
+        d.type(u"selection"_s, u"3"_s);
+        d.clickOk();
+        QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(mergeNotice(d.dialog.mergeReport()),
+                 std::string("08:00 merged; 1 row without sound or AC removed (10:30)"));
+        QCOMPARE(sunday.row(1).Selection, std::string("7"));
     }
 
     void okFillsTheChosenWeekdayWithTheRun() {
@@ -207,13 +294,13 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), d.edit(u"selection"_s));
         QCOMPARE(d.tables->weekday(Weekday::Sunday).count(), 0);
 
-        // With a number the same OK goes through; 1500 is used as 0.
-        QTest::keyClicks(d.edit(u"selection"_s), u"1500"_s);
+        // With a number the same OK goes through.
+        QTest::keyClicks(d.edit(u"selection"_s), u"15"_s);
         QTest::keyClick(d.edit(u"selection"_s), Qt::Key_Return);
         QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
         const ScheduleTable& sunday = d.tables->weekday(Weekday::Sunday);
         QCOMPARE(sunday.count(), 31);
-        QCOMPARE(sunday.row(1).Selection, std::string("0"));
+        QCOMPARE(sunday.row(1).Selection, std::string("15"));
         QCOMPARE(d.tables->current(), Weekday::Sunday);
     }
 

@@ -92,6 +92,8 @@ private Q_SLOTS:
         QCOMPARE(dialog->okButton()->property("controlId").toInt(), 1);
         QCOMPARE(dialog->cancelButton()->text(), u"Cancel"_s);
         QCOMPARE(dialog->cancelButton()->property("controlId").toInt(), 2);
+        // Coarse ticks may come early, into the margin before "Make no Response".
+        QCOMPARE(dialog->timerType(kResponseTimer), Qt::PreciseTimer);
         QProgressBar* progress = dialog->progressBar();
         QCOMPARE(progress->property("controlId").toInt(), 1019);
         QCOMPARE(progress->orientation(), Qt::Vertical);
@@ -115,13 +117,13 @@ private Q_SLOTS:
         };
         click(DeviceBox::Weekly);
         for (Weekday day : kAllWeekdays)
-            QVERIFY(dialog->box(boxOf(day))->GetCheck());
+            QVERIFY(dialog->box(boxOf(day))->isChecked());
         click(DeviceBox::Tuesday);
-        QVERIFY(!dialog->box(DeviceBox::Weekly)->GetCheck());
+        QVERIFY(!dialog->box(DeviceBox::Weekly)->isChecked());
         click(DeviceBox::AllClear);
         for (Weekday day : kAllWeekdays)
-            QVERIFY(!dialog->box(boxOf(day))->GetCheck());
-        QVERIFY(dialog->box(DeviceBox::AllClear)->GetCheck());
+            QVERIFY(!dialog->box(boxOf(day))->isChecked());
+        QVERIFY(dialog->box(DeviceBox::AllClear)->isChecked());
         QVERIFY(dialog->exchange().isChecked(DeviceBox::AllClear));
     }
 

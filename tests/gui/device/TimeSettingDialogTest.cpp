@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -53,7 +54,7 @@ private:
 
     // Writes the bytes as the device would and waits until the dialog had them.
     static bool deliver(test::PtyPair& pty, TimeSettingDialog& dialog, const QByteArray& data) {
-        QSignalSpy delivered(&dialog.port(), &SerialLink::commData);
+        QSignalSpy delivered(&dialog.port(), &SerialLink::dataReceived);
         return pty.writeToSlave(data) && (delivered.count() > 0 || delivered.wait(5000));
     }
 
@@ -87,6 +88,7 @@ private Q_SLOTS:
         QCOMPARE(dialog->timePicker()->displayFormat(), u"HH:mm:ss"_s);
         QCOMPARE(dialog->receiveButton()->text(), u"Receive"_s);
         QCOMPARE(dialog->sendButton()->text(), u"Send"_s);
+        QCOMPARE(dialog->pcTimeButton()->text(), u"PC time"_s);
         QCOMPARE(dialog->cancelButton()->text(), u"Cancel"_s);
         QVERIFY(dialog->sendButton()->isDefault());
 
@@ -173,6 +175,7 @@ private Q_SLOTS:
         dialog->weekdayList()->setCurrentIndex(0);
         dialog->timePicker()->setTime(QTime(23, 59, 59));
         QSignalSpy finished(dialog.get(), &QDialog::finished);
+        QSignalSpy status(dialog.get(), &TimeSettingDialog::statusMessage);
         if (byEnter)
             QTest::keyClick(dialog.get(), Qt::Key_Return);
         else
@@ -182,6 +185,8 @@ private Q_SLOTS:
         QVERIFY(!dialog->port().isOpen());
         QCOMPARE(m_pty->readExactly(10, 5000),
                  bytes({0x54, 0x24, 0x41, 0x22, 0x33, 0x45, 0x29, 0x35, 0x49, 0xFF}));
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Sunday 23:59:59"_s);
     }
 
     void cancelSendsNothing_data() {
@@ -196,6 +201,7 @@ private Q_SLOTS:
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
         QSignalSpy finished(dialog.get(), &QDialog::finished);
+        QSignalSpy status(dialog.get(), &TimeSettingDialog::statusMessage);
         if (way == 0)
             QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
         else if (way == 1)
@@ -204,6 +210,7 @@ private Q_SLOTS:
             dialog->close();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(status.count(), 0);
         QVERIFY(!dialog->port().isOpen());
         // Writes reach the driver at once, so anything sent would be there now.
         QVERIFY(m_pty->readFromSlave(0).isEmpty());
@@ -215,9 +222,50 @@ private Q_SLOTS:
         QCOMPARE(m_messages.shown.size(), 1u);
         QCOMPARE(m_messages.shown[0].text, std::string("Serial Port Open Fail"));
         QVERIFY(dialog->portStatus()->text().contains(u"missing-tty"_s));
+        QSignalSpy status(dialog.get(), &TimeSettingDialog::statusMessage);
         QTest::mouseClick(dialog->receiveButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        // Never "sent" when nothing could go out.
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), u"Clock not sent: the serial port is not open"_s);
+    }
+
+    // PC time at either speed: the PC's weekday and time at its next whole
+    // second reach the simulator, and the status names what was sent.
+    void pcTimeSetsTheSimulatorsClockAtTheNextWholeSecond_data() {
+        QTest::addColumn<int>("baud");
+        QTest::newRow("9600") << 9600;
+        QTest::newRow("19200") << 19200;
+    }
+    void pcTimeSetsTheSimulatorsClockAtTheNextWholeSecond() {
+        QFETCH(int, baud);
+        test::SimulatorProcess::Options options;
+        options.fast = false;
+        options.baud = baud;
+        test::SimulatorProcess simulator;
+        QVERIFY(simulator.start(options));
+        m_settings->setSerialDevicePath(1, simulator.devicePath());
+        // A PC clock that runs from Wednesday 10:20:30.400.
+        const QDateTime start(QDate(2026, 12, 30), QTime(10, 20, 30, 400));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        TimeSettingDialog dialog(baud, *m_settings, m_messages, nullptr,
+                                 [&] { return start.addMSecs(elapsed.elapsed()); });
+        QVERIFY(dialog.port().isOpen());
+        QSignalSpy status(&dialog, &TimeSettingDialog::statusMessage);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        elapsed.restart(); // the click comes at 10:20:30.400
+        QTest::mouseClick(dialog.pcTimeButton(), Qt::LeftButton);
+        QVERIFY(dialog.exchange().isWaitingForPcSecond());
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        // It waited for the whole second that follows the click.
+        QVERIFY(elapsed.elapsed() >= 590);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Wednesday 10:20:31"_s);
+        QVERIFY2(simulator.waitForLine(u"clock set to Wednesday 10:20:31"_s),
+                 qPrintable(simulator.lines().join(u'\n')));
     }
 
     // The whole round: set the simulator's clock with Send, read it back with Receive.
@@ -256,7 +304,7 @@ private Q_SLOTS:
         QVERIFY(simulator.start({u"--fast"_s, fault}));
         m_settings->setSerialDevicePath(1, simulator.devicePath());
         auto dialog = makeDialog(QDateTime(QDate(2026, 12, 30), QTime(0, 0, 0)));
-        QSignalSpy delivered(&dialog->port(), &SerialLink::commData);
+        QSignalSpy delivered(&dialog->port(), &SerialLink::dataReceived);
         QTest::mouseClick(dialog->receiveButton(), Qt::LeftButton);
         QVERIFY(simulator.waitForLine(u"sent the clock"_s));
         QTRY_VERIFY(delivered.count() > 0);
@@ -273,11 +321,13 @@ private Q_SLOTS:
     // dialog still answers its buttons.
     void killingTheSimulatorMidExchangeLeavesTheDialogResponsive_data() {
         QTest::addColumn<QString>("fault");
-        QTest::newRow("killed while silent") << u"--fault=silent"_s;
-        QTest::newRow("hangs up mid reply") << u"--fault=hangup"_s;
+        QTest::addColumn<bool>("thenSend");
+        QTest::newRow("killed while silent, then Cancel") << u"--fault=silent"_s << false;
+        QTest::newRow("hangs up mid reply, then Send") << u"--fault=hangup"_s << true;
     }
     void killingTheSimulatorMidExchangeLeavesTheDialogResponsive() {
         QFETCH(QString, fault);
+        QFETCH(bool, thenSend);
         test::SimulatorProcess simulator;
         QVERIFY(simulator.start({u"--fast"_s, fault}));
         m_settings->setSerialDevicePath(1, simulator.devicePath());
@@ -295,9 +345,18 @@ private Q_SLOTS:
         QCOMPARE(dialog->timePicker()->time(), QTime(10, 20, 30));
         QTest::mouseClick(dialog->receiveButton(), Qt::LeftButton);
         QSignalSpy finished(dialog.get(), &QDialog::finished);
-        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QSignalSpy status(dialog.get(), &TimeSettingDialog::statusMessage);
+        QTest::mouseClick(thenSend ? dialog->sendButton() : dialog->cancelButton(), Qt::LeftButton);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(lost.count(), 1);
+        if (thenSend) {
+            QCOMPARE(dialog->result(), int(QDialog::Accepted));
+            QCOMPARE(status.count(), 1);
+            QCOMPARE(status.at(0).at(0).toString(), u"Clock not sent: the line went away"_s);
+        } else {
+            QCOMPARE(dialog->result(), int(QDialog::Rejected));
+            QCOMPARE(status.count(), 0);
+        }
     }
 };
 

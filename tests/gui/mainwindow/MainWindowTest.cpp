@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -72,6 +73,8 @@ private Q_SLOTS:
     void menuBarItems();
     void contextMenuItems();
     void toolbarLayout();
+    void toolbarKeepsEveryItemOnNarrowWindows_data();
+    void toolbarKeepsEveryItemOnNarrowWindows();
     void weekdayChecksFollowTheCurrentWeekday_data();
     void weekdayChecksFollowTheCurrentWeekday();
     void weekdayChecksFollowAChangeWithoutAClick();
@@ -81,6 +84,7 @@ private Q_SLOTS:
     void lockKeyPanesShowNoGuessedState();
     void barsToggleWithCheckMarks();
     void titleAndPlacement();
+    void placementIsRemembered();
     void aboutBox();
     void exitClosesWithoutAsking();
     void commandLineFile();
@@ -123,7 +127,7 @@ void MainWindowTest::accelerators() {
     QFETCH(QList<int>, commands);
     MainWindowHarness window;
     ModalDialogCloser closer; // the commands' own dialogs are not under test here
-    QSignalSpy routed(&window.frame(), &MainWindow::commandRouted);
+    QSignalSpy routed(&window.mainWindow(), &MainWindow::commandRouted);
     window.press(key, modifiers);
     QCOMPARE(routedCommands(routed), commands);
 }
@@ -138,7 +142,7 @@ void MainWindowTest::f3OpensAutoSetup() {
 void MainWindowTest::acceleratorsStayInTheMainWindow() {
     // Keys typed into another window (a modal dialog) are not the frame's accelerators.
     MainWindowHarness window;
-    QSignalSpy routed(&window.frame(), &MainWindow::commandRouted);
+    QSignalSpy routed(&window.mainWindow(), &MainWindow::commandRouted);
     ModalDialogCloser closer;
     AboutDialog other;
     other.show();
@@ -162,21 +166,16 @@ void MainWindowTest::menuBarItems_data() {
                                          u"---"_s,
                                          u"E&xit=57665"_s};
     QTest::newRow("Edit") << u"&Edit"_s
-                          << QStringList{u"Cu&t\tCtrl+X=57635"_s,
-                                         u"&Copy\tCtrl+C=57634"_s,
-                                         u"&Paste\tCtrl+V=57637"_s,
-                                         u"---"_s,
-                                         u"Select All\tCtrl+A=57642"_s,
-                                         u"---"_s,
-                                         u"Insert\t[Insert]=32771"_s,
-                                         u"Modify=32772"_s,
-                                         u"Delete\t[Delete]=32773"_s,
-                                         u"---"_s,
-                                         u"Auto Set=32816"_s};
+                          << QStringList{u"Cu&t\tCtrl+X=57635"_s,       u"&Copy\tCtrl+C=57634"_s,
+                                         u"&Paste\tCtrl+V=57637"_s,     u"---"_s,
+                                         u"Select All\tCtrl+A=57642"_s, u"---"_s,
+                                         u"Insert\t[Insert]=32771"_s,   u"Modify=32772"_s,
+                                         u"Delete\t[Delete]=32773"_s,   u"---"_s,
+                                         u"Auto Set\tF3=32816"_s};
     QTest::newRow("View") << u"&View"_s << QStringList{u"&Toolbar=59392"_s, u"&Status Bar=59393"_s};
     QTest::newRow("QM-530") << u"&QM-530"_s
                             << QStringList{u"Time setting\t   F2=32776"_s,
-                                           u"Download\t   F3=32777"_s, u"Upload\t   F4=32778"_s};
+                                           u"Download\t   F4=32777"_s, u"Upload\t   F5=32778"_s};
     QTest::newRow("Weekly") << u"&Weekly"_s
                             << QStringList{u"Monday=32787"_s,    u"Tuesday=32780"_s,
                                            u"Wednesday=32781"_s, u"Thursday=32782"_s,
@@ -190,7 +189,7 @@ void MainWindowTest::menuBarItems() {
     QFETCH(QString, title);
     QFETCH(QStringList, items);
     MainWindowHarness window;
-    const QList<QAction*> menus = window.frame().menuBar()->actions();
+    const QList<QAction*> menus = window.mainWindow().menuBar()->actions();
     QStringList titles;
     for (const QAction* menu : menus)
         titles.append(menu->text());
@@ -205,16 +204,18 @@ void MainWindowTest::menuBarItems() {
 
 void MainWindowTest::contextMenuItems() {
     MainWindowHarness window;
-    QCOMPARE(itemTexts(window.frame().contextMenu()),
+    QCOMPARE(itemTexts(window.mainWindow().contextMenu()),
              (QStringList{u"Cu&t\tCtrl+X=57635"_s, u"&Copy\tCtrl+C=57634"_s,
                           u"&Paste\tCtrl+V=57637"_s, u"---"_s, u"Select &All\tCtrl+A=57642"_s,
                           u"---"_s, u"Insert\t[Insert]=32771"_s, u"Modify=32772"_s,
-                          u"Delete\t[Delete]=32773"_s, u"---"_s, u"Auto Set=32816"_s}));
+                          u"Delete\t[Delete]=32773"_s, u"---"_s, u"Auto Set\tF3=32816"_s}));
 }
 
 void MainWindowTest::toolbarLayout() {
     MainWindowHarness window;
-    MainToolBar& bar = window.frame().toolBar();
+    window.mainWindow().showNormal();
+    window.mainWindow().resize(1920, 1000);
+    MainToolBar& bar = window.mainWindow().toolBar();
     QStringList texts;
     QList<int> ids;
     for (QAction* action : bar.actions()) {
@@ -263,30 +264,30 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
     QFETCH(int, buttonIndex);
     QFETCH(int, weekday);
     MainWindowHarness window;
-    QCOMPARE(checkedWeekdayActions(window.frame()).size(), 2); // Monday: button and menu
-    QAction* button = window.frame().toolBar().weekdayGroup()->actions().at(buttonIndex);
-    QTest::mouseClick(window.frame().toolBar().widgetForAction(button), Qt::LeftButton);
-    QCOMPARE(weekdayNumber(window.view().state().tables.current()), weekday);
-    const QList<QAction*> checked = checkedWeekdayActions(window.frame());
+    QCOMPARE(checkedWeekdayActions(window.mainWindow()).size(), 2); // Monday: button and menu
+    QAction* button = window.mainWindow().toolBar().weekdayGroup()->actions().at(buttonIndex);
+    QTest::mouseClick(window.mainWindow().toolBar().widgetForAction(button), Qt::LeftButton);
+    QCOMPARE(weekdayNumber(window.controller().state().tables.current()), weekday);
+    const QList<QAction*> checked = checkedWeekdayActions(window.mainWindow());
     QCOMPARE(checked.size(), 2);
     for (const QAction* action : checked)
         QCOMPARE(weekdayOfCommand(CommandActions::commandOf(*action)), weekdayFromNumber(weekday));
     // Choosing the weekday already shown keeps it checked.
-    QTest::mouseClick(window.frame().toolBar().widgetForAction(button), Qt::LeftButton);
+    QTest::mouseClick(window.mainWindow().toolBar().widgetForAction(button), Qt::LeftButton);
     QVERIFY(button->isChecked());
 }
 
 void MainWindowTest::weekdayChecksFollowAChangeWithoutAClick() {
     // Upload and Auto Setup change the current weekday inside their handler.
     MainWindowHarness window;
-    window.view().state().tables.setCurrent(Weekday::Friday);
-    window.view().reloadShownWeekday();
+    window.controller().state().tables.setCurrent(Weekday::Friday);
+    window.controller().reloadShownWeekday();
     QAction* friday = window.menuAction(u"&Weekly"_s, u"Friday"_s);
     QVERIFY(friday->isChecked());
     QVERIFY(!window.menuAction(u"&Weekly"_s, u"Monday"_s)->isChecked());
-    QVERIFY(window.frame().toolBar().weekdayGroup()->actions().at(4)->isChecked());
-    QCOMPARE(window.frame().toolBar().weekdayGroup()->checkedAction(),
-             window.frame().toolBar().weekdayGroup()->actions().at(4));
+    QVERIFY(window.mainWindow().toolBar().weekdayGroup()->actions().at(4)->isChecked());
+    QCOMPARE(window.mainWindow().toolBar().weekdayGroup()->checkedAction(),
+             window.mainWindow().toolBar().weekdayGroup()->actions().at(4));
 }
 
 void MainWindowTest::baudrateChoice() {
@@ -294,19 +295,19 @@ void MainWindowTest::baudrateChoice() {
         MainWindowHarness window;
         QAction* slow = window.menuAction(u"&Baudrate"_s, u"9600"_s);
         QAction* fast = window.menuAction(u"&Baudrate"_s, u"19200"_s);
-        QCOMPARE(window.view().state().speed.baudRate(), 19200);
+        QCOMPARE(window.controller().state().speed.baudRate(), 19200);
         QVERIFY(fast->isChecked() && !slow->isChecked());
         slow->trigger();
-        QCOMPARE(window.view().state().speed.baudRate(), 9600);
+        QCOMPARE(window.controller().state().speed.baudRate(), 9600);
         QVERIFY(slow->isChecked() && !fast->isChecked());
         slow->trigger(); // choosing it again keeps the check
         QVERIFY(slow->isChecked() && !fast->isChecked());
         fast->trigger();
-        QCOMPARE(window.view().state().speed.baudRate(), 19200);
+        QCOMPARE(window.controller().state().speed.baudRate(), 19200);
         slow->trigger();
     }
     MainWindowHarness restarted;
-    QCOMPARE(restarted.view().state().speed.baudRate(), 19200);
+    QCOMPARE(restarted.controller().state().speed.baudRate(), 19200);
 }
 
 void MainWindowTest::statusBarPrompts_data() {
@@ -318,7 +319,7 @@ void MainWindowTest::statusBarPrompts_data() {
     QTest::newRow("New, before its tool tip part")
         << u"&File"_s << u"&New\tCtrl+N"_s << u"Create a new document"_s;
     QTest::newRow("Save") << u"&File"_s << u"&Save\tCtrl+S"_s << u"Save the active document"_s;
-    QTest::newRow("Download") << u"&QM-530"_s << u"Download\t   F3"_s << u"Download"_s;
+    QTest::newRow("Download") << u"&QM-530"_s << u"Download\t   F4"_s << u"Download"_s;
     QTest::newRow("Sunday") << u"&Weekly"_s << u"Sunday"_s << u"Make a schedule for the Sunday"_s;
     QTest::newRow("9600") << u"&Baudrate"_s << u"9600"_s << u"Baudrate set 9600"_s;
 }
@@ -328,12 +329,12 @@ void MainWindowTest::statusBarPrompts() {
     QFETCH(QString, item);
     QFETCH(QString, prompt);
     MainWindowHarness window;
-    MainStatusBar& status = window.frame().mainStatusBar();
+    MainStatusBar& status = window.mainWindow().mainStatusBar();
     QCOMPARE(status.idleText(), u"For Help, press F1"_s);
     QCOMPARE(status.currentMessage(), QString());
     QAction* action = window.menuAction(menu, item);
     QVERIFY(action != nullptr);
-    action->showStatusText(&window.frame());
+    action->showStatusText(&window.mainWindow());
     QCOMPARE(status.currentMessage(), prompt);
     status.clearMessage();
     QCOMPARE(status.currentMessage(), QString());
@@ -342,7 +343,7 @@ void MainWindowTest::statusBarPrompts() {
 void MainWindowTest::lockKeyPanesShowNoGuessedState() {
     // The offscreen platform reports no lock keys: the panes must stay blank.
     MainWindowHarness window;
-    MainStatusBar& status = window.frame().mainStatusBar();
+    MainStatusBar& status = window.mainWindow().mainStatusBar();
     QVERIFY(!status.shownLockKeys().has_value());
     const QList<QLabel*> labels = status.findChildren<QLabel*>();
     QStringList shown;
@@ -360,26 +361,75 @@ void MainWindowTest::barsToggleWithCheckMarks() {
     QAction* statusBar = window.menuAction(u"&View"_s, u"&Status Bar"_s);
     QVERIFY(toolbar->isChecked() && statusBar->isChecked());
     toolbar->trigger();
-    QVERIFY(window.frame().toolBar().isHidden());
+    QVERIFY(window.mainWindow().toolBar().isHidden());
     QVERIFY(!toolbar->isChecked());
     statusBar->trigger();
-    QVERIFY(window.frame().mainStatusBar().isHidden());
+    QVERIFY(window.mainWindow().mainStatusBar().isHidden());
     QVERIFY(!statusBar->isChecked());
     toolbar->trigger();
-    QVERIFY(!window.frame().toolBar().isHidden());
+    QVERIFY(!window.mainWindow().toolBar().isHidden());
     QVERIFY(toolbar->isChecked());
+}
+
+void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("1280 px") << 1280;
+    QTest::newRow("1024 px") << 1024;
+    QTest::newRow("960 px (1920 px at twice the scale)") << 960;
+    QTest::newRow("800 px") << 800;
+}
+
+void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows() {
+    QFETCH(int, width);
+    MainWindowHarness window;
+    window.mainWindow().showNormal();
+    window.mainWindow().resize(width, 700);
+    MainToolBar& bar = window.mainWindow().toolBar();
+    QTRY_COMPARE(bar.width(), width);
+    for (QAction* action : bar.actions()) {
+        if (action->isSeparator())
+            continue;
+        QWidget* button = bar.widgetForAction(action);
+        QVERIFY2(button != nullptr && button->isVisible(), qPrintable(action->text()));
+        QTRY_VERIFY2(bar.rect().contains(button->geometry()), qPrintable(action->text()));
+    }
+    // No overflow button: it would open a second row over the list.
+    for (auto* button : bar.findChildren<QToolButton*>()) {
+        if (button->objectName() == u"qt_toolbar_ext_button"_s)
+            QVERIFY(!button->isVisible());
+    }
 }
 
 void MainWindowTest::titleAndPlacement() {
     MainWindowHarness window;
-    QCOMPARE(window.frame().windowTitle(), u"Untitled -   QM-530 (Program Timer)"_s);
-    window.view().setDocumentTitle(u"week.mdb"_s);
-    QCOMPARE(window.frame().windowTitle(), u"week.mdb -   QM-530 (Program Timer)"_s);
-    QCOMPARE(window.frame().pos(), QPoint(0, 0));
-    QCOMPARE(window.frame().size(), QGuiApplication::primaryScreen()->size());
-    QCOMPARE(window.view().state().tables.current(), Weekday::Monday);
-    QVERIFY(window.frame().centralWidget() == &window.view());
+    QCOMPARE(window.mainWindow().windowTitle(), u"Untitled -   QM-530 (Program Timer)"_s);
+    window.controller().document().setTitle(u"week.mdb"_s);
+    QCOMPARE(window.mainWindow().windowTitle(), u"week.mdb -   QM-530 (Program Timer)"_s);
+    // Maximised within the desktop's free area, so the status bar is on screen.
+    QVERIFY(window.mainWindow().isMaximized());
+    QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
+        window.mainWindow().geometry()));
+    QVERIFY(window.mainWindow().mainStatusBar().isVisible());
+    QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
+    QVERIFY(window.mainWindow().centralWidget() == &window.view());
     QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
+}
+
+void MainWindowTest::placementIsRemembered() {
+    QTemporaryDir dir;
+    AppSettings settings(dir.filePath(u"settings.ini"_s));
+    RecordingMessageBoxes messages;
+    {
+        TimerApplication app(messages, settings);
+        QVERIFY(app.start());
+        app.mainWindow().showNormal();
+        app.mainWindow().setGeometry(40, 50, 700, 500);
+        app.mainWindow().close();
+    }
+    TimerApplication again(messages, settings);
+    QVERIFY(again.start());
+    QVERIFY(!again.mainWindow().isMaximized());
+    QCOMPARE(again.mainWindow().size(), QSize(700, 500));
 }
 
 void MainWindowTest::aboutBox() {
@@ -411,7 +461,7 @@ void MainWindowTest::exitClosesWithoutAsking() {
     ModalDialogCloser closer;
     window.press(Qt::Key_Insert); // an edit that was never saved
     window.menuAction(u"&File"_s, u"E&xit"_s)->trigger();
-    QVERIFY(!window.frame().isVisible());
+    QVERIFY(!window.mainWindow().isVisible());
     QVERIFY(closer.closed.isEmpty());
     QVERIFY(window.shownMessages().empty());
 }
@@ -424,7 +474,7 @@ void MainWindowTest::commandLineFile() {
         TimerApplication app(messages, settings);
         QVERIFY(!app.start({dir.filePath(u"missing.mdb"_s)}));
         QCOMPARE(messages.shown.size(), std::size_t{1});
-        QVERIFY(!app.mainFrame().isVisible());
+        QVERIFY(!app.mainWindow().isVisible());
     }
     const QString named = dir.filePath(u"named.mdb"_s);
     QFile file(named);
@@ -434,7 +484,7 @@ void MainWindowTest::commandLineFile() {
     QVERIFY(app.start({named}));
     // The document reads nothing from it; the file goes to the recent-file list.
     QCOMPARE(settings.recentFiles(), QStringList{QFileInfo(named).absoluteFilePath()});
-    QVERIFY(app.mainFrame().isVisible());
+    QVERIFY(app.mainWindow().isVisible());
 }
 
 } // namespace qm530::test

@@ -31,8 +31,8 @@ inline void pressAll(MainWindowHarness& window, const Keys& keys) {
 
 // A click on a weekday button of the toolbar, 0 for MON .. 6 for SUN.
 inline void switchWeekday(MainWindowHarness& window, int buttonIndex) {
-    QAction* button = window.frame().toolBar().weekdayGroup()->actions().at(buttonIndex);
-    QTest::mouseClick(window.frame().toolBar().widgetForAction(button), Qt::LeftButton);
+    QAction* button = window.mainWindow().toolBar().weekdayGroup()->actions().at(buttonIndex);
+    QTest::mouseClick(window.mainWindow().toolBar().widgetForAction(button), Qt::LeftButton);
 }
 
 inline void clickHeader(MainWindowHarness& window, ListColumn column) {

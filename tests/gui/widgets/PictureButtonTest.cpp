@@ -80,14 +80,14 @@ private Q_SLOTS:
         QSignalSpy clicked(w.button, &QAbstractButton::clicked);
 
         QTest::mouseClick(w.button, Qt::LeftButton, {}, kOnPicture);
-        QCOMPARE(w.button->GetCheck(), afterFirstClick);
+        QCOMPARE(w.button->isChecked(), afterFirstClick);
         QTest::mouseClick(w.button, Qt::LeftButton, {}, kOnPicture);
-        QCOMPARE(w.button->GetCheck(), afterSecondClick);
+        QCOMPARE(w.button->isChecked(), afterSecondClick);
         QCOMPARE(clicked.count(), 2);
 
         // A push button has no check state to set.
-        w.button->SetCheck(true);
-        QCOMPARE(w.button->GetCheck(), kind != PictureButton::Kind::Push);
+        w.button->setChecked(true);
+        QCOMPARE(w.button->isChecked(), kind != PictureButton::Kind::Push);
     }
 
     void pictureFollowsCheckStateAndMouse() {
@@ -109,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(!w.button->isHovering());
         QCOMPARE(shownPicture(*w.button), kTicked);
         QTest::mouseRelease(w.button, Qt::LeftButton, {}, kOnPicture);
-        QVERIFY(w.button->GetCheck());
+        QVERIFY(w.button->isChecked());
 
         // Checked shows the check mark, under the mouse or not.
         QTest::mouseMove(w.button, kOnPicture + QPoint(1, 0));
@@ -136,7 +136,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.button->isDown());
         QTest::mouseRelease(w.button, Qt::LeftButton, {}, kOutside);
 
-        QVERIFY(!w.button->GetCheck());
+        QVERIFY(!w.button->isChecked());
         QCOMPARE(clicked.count(), 0);
         QCOMPARE(shownPicture(*w.button), kUnticked);
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
     void doubleClickTogglesTwice() {
         ButtonWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
-        QSignalSpy changes(w.button, &PictureButton::checkChanged);
+        QSignalSpy changes(w.button, &QAbstractButton::toggled);
 
         // Through the window, as the window system delivers it: press, release,
         // then the second press as a double click, release.
@@ -154,7 +154,7 @@ private Q_SLOTS:
         QCOMPARE(changes.count(), 2);
         QCOMPARE(changes.at(0).at(0).toBool(), true);
         QCOMPARE(changes.at(1).at(0).toBool(), false);
-        QVERIFY(!w.button->GetCheck());
+        QVERIFY(!w.button->isChecked());
     }
 
     void spaceTogglesOnEveryKeyDown_data() {
@@ -169,7 +169,7 @@ private Q_SLOTS:
         ButtonWindow w;
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         w.button->setFocus();
-        QSignalSpy changes(w.button, &PictureButton::checkChanged);
+        QSignalSpy changes(w.button, &QAbstractButton::toggled);
         QSignalSpy clicked(w.button, &QAbstractButton::clicked);
 
         const auto send = [&](QEvent::Type type, bool autoRepeat) {
@@ -184,7 +184,7 @@ private Q_SLOTS:
         send(QEvent::KeyRelease, false);
 
         QCOMPARE(changes.count(), autoRepeats + 1);
-        QCOMPARE(w.button->GetCheck(), autoRepeats % 2 == 0);
+        QCOMPARE(w.button->isChecked(), autoRepeats % 2 == 0);
         QCOMPARE(clicked.count(), 1);
     }
 
@@ -211,15 +211,15 @@ private Q_SLOTS:
         box->setGeometry(0, 120, 100, 32);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        box->SetCheck(true);
-        radios[0]->SetCheck(true);
+        box->setChecked(true);
+        radios[0]->setChecked(true);
 
         QTest::mouseClick(radios[2], Qt::LeftButton, {}, kOnPicture);
 
-        QVERIFY(!radios[0]->GetCheck());
-        QVERIFY(!radios[1]->GetCheck());
-        QVERIFY(radios[2]->GetCheck());
-        QVERIFY(box->GetCheck());
+        QVERIFY(!radios[0]->isChecked());
+        QVERIFY(!radios[1]->isChecked());
+        QVERIFY(radios[2]->isChecked());
+        QVERIFY(box->isChecked());
     }
 
     void disabledWithOnlyANormalPictureShowsItAndAnEmbossedCaption() {
@@ -303,9 +303,9 @@ private Q_SLOTS:
         QVERIFY(!w.button->mask().contains(QPoint(16, 16)));
 
         QTest::mouseClick(w.button, Qt::LeftButton, {}, QPoint(16, 16));
-        QVERIFY(!w.button->GetCheck());
+        QVERIFY(!w.button->isChecked());
         QTest::mouseClick(w.button, Qt::LeftButton, {}, QPoint(3, 16));
-        QVERIFY(w.button->GetCheck());
+        QVERIFY(w.button->isChecked());
 
         // A call without a mask keeps the shape.
         w.button->setPictures(kUnticked);
@@ -321,7 +321,7 @@ private Q_SLOTS:
         PictureButton* button = PictureButton::replace(box);
         QCOMPARE(button->kind(), PictureButton::Kind::CheckBox);
         QCOMPARE(button->text(), u"Weekly"_s);
-        QVERIFY(button->GetCheck());
+        QVERIFY(button->isChecked());
         QCOMPARE(layout->indexOf(button), 0);
         QCOMPARE(window.findChildren<QCheckBox*>().size(), 0);
     }

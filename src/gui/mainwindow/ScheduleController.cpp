@@ -1,0 +1,229 @@
+#include "mainwindow/ScheduleController.h"
+
+#include "autosetup/AutoSetupDialog.h"
+#include "device/DownloadDialog.h"
+#include "device/TimeSettingDialog.h"
+#include "device/UploadDialog.h"
+#include "editing/Clipboard.h"
+#include "editing/EventEditing.h"
+#include "editing/ScheduleState.h"
+#include "editing/TimeOrderRebuild.h"
+#include "files/ScheduleFileCommands.h"
+#include "mainwindow/CommandActions.h"
+#include "mainwindow/ScheduleDocument.h"
+#include "print/PrintMessages.h"
+#include "schedule/ScheduleListModel.h"
+#include "schedule/ScheduleView.h"
+#include "schedule/TableListSync.h"
+#include "settings/AppSettings.h"
+#include "widgets/MessageBoxes.h"
+
+#include <QCoreApplication>
+
+namespace qm530 {
+
+ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes& messages,
+                                       AppSettings& settings, QWidget* dialogParent)
+    : QObject(dialogParent)
+    , m_document(document)
+    , m_messages(messages)
+    , m_settings(settings)
+    , m_dialogParent(dialogParent)
+    , m_state(std::make_unique<ScheduleState>()) {}
+
+ScheduleController::~ScheduleController() = default;
+
+void ScheduleController::setView(ScheduleView& view) {
+    m_view = &view;
+    connect(m_view, &ScheduleView::headerClicked, this, &ScheduleController::rebuildByTime);
+}
+
+void ScheduleController::bindCommands(CommandActions& actions) {
+    for (const Weekday day : kAllWeekdays)
+        actions.bind(weekdayCommand(day), [this, day] { showWeekday(day); });
+    actions.bind(CommandId::FileNew, [this] { fileNew(); });
+    actions.bind(CommandId::FileOpen, [this] { fileOpen(); });
+    actions.bind(CommandId::FileSave, [this] { fileSave(); });
+    actions.bind(CommandId::FilePrint, [this] { filePrint(); });
+    actions.bind(CommandId::FilePrintSetup, [this] { filePrintSetup(); });
+    actions.bind(CommandId::EditCut, [this] { cut(); });
+    actions.bind(CommandId::EditCopy, [this] { copy(); });
+    actions.bind(CommandId::EditPaste, [this] { paste(); });
+    actions.bind(CommandId::EditSelectAll, [this] { selectAll(); });
+    actions.bind(CommandId::Insert, [this] { insertEvent(); });
+    actions.bind(CommandId::Modify, [this] { modify(); });
+    actions.bind(CommandId::Delete, [this] { deleteEvents(); });
+    actions.bind(CommandId::AutoSet, [this] { autoSet(); });
+    actions.bind(CommandId::TimeSetting, [this] { timeSetting(); });
+    actions.bind(CommandId::Download, [this] { download(); });
+    actions.bind(CommandId::Upload, [this] { upload(); });
+    actions.bind(CommandId::Baud9600, [this] { chooseBaudrate(SerialSpeed::Choice::Baud9600); });
+    actions.bind(CommandId::Baud19200, [this] { chooseBaudrate(SerialSpeed::Choice::Baud19200); });
+}
+
+void ScheduleController::showMessage(const std::optional<UserMessage>& message) {
+    if (message)
+        m_messages.show(*message, m_dialogParent);
+}
+
+// ---------------------------------------------------------------- start-up and reload
+
+void ScheduleController::initialUpdate() {
+    m_view->setUpColumns();
+    fileNew();
+    reloadShownWeekday();
+}
+
+void ScheduleController::reloadShownWeekday() {
+    m_view->closeInPlaceEditor();
+    m_view->changeRows([this] {
+        qm530::reloadShownWeekday(m_state->tables, m_state->list);
+        return 0;
+    });
+    m_view->scrollToTop();
+    Q_EMIT stateChanged();
+}
+
+// ---------------------------------------------------------------- files and printing
+
+ScheduleFileCommands& ScheduleController::fileCommands() {
+    if (!m_fileCommands) {
+        ScheduleViewHooks hooks;
+        hooks.reloadShownWeekday = [this] { reloadShownWeekday(); };
+        hooks.showListAsItIs = [this] {
+            m_view->closeInPlaceEditor();
+            m_view->changeRows([] { return 0; });
+            Q_EMIT stateChanged();
+        };
+        hooks.setDocumentTitle = [this](const QString& title) { m_document.setTitle(title); };
+        m_fileCommands = std::make_unique<ScheduleFileCommands>(
+            *m_state, QCoreApplication::applicationDirPath(), m_settings.odbcDriver(), m_messages,
+            std::move(hooks), m_dialogParent);
+    }
+    return *m_fileCommands;
+}
+
+void ScheduleController::fileNew() {
+    fileCommands().fileNew();
+    m_view->setFont(ScheduleView::listFont());
+}
+
+void ScheduleController::fileOpen() {
+    fileCommands().fileOpen();
+}
+
+void ScheduleController::fileSave() {
+    fileCommands().fileSave();
+}
+
+void ScheduleController::filePrint() {
+    // The list rows themselves: edits not yet committed print too.
+    const auto outcome = m_printer.print(m_dialogParent, m_state->list, m_state->tables.current(),
+                                         m_state->tables.work().count());
+    if (outcome == SchedulePrinter::Outcome::Failed)
+        m_messages.show(printJobFailedMessage(), m_dialogParent);
+}
+
+void ScheduleController::filePrintSetup() {
+    m_printer.printSetup(m_dialogParent);
+}
+
+// ---------------------------------------------------------------- the device and Auto Setup
+
+void ScheduleController::autoSet() {
+    // No commit before or after: the reload shows the weekday Auto Setup wrote.
+    AutoSetupDialog dialog(m_state->tables, m_messages, m_dialogParent);
+    if (dialog.exec() == QDialog::Accepted)
+        reloadShownWeekday();
+}
+
+void ScheduleController::timeSetting() {
+    TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, m_dialogParent);
+    connect(&dialog, &TimeSettingDialog::statusMessage, this, &ScheduleController::statusMessage);
+    dialog.exec();
+}
+
+void ScheduleController::download() {
+    commitList(m_state->list, m_state->tables);
+    DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
+                          m_dialogParent);
+    dialog.exec();
+}
+
+void ScheduleController::upload() {
+    UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
+                        m_dialogParent);
+    // After a cancel the list must still follow a weekday that was replaced.
+    if (dialog.exec() == QDialog::Accepted || dialog.replacedAnyWeekday())
+        reloadShownWeekday();
+}
+
+void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {
+    m_state->speed.choose(choice);
+}
+
+// ---------------------------------------------------------------- the list
+
+void ScheduleController::showWeekday(Weekday day) {
+    m_view->closeInPlaceEditor();
+    m_view->changeRows([this, day] {
+        commitList(m_state->list, m_state->tables);
+        m_state->tables.setCurrent(day);
+        qm530::reloadShownWeekday(m_state->tables, m_state->list);
+        return 0;
+    });
+    m_view->scrollToTop();
+}
+
+void ScheduleController::insertEvent() {
+    const RowSelection selection = m_view->selectedRows();
+    const InsertOutcome outcome = m_view->changeRows(
+        [&] { return qm530::insertEvent(m_state->list, selection, m_state->tables); });
+    m_view->selectRows(outcome.insertedRow ? selectionAfterInsert(selection, *outcome.insertedRow)
+                                           : selection);
+    showMessage(outcome.refusal);
+}
+
+void ScheduleController::deleteEvents() {
+    const RowSelection selection = m_view->selectedRows();
+    m_view->changeRows([&] {
+        deleteSelectedEvents(m_state->list, selection, m_state->tables);
+        return 0;
+    });
+}
+
+void ScheduleController::selectAll() {
+    m_view->selectAll();
+}
+
+void ScheduleController::copy() {
+    copySelection(m_state->list, m_view->selectedRows(), m_state->clip);
+}
+
+void ScheduleController::cut() {
+    const RowSelection selection = m_view->selectedRows();
+    m_view->changeRows([&] {
+        cutSelection(m_state->list, selection, m_state->clip, m_state->tables);
+        return 0;
+    });
+}
+
+void ScheduleController::paste() {
+    m_view->closeInPlaceEditor();
+    showMessage(m_view->changeRows([this] { return pasteClip(*m_state); }));
+}
+
+void ScheduleController::rebuildByTime() {
+    m_view->closeInPlaceEditor();
+    showMessage(m_view->changeRows([this] { return qm530::rebuildByTime(*m_state); }));
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::modify() {
+    m_view->closeInPlaceEditor();
+    if (const std::optional<CellEdit> edit =
+            modifyCell(m_state->list, m_view->selectedRows(), m_view->editColumn()))
+        m_view->applyCellEdit(*edit);
+}
+
+} // namespace qm530

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "printer/SchedulePrinter.h"
+#include "schedule/SerialSpeed.h"
+#include "schedule/Weekday.h"
+
+#include <QObject>
+
+#include <memory>
+#include <optional>
+
+class QWidget;
+
+namespace qm530 {
+
+class AppSettings;
+class CommandActions;
+class MessageBoxes;
+class ScheduleDocument;
+class ScheduleFileCommands;
+class ScheduleView;
+struct ScheduleState;
+struct UserMessage;
+
+// Runs the program's commands on the schedule: it owns the week, the clip,
+// the serial speed, the printer and the file commands, and brings the list
+// view in step after each command. The view shows and edits rows only.
+class ScheduleController final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ScheduleController)
+
+public:
+    // Dialogs open over dialogParent.
+    ScheduleController(ScheduleDocument& document, MessageBoxes& messages, AppSettings& settings,
+                       QWidget* dialogParent);
+    ~ScheduleController() override;
+
+    // The list that shows the state's rows; set once, before any command runs.
+    void setView(ScheduleView& view);
+    // Connects every command id of the schedule to its handler.
+    void bindCommands(CommandActions& actions);
+
+    ScheduleState& state() { return *m_state; }
+    const ScheduleState& state() const { return *m_state; }
+    ScheduleDocument& document() { return m_document; }
+    // The printer of the run: Print starts from what Print Setup chose.
+    SchedulePrinter& printer() { return m_printer; }
+    // New, Open and Save; tests answer their file dialogs.
+    ScheduleFileCommands& fileCommands();
+
+    // Start-up: the columns, File New, and the first weekday shown.
+    void initialUpdate();
+    // Closes the editor, loads the current weekday's table into the list and shows it.
+    void reloadShownWeekday();
+
+    // --- Commands ---
+    void fileNew();
+    void fileOpen();
+    void fileSave();
+    void filePrint();
+    void filePrintSetup();
+    void autoSet();
+    void timeSetting();
+    void download();
+    void upload();
+    void showWeekday(Weekday day);
+    void insertEvent();
+    void modify();
+    void deleteEvents();
+    void selectAll();
+    void copy();
+    void cut();
+    void paste();
+    // A click on a column header.
+    void rebuildByTime();
+    void chooseBaudrate(SerialSpeed::Choice choice);
+
+Q_SIGNALS:
+    // After every change of the schedule state, so the window re-evaluates its
+    // check marks.
+    void stateChanged();
+    // A short word for the status bar (for example what Time setting sent).
+    void statusMessage(const QString& text);
+
+private:
+    void showMessage(const std::optional<UserMessage>& message);
+
+    ScheduleDocument& m_document;
+    MessageBoxes& m_messages;
+    AppSettings& m_settings;
+    QWidget* m_dialogParent = nullptr;
+    ScheduleView* m_view = nullptr;
+    std::unique_ptr<ScheduleState> m_state;
+    SchedulePrinter m_printer;
+    // Made at the first file command; removes the data source with the controller.
+    std::unique_ptr<ScheduleFileCommands> m_fileCommands;
+};
+
+} // namespace qm530

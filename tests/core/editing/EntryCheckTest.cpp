@@ -1,0 +1,133 @@
+#include "editing/EntryCheck.h"
+
+#include "ScheduleRows.h"
+#include "schedule/DisplayText.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace qm530;
+using namespace qm530::testing_rows;
+
+namespace {
+
+struct TimeCase {
+    std::string amPm;
+    std::string typed;
+    std::string storedAmPm; // empty: refused
+    std::string storedTime; // or, when refused, a part of the message
+};
+
+void PrintTo(const TimeCase& c, std::ostream* os) {
+    *os << "'" << c.typed << "' on " << c.amPm;
+}
+
+class TimeEntryCheck : public testing::TestWithParam<TimeCase> {};
+
+// The row around the check: a refused text must leave AM/PM and Time as they were.
+TEST_P(TimeEntryCheck, StoresAValidTimeInTwoDigitFormOrChangesNothing) {
+    const TimeCase& c = GetParam();
+    ListRows list;
+    fillList(list, {listRow(c.amPm, "03:33", "Melody", "1")});
+    const ListRow before = list.row(0);
+
+    const std::optional<EntryRefusal> refusal =
+        enterEditorText(list, {0, ListColumn::Time, CellAction::OpenEditor}, c.typed);
+
+    if (c.storedAmPm.empty()) {
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_NE(refusal->message.find(c.storedTime), std::string::npos) << refusal->message;
+        EXPECT_EQ(list.row(0).cells, before.cells);
+    } else {
+        EXPECT_EQ(refusal, std::nullopt);
+        EXPECT_EQ(list.cell(0, ListColumn::AmPm), c.storedAmPm);
+        EXPECT_EQ(list.cell(0, ListColumn::Time), c.storedTime);
+    }
+}
+
+constexpr const char* kNotATime = "is not a time";
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TimeEntryCheck,
+    testing::Values(
+        TimeCase{"AM", "14:5", "PM", "02:05"}, TimeCase{"PM", "7:30", "PM", "07:30"},
+        TimeCase{"AM", "0:15", "AM", "00:15"}, TimeCase{"PM", "0:15", "PM", "00:15"},
+        TimeCase{"AM", "45", "AM", "00:45"}, TimeCase{"AM", ":7", "AM", "00:07"},
+        TimeCase{"AM", "12:30", "AM", "00:30"}, TimeCase{"PM", "12:30", "PM", "12:30"},
+        TimeCase{"AM", "23:59", "PM", "11:59"}, TimeCase{"PM", "13:00", "PM", "01:00"},
+        TimeCase{"AM", "11:09", "AM", "11:09"}, TimeCase{"AM", "5:10", "AM", "05:10"},
+        TimeCase{"PM", "0", "PM", "00:00"},
+        // Refused, with the reason
+        TimeCase{"AM", "5:010", "", kNotATime}, TimeCase{"AM", "5:0012", "", kNotATime},
+        TimeCase{"AM", "9:005", "", kNotATime}, TimeCase{"AM", "1:2:30", "", kNotATime},
+        TimeCase{"AM", "123:00", "", kNotATime}, TimeCase{"AM", "7:", "", kNotATime},
+        TimeCase{"AM", "7;30", "", kNotATime}, TimeCase{"AM", "99999999999:5", "", kNotATime},
+        TimeCase{"AM", "", "", "Type a time"}, TimeCase{"AM", "13:75", "", "minutes run"},
+        TimeCase{"AM", "10:75", "", "minutes run"}, TimeCase{"AM", "60", "", "minutes run"},
+        TimeCase{"AM", "25:00", "", "hours run"}, TimeCase{"PM", "24:00", "", "hours run"}));
+
+TEST(TimeEntryCheck, TwelveOClockIsNoonOnPmAndMidnightOnAm) {
+    ListRows list;
+    fillList(list, {listRow("AM", "03:33"), listRow("PM", "03:33"), listRow("PM", "03:33")});
+    enterEditorText(list, {0, ListColumn::Time, CellAction::OpenEditor}, "12:30");
+    enterEditorText(list, {1, ListColumn::Time, CellAction::OpenEditor}, "12:30");
+    enterEditorText(list, {2, ListColumn::Time, CellAction::OpenEditor}, "0:15");
+    const std::string prefix(11, ' ');
+    EXPECT_EQ(eventFromDisplayRow(list.row(0)).Time, prefix + "00:30");
+    EXPECT_EQ(eventFromDisplayRow(list.row(1)).Time, prefix + "12:30");
+    EXPECT_EQ(eventFromDisplayRow(list.row(2)).Time, prefix + "12:15");
+}
+
+struct SelectionCase {
+    std::string sound;
+    std::string typed;
+    std::string stored; // empty: refused, the old "7" stays
+};
+
+void PrintTo(const SelectionCase& c, std::ostream* os) {
+    *os << "'" << c.typed << "' on sound '" << c.sound << "'";
+}
+
+class SelectionEntryCheck : public testing::TestWithParam<SelectionCase> {};
+
+TEST_P(SelectionEntryCheck, StoresOneToNineHundredNinetyNineOrSaysWhy) {
+    const SelectionCase& c = GetParam();
+    ListRows list;
+    fillList(list, {listRow("AM", "08:00", c.sound, "7")});
+    const std::optional<EntryRefusal> refusal =
+        enterEditorText(list, {0, ListColumn::Selection, CellAction::OpenEditor}, c.typed);
+    if (c.stored.empty()) {
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_NE(refusal->message.find("Selection"), std::string::npos);
+        EXPECT_EQ(list.cell(0, ListColumn::Selection), "7");
+    } else {
+        EXPECT_EQ(refusal, std::nullopt);
+        EXPECT_EQ(list.cell(0, ListColumn::Selection), c.stored);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, SelectionEntryCheck,
+    testing::Values(SelectionCase{"Voice", "12", "12"}, SelectionCase{"Melody", "999", "999"},
+                    SelectionCase{"Melody", "007", "007"}, SelectionCase{"Melody", "1", "1"},
+                    SelectionCase{"", "12", "0"}, SelectionCase{"Voice", "0", ""},
+                    SelectionCase{"Voice", "000", ""}, SelectionCase{"Voice", "1000", ""},
+                    SelectionCase{"Voice", "1200", ""}, SelectionCase{"Voice", "", ""},
+                    SelectionCase{"Voice", "12:3", ""}, SelectionCase{"Voice", "12abc", ""},
+                    SelectionCase{"", "1200", ""},
+                    SelectionCase{"Voice", "99999999999999999999", ""}));
+
+TEST(EditorEntry, OnlyTimeAndSelectionOfAnExistingRowAreStored) {
+    ListRows list;
+    fillList(list, {listRow("AM", "07:00", "Melody", "1", "ON")});
+    const ListRow before = list.row(0);
+    EXPECT_EQ(enterEditorText(list, {0, ListColumn::AC, CellAction::Changed}, "15"), std::nullopt);
+    EXPECT_EQ(enterEditorText(list, {1, ListColumn::Time, CellAction::OpenEditor}, "8:00"),
+              std::nullopt);
+    EXPECT_EQ(enterEditorText(list, {-1, ListColumn::Time, CellAction::OpenEditor}, "8:00"),
+              std::nullopt);
+    EXPECT_EQ(list.row(0).cells, before.cells);
+}
+
+} // namespace
