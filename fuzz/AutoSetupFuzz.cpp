@@ -12,11 +12,16 @@ using namespace qm530;
 
 namespace {
 
-void checkTime(const NormalisedTime& time, TimeField field) {
+void checkTime(std::string_view typed, const NormalisedTime& time, TimeField field) {
+    if (time.problem) {
+        FUZZ_CHECK(time.text == typed); // left as typed
+        return;
+    }
     FUZZ_CHECK(time.minuteOfDay >= 0);
     FUZZ_CHECK(time.minuteOfDay <= (field == TimeField::End ? 1440 : 1439));
     // What the field shows afterwards reads the same again.
     const NormalisedTime again = normaliseTime(time.text, field);
+    FUZZ_CHECK(!again.problem);
     FUZZ_CHECK(again.text == time.text);
     FUZZ_CHECK(again.minuteOfDay == time.minuteOfDay);
 }
@@ -32,18 +37,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string selection = in.ConsumeRandomLengthString(16);
 
     const NormalisedInterval fields = normaliseInterval(start, end, interval);
-    checkTime(fields.start, TimeField::Start);
-    checkTime(fields.end, TimeField::End);
-    const int span = fields.end.minuteOfDay - fields.start.minuteOfDay;
-    FUZZ_CHECK(fields.message.has_value() == (span <= 0));
+    checkTime(start, fields.start, TimeField::Start);
+    checkTime(end, fields.end, TimeField::End);
     FUZZ_CHECK(fields.interval >= 1);
-    FUZZ_CHECK(fields.interval == 1 || fields.interval < span);
     FUZZ_CHECK(fields.text == std::to_string(fields.interval) + "  Minute");
+    const bool timesKnown = !fields.start.problem && !fields.end.problem;
+    const int span = fields.end.minuteOfDay - fields.start.minuteOfDay;
+    if (timesKnown)
+        FUZZ_CHECK(fields.message.has_value() == (span <= 0));
 
     const auto number = parseWholeNumber(selection);
-    const int used = number ? usableSelection(*number) : 0;
-    FUZZ_CHECK(used >= 0 && used <= 999);
-    if (fields.message)
+    const bool inRange = number && *number >= 0 && *number <= 999;
+    FUZZ_CHECK(selectionProblem(selection).has_value() == (number && !inRange));
+    if (!timesKnown || fields.message)
         return 0;
 
     AutoSetupChoice choice;
@@ -55,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     choice.acPosition = in.ConsumeIntegralInRange(0, 2);
     for (bool& channel : choice.channels)
         channel = in.ConsumeBool();
-    choice.selection = used;
+    choice.selection = inRange ? static_cast<int>(*number) : 0;
     const ImageBytes generated = generateEvents(choice);
     FUZZ_CHECK(passesTagCheck(generated));
 

@@ -13,6 +13,7 @@
 #include "schedule/DisplayText.h"
 #include "schedule/TableListSync.h"
 
+#include <algorithm>
 #include <memory>
 #include <set>
 
@@ -91,12 +92,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state->tables.work().setCount(0);
     FuzzedDataProvider in(data, size);
     ListRows& list = state->list;
+    RowSelection selection; // as the list view holds it: ascending, valid rows
 
     while (in.remaining_bytes() > 0) {
         switch (in.ConsumeEnum<Command>()) {
         case Command::Insert: {
-            const bool refused = insertEvent(list, state->tables).has_value();
-            FUZZ_CHECK(refused == (list.size() == ScheduleTable::kMaxEvents));
+            const bool full = list.size() == ScheduleTable::kMaxEvents;
+            const InsertOutcome outcome = insertEvent(list, selection, state->tables);
+            const bool refused = outcome.refusal.has_value();
+            FUZZ_CHECK(refused == full);
+            if (outcome.insertedRow)
+                selection = selectionAfterInsert(selection, *outcome.insertedRow);
             if (!refused && !list.empty() && in.ConsumeBool()) {
                 const int row = in.ConsumeIntegralInRange(0, list.size() - 1);
                 showEventInRow(fuzz::anyEvent(in), row + 1, list.row(row));
@@ -113,15 +119,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         case Command::Delete:
-            deleteSelectedEvents(list, state->tables);
+            deleteSelectedEvents(list, selection, state->tables);
+            selection.clear();
             break;
         case Command::SelectAll:
-            selectAllEvents(list);
+            selection.clear();
+            for (int row = 0; row < list.size(); ++row)
+                selection.push_back(row);
             break;
         case Command::Select:
             if (!list.empty()) {
                 const int row = in.ConsumeIntegralInRange(0, list.size() - 1);
-                list.setSelected(row, !list.isSelected(row));
+                const auto at = std::lower_bound(selection.begin(), selection.end(), row);
+                if (at != selection.end() && *at == row)
+                    selection.erase(at);
+                else
+                    selection.insert(at, row);
             }
             break;
         case Command::Anchor:
@@ -130,25 +143,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                : std::optional(in.ConsumeIntegralInRange(0, list.size() - 1)));
             break;
         case Command::Copy:
-            copySelection(list, state->clip);
+            copySelection(list, selection, state->clip);
             break;
         case Command::Cut:
-            cutSelection(list, state->clip, state->tables);
+            cutSelection(list, selection, state->clip, state->tables);
+            selection.clear();
             break;
         case Command::Paste:
             (void)pasteClip(*state);
+            selection.clear();
             FUZZ_CHECK(list.size() <= ScheduleTable::kMaxEvents);
             FUZZ_CHECK(state->tables.currentTable().count() <= ScheduleTable::kMaxEvents);
             break;
         case Command::Rebuild:
             checkRebuild(*state);
+            selection.clear();
             break;
         case Command::DoubleClick:
-            (void)doubleClickCell(list, in.ConsumeIntegralInRange(-1, 1500),
+            (void)doubleClickCell(list, selection, in.ConsumeIntegralInRange(-1, 1500),
                                   static_cast<ListColumn>(in.ConsumeIntegralInRange(0, 9)));
             break;
         case Command::Modify:
-            (void)modifyCell(list, static_cast<ListColumn>(in.ConsumeIntegralInRange(0, 9)));
+            (void)modifyCell(list, selection,
+                             static_cast<ListColumn>(in.ConsumeIntegralInRange(0, 9)));
             break;
         case Command::TypeTime:
             typeCell(*state, in, ListColumn::Time);
@@ -160,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             commitList(list, state->tables);
             state->tables.setCurrent(kAllWeekdays[in.ConsumeIntegralInRange(0, 6)]);
             reloadShownWeekday(state->tables, list);
+            selection.clear();
             break;
         }
         FUZZ_CHECK(list.size() <= ScheduleTable::kMaxEvents);

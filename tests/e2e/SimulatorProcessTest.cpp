@@ -97,7 +97,7 @@ private Q_SLOTS:
         QObject owner;
         {
             SerialLink comm(settings.serialDevicePathLookup());
-            comm.configure(1, 19200, 8, 0, 0);
+            comm.configure(1, 19200);
             QVERIFY(comm.open(&owner));
             comm.write(scheduleFrame('C', emptyImage()));
             QTest::qWait(500);
@@ -109,11 +109,11 @@ private Q_SLOTS:
 
         // The line works again for the next opener.
         SerialLink comm(settings.serialDevicePathLookup());
-        comm.configure(1, 19200, 8, 0, 0);
+        comm.configure(1, 19200);
         QByteArray received;
-        connect(&comm, &SerialLink::commData, &owner, [&] {
-            received.append(reinterpret_cast<const char*>(comm.received().data()),
-                            static_cast<qsizetype>(comm.received().size()));
+        connect(&comm, &SerialLink::dataReceived, &owner, [&](std::span<const std::uint8_t> chunk) {
+            received.append(reinterpret_cast<const char*>(chunk.data()),
+                            static_cast<qsizetype>(chunk.size()));
         });
         QVERIFY(comm.open(&owner));
         comm.write(readRequest('H'));
