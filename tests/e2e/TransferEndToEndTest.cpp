@@ -248,7 +248,11 @@ private Q_SLOTS:
             dialog = std::move(download);
         }
         QSignalSpy finished(dialog.get(), &QDialog::finished);
-        QVERIFY(simulator->waitForLine(isUpload ? u"sent table"_s : u"silent: ignored"_s));
+        // The device sees a schedule frame once all of it has come down the
+        // line: 8644 bytes of 10 bits.
+        const int frameMs = 8644 * 10 * 1000 / baud;
+        QVERIFY(simulator->waitForLine(isUpload ? u"sent table"_s : u"silent: ignored"_s,
+                                       frameMs + 5000));
         QVERIFY(m_messages.shown.empty());
         simulator->kill();
         QTRY_COMPARE_WITH_TIMEOUT(textsOf(m_messages), QStringList{message}, 3000);
