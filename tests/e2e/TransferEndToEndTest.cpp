@@ -9,6 +9,7 @@
 #include "settings/AppSettings.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 
@@ -134,6 +135,28 @@ private Q_SLOTS:
         QVERIFY(cleared);
         for (std::size_t table = 0; table < cleared->size(); ++table)
             QVERIFY2((*cleared)[table].empty(), qPrintable(QString(QChar('A' + int(table)))));
+    }
+
+    // A device table holding a slot the program never writes: the Upload
+    // leaves it out and its closing message says so.
+    void uploadSaysHowManySlotsItLeftOut() {
+        const QString load = m_dir.filePath(u"odd.txt"_s);
+        {
+            QFile file(load);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[B]\n00:07 raw 24 30 40 20 30 40\n07:59 Melody 300 ON 1000\n");
+        }
+        test::SimulatorProcess::Options options;
+        options.loadFile = load;
+        auto simulator = startSimulator(options);
+        QVERIFY(simulator);
+        auto received = std::make_unique<WeekTables>();
+        QCOMPARE(upload(*received, {DeviceBox::Monday}), int(QDialog::Accepted));
+        QCOMPARE(textsOf(m_messages),
+                 QStringList{u"Uploading complete\n\n1 slot holds neither a sound nor an AC "
+                             "switch and was left out."_s});
+        QCOMPARE(received->weekday(Weekday::Monday).count(), 1);
+        QCOMPARE(received->weekday(Weekday::Monday).row(1).Time, "           07:59");
     }
 
     void faultModesShowTheirMessages_data() {
