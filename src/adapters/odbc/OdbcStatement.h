@@ -5,6 +5,7 @@
 
 #include <sql.h>
 
+#include <array>
 #include <string>
 
 namespace qm530 {
@@ -33,7 +34,8 @@ private:
     OdbcResult failure() const;
 
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
-    SQLLEN m_textLength = 0;
+    // One length per parameter: a text holding a NUL is bound with its own.
+    std::array<SQLLEN, 16> m_textLengths{};
     SQLLEN m_integerLength = 0;
 };
 
