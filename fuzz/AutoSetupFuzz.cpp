@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<bool> present(kSlotCount, false);
     for (int r = 1; written && r <= weekday.count(); ++r)
         present[*slotOfTime(weekday.row(r).Time)] = true;
-    for (int minute = choice.start; acts && minute <= choice.end && minute < 1440;
+    // (An interval longer than the span is allowed, up to the largest int.)
+    for (long long minute = choice.start; acts && minute <= choice.end && minute < 1440;
          minute += choice.interval)
         FUZZ_CHECK(written && present[static_cast<std::size_t>(minute)]);
     return 0;
