@@ -1,13 +1,23 @@
 #include "mainwindow/TimerApplication.h"
+#include "odbc/PrivateOdbcIni.h"
+#include "widgets/MessageBoxes.h"
 
 #include <QApplication>
 
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
+    // Before the first ODBC call: the data source lives in a file of this instance's own.
+    const qm530::PrivateOdbcIni odbcIni;
     QApplication application(argc, argv);
     QApplication::setApplicationName(u"QM530"_s);
     QApplication::setOrganizationName(u"Local AppWizard-Generated Applications"_s);
+    if (!odbcIni.ok()) {
+        qm530::QtMessageBoxes().show(
+            {.text = odbcIni.error(), .title = {}, .icon = qm530::UserMessage::Icon::Critical},
+            nullptr);
+        return 1;
+    }
 
     qm530::TimerApplication timerApp;
     QStringList arguments = QApplication::arguments();

@@ -7,6 +7,8 @@
 namespace qm530::test {
 
 namespace {
+const TestEnvironment* g_current = nullptr;
+
 void setPath(const char* name, const QString& path) {
     QDir().mkpath(path);
     ::setenv(name, QFile::encodeName(path).constData(), 1);
@@ -22,7 +24,17 @@ TestEnvironment::TestEnvironment() {
     setPath("XDG_RUNTIME_DIR", base + u"/runtime");
     QFile::setPermissions(base + u"/runtime",
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ::setenv("ODBCINI", QFile::encodeName(base + u"/odbc.ini").constData(), 1);
+    ::setenv("ODBCINI", QFile::encodeName(userOdbcIni()).constData(), 1);
+    m_odbcIni = std::make_unique<PrivateOdbcIni>();
+    g_current = this;
+}
+
+TestEnvironment::~TestEnvironment() {
+    g_current = nullptr;
+}
+
+const TestEnvironment& TestEnvironment::current() {
+    return *g_current;
 }
 
 } // namespace qm530::test

@@ -1,19 +1,34 @@
 #pragma once
 
+#include "odbc/PrivateOdbcIni.h"
+
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace qm530::test {
 
-// Gives the test process a private home, configuration and ODBC user file, so
-// that no test ever reads or writes the user's own settings or data sources.
-// Construct it first in main(), before QApplication and before any ODBC call.
+// Gives the test process a private home, configuration and "user's own"
+// odbc.ini, then, as the program does, an odbc.ini of the instance's own for
+// its data source: no test ever reads or writes the user's own settings or
+// data sources. Construct it first in main(), before QApplication and before
+// any ODBC call.
 class TestEnvironment final {
 public:
     TestEnvironment();
+    ~TestEnvironment();
+    TestEnvironment(const TestEnvironment&) = delete;
+    TestEnvironment& operator=(const TestEnvironment&) = delete;
+    // The one made in main().
+    static const TestEnvironment& current();
+
     QString root() const { return m_root.path(); }
+    // The file $ODBCINI named before the program's own took its place.
+    QString userOdbcIni() const { return m_root.path() + u"/odbc.ini"; }
 
 private:
     QTemporaryDir m_root;
+    std::unique_ptr<PrivateOdbcIni> m_odbcIni;
 };
 
 } // namespace qm530::test

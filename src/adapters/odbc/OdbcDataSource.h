@@ -7,9 +7,9 @@
 
 namespace qm530 {
 
-// The user data source "QM Access Database" in the user's odbc.ini (or the
-// file named by $ODBCINI). The driver is named by the caller, so that this
-// stays free of the settings.
+// The user data source "QM Access Database" in the file $ODBCINI names: the
+// program's own (see PrivateOdbcIni), never the user's. The driver is named
+// by the caller, so that this stays free of the settings.
 class OdbcDataSource final {
 public:
     explicit OdbcDataSource(std::string driver);

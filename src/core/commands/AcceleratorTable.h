@@ -17,6 +17,8 @@ enum class AcceleratorKey {
     S,
     V,
     X,
+    Y,
+    Z,
     Backspace,
     Delete,
     F1,
@@ -44,7 +46,7 @@ struct AcceleratorEntry {
 // Accelerator table 128 in table order. An entry matches only with exactly its
 // modifiers held; the first matching entry wins, so the second Ctrl+S entry is
 // never reached.
-inline constexpr std::array<AcceleratorEntry, 17> kAcceleratorTable{{
+inline constexpr std::array<AcceleratorEntry, 20> kAcceleratorTable{{
     {AcceleratorKey::A, {.ctrl = true}, CommandId::EditSelectAll},
     {AcceleratorKey::C, {.ctrl = true}, CommandId::EditCopy},
     {AcceleratorKey::N, {.ctrl = true}, CommandId::FileNew},
@@ -62,6 +64,9 @@ inline constexpr std::array<AcceleratorEntry, 17> kAcceleratorTable{{
     {AcceleratorKey::F5, {}, CommandId::Upload},
     {AcceleratorKey::Insert, {}, CommandId::Insert},
     {AcceleratorKey::X, {.ctrl = true}, CommandId::EditCut},
+    {AcceleratorKey::Z, {.ctrl = true}, CommandId::Undo},
+    {AcceleratorKey::Y, {.ctrl = true}, CommandId::Redo},
+    {AcceleratorKey::Z, {.ctrl = true, .shift = true}, CommandId::Redo},
 }};
 
 constexpr std::optional<CommandId> findAccelerator(AcceleratorKey key, KeyModifiers modifiers) {

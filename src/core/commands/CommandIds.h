@@ -23,6 +23,8 @@ enum class CommandId : int {
     EditPaste = 57637,
     EditSelectAll = 57642,
     EditUndo = 57643, // Backspace: no handler, the key is consumed
+    Undo = 32840,     // Ctrl+Z
+    Redo = 32841,     // Ctrl+Y, Ctrl+Shift+Z
 
     AppAbout = 57664,
     AppExit = 57665,

@@ -12,6 +12,8 @@ struct UserMessage {
     std::string text;
     std::string title; // empty: the application's title
     Icon icon = Icon::None;
+    // The technical text behind the message (a driver's own words), shown on request.
+    std::string detail = {};
 
     bool operator==(const UserMessage&) const = default;
 };

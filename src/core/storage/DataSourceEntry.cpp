@@ -28,8 +28,10 @@ std::vector<std::pair<std::string, std::string>> DataSourceEntry::attributes() c
         {"Database", fullPath()},
         // Without it the driver would make an empty file where none exists.
         {"NoCreat", "1"},
-        // Milliseconds to wait for a lock held by another program.
-        {"Timeout", "2000"},
+        // Milliseconds each statement waits for a lock held by another program:
+        // enough for another instance to finish a save, short enough that a
+        // file held for good is reported at once.
+        {"Timeout", "500"},
     };
 }
 
@@ -39,13 +41,12 @@ bool isBlank(char c) {
 }
 
 std::optional<std::string> unsafeText(const std::string& text, const char* what) {
-    const auto bad = std::find_if(text.begin(), text.end(), [](char c) {
-        return c == '\0' || c == '\n' || c == '\r' || c == ';' || c == '=' || c == '[' || c == ']';
-    });
+    const auto bad = std::find_if(text.begin(), text.end(),
+                                  [](char c) { return c == '\0' || c == '\n' || c == '\r'; });
     if (bad != text.end())
         return std::string("The ") + what +
-               " holds a line break, a NUL, ';', '=', '[' or ']', which the ODBC data source "
-               "cannot hold. Choose another name.";
+               " holds a line break or a NUL, which the ODBC data source cannot hold. Choose "
+               "another name.";
     if (!text.empty() && (isBlank(text.front()) || isBlank(text.back())))
         return std::string("The ") + what +
                " begins or ends with a blank, which the ODBC data source cannot hold. Choose "

@@ -25,8 +25,9 @@ public:
     std::vector<std::pair<std::string, std::string>> attributes() const;
 
     // Why these texts cannot go into the data source file unchanged, or nothing
-    // when they can: a value there ends at a line break, is cut at NUL, loses
-    // surrounding blanks, and ';', '=', '[' and ']' are separators of its format.
+    // when they can: a value there ends at a line break, is cut at NUL and
+    // loses surrounding blanks. ';', '=', '[' and ']' inside a value read back
+    // as they were written.
     std::optional<std::string> unsafeReason() const;
 
 private:

@@ -8,10 +8,13 @@
 
 namespace qm530 {
 
-// What the window must do after a file command, in this order: show the
-// messages, set the title, then reload the shown weekday (Monday is already
-// current) or, after a failed load, show the emptied list as it is.
+// What the window must do after a file command, in this order: set the
+// title, reload the shown weekday (Monday is already current) or, after a
+// failed load, show the emptied list as it is, then show the messages.
+// A question means that nothing was done yet: the command runs again only
+// if the user says yes.
 struct FileCommandOutcome {
+    std::optional<UserMessage> question;
     std::vector<UserMessage> messages;
     std::optional<std::string> title;
     bool reload = false;

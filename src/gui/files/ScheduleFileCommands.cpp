@@ -1,5 +1,6 @@
 #include "files/ScheduleFileCommands.h"
 
+#include <QApplication>
 #include <QFile>
 
 #include <string>
@@ -11,23 +12,38 @@ namespace {
 std::string localPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
+
+// A file that another program holds is waited for briefly; the cursor says so.
+class BusyCursor final {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
 } // namespace
 
 ScheduleFileCommands::ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
                                            const QString& odbcDriver, MessageBoxes& messages,
                                            ScheduleViewHooks hooks, QWidget* parent)
     : m_state(state)
-    , m_files(localPath(programDirectory), odbcDriver.toStdString())
+    , m_store(odbcDriver.toStdString())
+    , m_session(m_store, localPath(programDirectory))
     , m_messages(messages)
     , m_hooks(std::move(hooks))
     , m_parent(parent) {}
 
 ScheduleFileCommands::~ScheduleFileCommands() {
-    m_files.removeDataSource();
+    m_session.end();
 }
 
 void ScheduleFileCommands::fileNew() {
-    apply(m_files.newSchedule(m_state));
+    FileCommandOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = m_session.newSchedule(m_state);
+    }
+    apply(outcome);
 }
 
 void ScheduleFileCommands::fileOpen() {
@@ -38,14 +54,31 @@ void ScheduleFileCommands::fileOpen() {
     paths.reserve(static_cast<std::size_t>(chosen.size()));
     for (const QString& path : chosen)
         paths.push_back(localPath(path));
-    apply(m_files.open(m_state, paths));
+    FileCommandOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = m_session.open(m_state, paths);
+    }
+    apply(outcome);
 }
 
 void ScheduleFileCommands::fileSave() {
     const std::optional<QString> target = m_chooser->chooseSaveTarget(m_parent);
     if (!target)
         return;
-    apply(m_files.save(m_state, localPath(*target)));
+    const std::string path = localPath(*target);
+    FileCommandOutcome outcome;
+    {
+        BusyCursor busy;
+        outcome = m_session.save(m_state, path);
+    }
+    if (outcome.question) {
+        if (!m_messages.ask(*outcome.question, m_parent))
+            return;
+        BusyCursor busy;
+        outcome = m_session.save(m_state, path, ScheduleFileSession::Overwrite::Confirmed);
+    }
+    apply(outcome);
 }
 
 void ScheduleFileCommands::apply(const FileCommandOutcome& outcome) {

@@ -3,7 +3,8 @@
 #include "editing/ScheduleState.h"
 #include "files/FileChooser.h"
 #include "files/QtFileChooser.h"
-#include "odbc/ScheduleFiles.h"
+#include "odbc/OdbcScheduleStore.h"
+#include "storage/ScheduleFileSession.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QString>
@@ -23,8 +24,10 @@ struct ScheduleViewHooks {
     std::function<void(const QString&)> setDocumentTitle;
 };
 
-// New, Open and Save as the window runs them: the dialogs, the messages, and
-// the window brought in step with the tables. Removes the data source when it goes.
+// New, Open and Save as the window runs them: the dialogs, the messages and
+// the overwrite question, and the window brought in step with the tables. The
+// hooks run only for what a command changed: after a failure the title stays.
+// Removes the data source when it goes.
 class ScheduleFileCommands final {
 public:
     ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
@@ -41,13 +44,14 @@ public:
     // The real dialogs unless a test answers them.
     void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
 
-    const ScheduleFiles& files() const { return m_files; }
+    const ScheduleFileSession& session() const { return m_session; }
 
 private:
     void apply(const FileCommandOutcome& outcome);
 
     ScheduleState& m_state;
-    ScheduleFiles m_files;
+    OdbcScheduleStore m_store;
+    ScheduleFileSession m_session;
     QtFileChooser m_dialogs;
     FileChooser* m_chooser = &m_dialogs;
     MessageBoxes& m_messages;

@@ -24,6 +24,10 @@ std::optional<AcceleratorKey> acceleratorKey(int key) {
         return AcceleratorKey::V;
     case Qt::Key_X:
         return AcceleratorKey::X;
+    case Qt::Key_Y:
+        return AcceleratorKey::Y;
+    case Qt::Key_Z:
+        return AcceleratorKey::Z;
     case Qt::Key_Backspace:
         return AcceleratorKey::Backspace;
     case Qt::Key_Delete:

@@ -51,7 +51,10 @@ void buildMainMenu(QMenuBar& bar, CommandActions& actions) {
               kSeparator,
               {u"E&xit", AppExit}});
     addItems(*addMenu(bar, u"&Edit"), actions,
-             {{u"Cu&t\tCtrl+X", EditCut},
+             {{u"&Undo\tCtrl+Z", Undo},
+              {u"&Redo\tCtrl+Y", Redo},
+              kSeparator,
+              {u"Cu&t\tCtrl+X", EditCut},
               {u"&Copy\tCtrl+C", EditCopy},
               {u"&Paste\tCtrl+V", EditPaste},
               kSeparator,

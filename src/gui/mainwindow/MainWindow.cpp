@@ -46,6 +46,9 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
     connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
     connect(m_controller, &ScheduleController::stateChanged, this, &MainWindow::updateCheckMarks);
     connect(&m_document, &ScheduleDocument::titleChanged, this, &MainWindow::updateTitle);
+    connect(&m_document, &ScheduleDocument::modifiedChanged, this, &MainWindow::setWindowModified);
+    connect(&m_document.history(), &QUndoStack::indexChanged, this,
+            &MainWindow::updateHistoryActions);
     updateTitle();
 }
 
@@ -56,7 +59,8 @@ MainWindow::~MainWindow() {
 }
 
 QString MainWindow::windowTitleFor(const QString& documentTitle) {
-    return documentTitle + u" - " + u"  QM-530 (Program Timer)";
+    // "[*]" is where the platform shows that the week has unsaved changes.
+    return documentTitle + u"[*] - " + u"  QM-530 (Program Timer)";
 }
 
 void MainWindow::updateTitle() {
@@ -111,10 +115,27 @@ void MainWindow::createBars() {
     updateCheckMarks();
 }
 
+void MainWindow::updateHistoryActions() {
+    const QUndoStack& history = m_document.history();
+    for (QAction* action : m_actions->actionsFor(CommandId::Undo)) {
+        action->setEnabled(history.canUndo());
+        action->setText(history.canUndo() ? u"&Undo "_s + history.undoText() + u"\tCtrl+Z"_s
+                                          : u"&Undo\tCtrl+Z"_s);
+    }
+    for (QAction* action : m_actions->actionsFor(CommandId::Redo)) {
+        action->setEnabled(history.canRedo());
+        action->setText(history.canRedo() ? u"&Redo "_s + history.redoText() + u"\tCtrl+Y"_s
+                                          : u"&Redo\tCtrl+Y"_s);
+    }
+}
+
 void MainWindow::updateCheckMarks() {
+    updateHistoryActions();
     const ScheduleState& state = m_controller->state();
     for (QAction* action : m_actions->all()) {
         const CommandId id = CommandActions::commandOf(*action);
+        if (id == CommandId::Undo || id == CommandId::Redo)
+            continue;
         // Every command has a handler (or is always enabled): nothing is greyed.
         action->setEnabled(true);
         if (const std::optional<Weekday> day = weekdayOfCommand(id)) {

@@ -57,6 +57,8 @@ Q_SIGNALS:
 
 private:
     void updateTitle();
+    // Undo and Redo say what they would take back, and are greyed when nothing is there.
+    void updateHistoryActions();
 
     ScheduleDocument& m_document;
     AppSettings& m_settings;

@@ -11,6 +11,7 @@
 #include "files/ScheduleFileCommands.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/ScheduleDocument.h"
+#include "mainwindow/WeekChangeCommand.h"
 #include "print/PrintMessages.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
@@ -19,6 +20,8 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace qm530 {
 
@@ -36,6 +39,42 @@ ScheduleController::~ScheduleController() = default;
 void ScheduleController::setView(ScheduleView& view) {
     m_view = &view;
     connect(m_view, &ScheduleView::headerClicked, this, &ScheduleController::rebuildByTime);
+    m_view->setEditRecorder([this](const QString& what, const std::function<void()>& edit) {
+        recordChange(what, edit);
+    });
+}
+
+void ScheduleController::recordChange(const QString& what, const std::function<void()>& action) {
+    WeekSnapshot before = snapshotOf(*m_state);
+    action();
+    WeekSnapshot after = snapshotOf(*m_state);
+    if (!keepDifferences(before, after))
+        return;
+    m_document.history().push(
+        new WeekChangeCommand(what, std::move(before), std::move(after),
+                              [this](const WeekSnapshot& snapshot) { showSnapshot(snapshot); }));
+}
+
+void ScheduleController::showSnapshot(const WeekSnapshot& snapshot) {
+    m_view->closeInPlaceEditor();
+    // Edits of the list not yet committed would otherwise be lost with it.
+    if (snapshot.shown != m_state->tables.current())
+        commitList(m_state->list, m_state->tables);
+    m_view->changeRows([&] {
+        restoreSnapshot(snapshot, *m_state);
+        return 0;
+    });
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::undo() {
+    m_view->closeInPlaceEditor();
+    m_document.history().undo();
+}
+
+void ScheduleController::redo() {
+    m_view->closeInPlaceEditor();
+    m_document.history().redo();
 }
 
 void ScheduleController::bindCommands(CommandActions& actions) {
@@ -50,6 +89,8 @@ void ScheduleController::bindCommands(CommandActions& actions) {
     actions.bind(CommandId::EditCopy, [this] { copy(); });
     actions.bind(CommandId::EditPaste, [this] { paste(); });
     actions.bind(CommandId::EditSelectAll, [this] { selectAll(); });
+    actions.bind(CommandId::Undo, [this] { undo(); });
+    actions.bind(CommandId::Redo, [this] { redo(); });
     actions.bind(CommandId::Insert, [this] { insertEvent(); });
     actions.bind(CommandId::Modify, [this] { modify(); });
     actions.bind(CommandId::Delete, [this] { deleteEvents(); });
@@ -89,13 +130,22 @@ void ScheduleController::reloadShownWeekday() {
 ScheduleFileCommands& ScheduleController::fileCommands() {
     if (!m_fileCommands) {
         ScheduleViewHooks hooks;
-        hooks.reloadShownWeekday = [this] { reloadShownWeekday(); };
+        // Another week replaced this one: its history is not this week's.
+        hooks.reloadShownWeekday = [this] {
+            m_document.forgetHistory();
+            reloadShownWeekday();
+        };
         hooks.showListAsItIs = [this] {
+            m_document.forgetHistory();
             m_view->closeInPlaceEditor();
             m_view->changeRows([] { return 0; });
             Q_EMIT stateChanged();
         };
-        hooks.setDocumentTitle = [this](const QString& title) { m_document.setTitle(title); };
+        // The title changes when the week now is what a file holds.
+        hooks.setDocumentTitle = [this](const QString& title) {
+            m_document.setTitle(title);
+            m_document.markSaved();
+        };
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
             *m_state, QCoreApplication::applicationDirPath(), m_settings.odbcDriver(), m_messages,
             std::move(hooks), m_dialogParent);
@@ -132,9 +182,11 @@ void ScheduleController::filePrintSetup() {
 
 void ScheduleController::autoSet() {
     // No commit before or after: the reload shows the weekday Auto Setup wrote.
-    AutoSetupDialog dialog(m_state->tables, m_messages, m_dialogParent);
-    if (dialog.exec() == QDialog::Accepted)
-        reloadShownWeekday();
+    recordChange(u"Auto Set"_s, [&] {
+        AutoSetupDialog dialog(m_state->tables, m_messages, m_dialogParent);
+        if (dialog.exec() == QDialog::Accepted)
+            reloadShownWeekday();
+    });
 }
 
 void ScheduleController::timeSetting() {
@@ -151,11 +203,13 @@ void ScheduleController::download() {
 }
 
 void ScheduleController::upload() {
-    UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
-                        m_dialogParent);
-    // After a cancel the list must still follow a weekday that was replaced.
-    if (dialog.exec() == QDialog::Accepted || dialog.replacedAnyWeekday())
-        reloadShownWeekday();
+    recordChange(u"Upload"_s, [&] {
+        UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
+                            m_dialogParent);
+        // After a cancel the list must still follow a weekday that was replaced.
+        if (dialog.exec() == QDialog::Accepted || dialog.replacedAnyWeekday())
+            reloadShownWeekday();
+    });
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {
@@ -177,8 +231,11 @@ void ScheduleController::showWeekday(Weekday day) {
 
 void ScheduleController::insertEvent() {
     const RowSelection selection = m_view->selectedRows();
-    const InsertOutcome outcome = m_view->changeRows(
-        [&] { return qm530::insertEvent(m_state->list, selection, m_state->tables); });
+    InsertOutcome outcome;
+    recordChange(u"Insert"_s, [&] {
+        outcome = m_view->changeRows(
+            [&] { return qm530::insertEvent(m_state->list, selection, m_state->tables); });
+    });
     m_view->selectRows(outcome.insertedRow ? selectionAfterInsert(selection, *outcome.insertedRow)
                                            : selection);
     showMessage(outcome.refusal);
@@ -186,9 +243,11 @@ void ScheduleController::insertEvent() {
 
 void ScheduleController::deleteEvents() {
     const RowSelection selection = m_view->selectedRows();
-    m_view->changeRows([&] {
-        deleteSelectedEvents(m_state->list, selection, m_state->tables);
-        return 0;
+    recordChange(u"Delete"_s, [&] {
+        m_view->changeRows([&] {
+            deleteSelectedEvents(m_state->list, selection, m_state->tables);
+            return 0;
+        });
     });
 }
 
@@ -202,27 +261,39 @@ void ScheduleController::copy() {
 
 void ScheduleController::cut() {
     const RowSelection selection = m_view->selectedRows();
-    m_view->changeRows([&] {
-        cutSelection(m_state->list, selection, m_state->clip, m_state->tables);
-        return 0;
+    recordChange(u"Cut"_s, [&] {
+        m_view->changeRows([&] {
+            cutSelection(m_state->list, selection, m_state->clip, m_state->tables);
+            return 0;
+        });
     });
 }
 
 void ScheduleController::paste() {
     m_view->closeInPlaceEditor();
-    showMessage(m_view->changeRows([this] { return pasteClip(*m_state); }));
+    std::optional<UserMessage> message;
+    recordChange(u"Paste"_s,
+                 [&] { message = m_view->changeRows([this] { return pasteClip(*m_state); }); });
+    showMessage(message);
 }
 
 void ScheduleController::rebuildByTime() {
     m_view->closeInPlaceEditor();
-    showMessage(m_view->changeRows([this] { return qm530::rebuildByTime(*m_state); }));
+    std::optional<UserMessage> message;
+    recordChange(u"Sort by Time"_s, [&] {
+        message = m_view->changeRows([this] { return qm530::rebuildByTime(*m_state); });
+    });
+    showMessage(message);
     Q_EMIT stateChanged();
 }
 
 void ScheduleController::modify() {
     m_view->closeInPlaceEditor();
-    if (const std::optional<CellEdit> edit =
-            modifyCell(m_state->list, m_view->selectedRows(), m_view->editColumn()))
+    std::optional<CellEdit> edit;
+    recordChange(u"Modify"_s, [&] {
+        edit = modifyCell(m_state->list, m_view->selectedRows(), m_view->editColumn());
+    });
+    if (edit)
         m_view->applyCellEdit(*edit);
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,6 +21,7 @@ class ScheduleDocument;
 class ScheduleFileCommands;
 class ScheduleView;
 struct ScheduleState;
+struct WeekSnapshot;
 struct UserMessage;
 
 // Runs the program's commands on the schedule: it owns the week, the clip,
@@ -74,6 +76,8 @@ public:
     // A click on a column header.
     void rebuildByTime();
     void chooseBaudrate(SerialSpeed::Choice choice);
+    void undo();
+    void redo();
 
 Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
@@ -84,6 +88,11 @@ Q_SIGNALS:
 
 private:
     void showMessage(const std::optional<UserMessage>& message);
+    // Runs a user action on the week and keeps it in the history when it
+    // changed anything.
+    void recordChange(const QString& what, const std::function<void()>& action);
+    // The week as the history step left it, shown in the list.
+    void showSnapshot(const WeekSnapshot& snapshot);
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;

@@ -4,6 +4,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qm530 {
 
+ScheduleDocument::ScheduleDocument(QObject* parent)
+    : QObject(parent) {
+    m_history.setUndoLimit(kUndoLimit);
+    connect(&m_history, &QUndoStack::cleanChanged, this,
+            [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
+}
+
 bool ScheduleDocument::newDocument() {
     setTitle(defaultTitle());
     return true;

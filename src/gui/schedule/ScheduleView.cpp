@@ -1,5 +1,6 @@
 #include "schedule/ScheduleView.h"
 
+#include "schedule/CurrentCellDelegate.h"
 #include "schedule/InPlaceKeyFilter.h"
 #include "schedule/ScheduleListModel.h"
 
@@ -25,6 +26,7 @@ ScheduleView::ScheduleView(ListRows& rows, QWidget* parent)
     , m_model(new ScheduleListModel(rows, this))
     , m_editor(*viewport()) {
     setModel(m_model);
+    setItemDelegate(new CurrentCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -123,6 +125,25 @@ void ScheduleView::applyCellEdit(const CellEdit& edit) {
     }
 }
 
+ListColumn ScheduleView::editColumn() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? static_cast<ListColumn>(current.column()) : m_editColumn;
+}
+
+// Enter on the current cell does what a double-click on it does.
+void ScheduleView::editCurrentCell() {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid())
+        return;
+    std::optional<CellEdit> edit;
+    m_recordEdit(u"Edit"_s, [&] {
+        edit = doubleClickCell(m_rows, selectedRows(), current.row(),
+                               static_cast<ListColumn>(current.column()));
+    });
+    if (edit)
+        applyCellEdit(*edit);
+}
+
 void ScheduleView::openInPlaceEditor() {
     if (!m_editCell || m_editCell->row >= m_rows.size())
         return;
@@ -141,7 +162,7 @@ void ScheduleView::storeInPlaceEditor() {
     closeInPlaceEditor();
     if (!m_editCell)
         return;
-    storeEditorText(m_rows, *m_editCell, text);
+    m_recordEdit(u"Edit"_s, [&] { storeEditorText(m_rows, *m_editCell, text); });
     m_model->rowChanged(m_editCell->row);
 }
 
@@ -189,8 +210,12 @@ void ScheduleView::mouseDoubleClickEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid())
         return;
-    if (const std::optional<CellEdit> edit = doubleClickCell(
-            m_rows, selectedRows(), index.row(), static_cast<ListColumn>(index.column())))
+    std::optional<CellEdit> edit;
+    m_recordEdit(u"Edit"_s, [&] {
+        edit = doubleClickCell(m_rows, selectedRows(), index.row(),
+                               static_cast<ListColumn>(index.column()));
+    });
+    if (edit)
         applyCellEdit(*edit);
 }
 
@@ -199,12 +224,21 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
     const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
     // Off every cell there is no column to edit; the ID column edits nothing.
     m_editColumn = index.isValid() ? static_cast<ListColumn>(index.column()) : ListColumn::Id;
+    if (index.isValid())
+        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    else
+        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
     if (m_contextMenu)
         m_contextMenu->popup(event->globalPos());
     event->accept();
 }
 
 void ScheduleView::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        editCurrentCell();
+        return;
+    }
     QTableView::keyPressEvent(event);
     // Moving with the keyboard (without Shift) moves the anchor as a click would.
     if (!event->modifiers().testFlag(Qt::ShiftModifier) && currentIndex().isValid() &&

@@ -6,6 +6,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -37,6 +38,10 @@ public:
     void setUpColumns();
     // Menu 133, owned by the window so its commands take the window's route.
     void setContextMenu(QMenu* menu) { m_contextMenu = menu; }
+    // Runs each change of a cell, so that whoever keeps the history sees it.
+    using EditRecorder =
+        std::function<void(const QString& what, const std::function<void()>& edit)>;
+    void setEditRecorder(EditRecorder recorder) { m_recordEdit = std::move(recorder); }
 
     // The rows the user selected, ascending.
     RowSelection selectedRows() const;
@@ -50,7 +55,9 @@ public:
     // Runs a cell change of the core on the view: a changed row is redrawn, a
     // text cell opens the in-place editor.
     void applyCellEdit(const CellEdit& edit);
-    ListColumn editColumn() const { return m_editColumn; }
+    // The column that Modify edits: the current cell's, which the arrow keys,
+    // a click and a right-click move.
+    ListColumn editColumn() const;
     const std::optional<CellEdit>& editCell() const { return m_editCell; }
 
     // --- The in-place editor ---
@@ -83,6 +90,7 @@ private:
     void endRowChange();
     void openInPlaceEditor();
     void storeInPlaceEditor();
+    void editCurrentCell();
 
     ListRows& m_rows;
     ScheduleListModel* m_model = nullptr;
@@ -91,6 +99,7 @@ private:
     ListColumn m_editColumn = ListColumn::Id;
     std::optional<CellEdit> m_editCell;
     int m_scrollPosition = 0;
+    EditRecorder m_recordEdit = [](const QString&, const std::function<void()>& edit) { edit(); };
 };
 
 } // namespace qm530

@@ -5,10 +5,11 @@
 
 namespace qm530 {
 
-void QtMessageBoxes::show(const UserMessage& message, QWidget* parent) {
+namespace {
+QMessageBox::Icon boxIcon(UserMessage::Icon messageIcon) {
     using Icon = UserMessage::Icon;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    switch (message.icon) {
+    switch (messageIcon) {
     case Icon::None:
         icon = QMessageBox::NoIcon;
         break;
@@ -22,10 +23,29 @@ void QtMessageBoxes::show(const UserMessage& message, QWidget* parent) {
         icon = QMessageBox::Critical;
         break;
     }
+    return icon;
+}
+
+// The driver's own text stays behind "Show Details..." so the message reads in words.
+int runBox(const UserMessage& message, QMessageBox::StandardButtons buttons, QWidget* parent) {
     const QString title =
         message.title.empty() ? QStringLiteral("QM530") : QString::fromStdString(message.title);
-    QMessageBox box(icon, title, QString::fromStdString(message.text), QMessageBox::Ok, parent);
-    box.exec();
+    QMessageBox box(boxIcon(message.icon), title, QString::fromStdString(message.text), buttons,
+                    parent);
+    if (!message.detail.empty())
+        box.setDetailedText(QString::fromStdString(message.detail));
+    if (buttons.testFlag(QMessageBox::No))
+        box.setDefaultButton(QMessageBox::No);
+    return box.exec();
+}
+} // namespace
+
+void QtMessageBoxes::show(const UserMessage& message, QWidget* parent) {
+    runBox(message, QMessageBox::Ok, parent);
+}
+
+bool QtMessageBoxes::ask(const UserMessage& question, QWidget* parent) {
+    return runBox(question, QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;
 }
 
 } // namespace qm530

@@ -13,12 +13,20 @@ public:
     virtual ~MessageBoxes() = default;
     // Shows the message modally with an OK button and returns when it is closed.
     virtual void show(const UserMessage& message, QWidget* parent) = 0;
+    // Asks a yes/no question modally; true for Yes. A box that is never asked
+    // anything may keep this answer, No, which leaves everything as it is.
+    virtual bool ask(const UserMessage& question, QWidget* parent) {
+        (void)question;
+        (void)parent;
+        return false;
+    }
 };
 
 // The real message boxes (QMessageBox).
 class QtMessageBoxes final : public MessageBoxes {
 public:
     void show(const UserMessage& message, QWidget* parent) override;
+    bool ask(const UserMessage& question, QWidget* parent) override;
 };
 
 } // namespace qm530

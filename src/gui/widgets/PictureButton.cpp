@@ -291,6 +291,16 @@ void PictureButton::paintEvent(QPaintEvent*) {
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
     drawCaption(painter, m_textColor, QPoint(0, 0));
+    // Without a focus picture or inset the keyboard focus would not show at
+    // all: frame the caption, as a check box does.
+    if (hasFocus() && m_focusInset == 0 && m_focus.isNull() && !text().isEmpty()) {
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        const QRect caption = painter.fontMetrics().boundingRect(
+            rect().adjusted(2, 0, -2, 0), Qt::AlignCenter | Qt::TextSingleLine, text());
+        option.rect = caption.adjusted(-2, -1, 2, 1).intersected(rect());
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+    }
 }
 
 } // namespace qm530

@@ -9,7 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -109,7 +112,10 @@ private Q_SLOTS:
         trigger(window, u"&Open...\tCtrl+O"_s);
         QCOMPARE(window.shownMessages().size(), std::size_t{1});
         QCOMPARE(window.shownMessages()[0].icon, UserMessage::Icon::Critical);
-        QVERIFY(window.shownMessages()[0].text.find("not a database") != std::string::npos);
+        QCOMPARE(window.shownMessages()[0].text,
+                 std::string("\"damaged.mdb\" was not opened; the week in memory is unchanged.\n"
+                             "The file is not a schedule database."));
+        QVERIFY(window.shownMessages()[0].detail.find("not a database") != std::string::npos);
         QCOMPARE(title(window), u"Untitled"_s);
         QCOMPARE(window.rowCount(), 1);
         QCOMPARE(fileBytes(local(damaged)), std::string("no schedule in here"));
@@ -133,6 +139,74 @@ private Q_SLOTS:
         QCOMPARE(window.cell(0, ListColumn::Selection), u"seven"_s);
         QCOMPARE(sqlite(local(path), "select count(*) from Friday; select Time from Monday"),
                  std::string("0\n           06:00\n"));
+    }
+
+    void aFailedSaveToANewNameLeavesNoFileAndTheTitle() {
+        const QString path = m_dir.filePath(u"never.mdb"_s);
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, {tableEvent("06:00", "Melody", "abc")});
+        window.fileChooser().saveTarget = path;
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.shownMessages().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(window.shownMessages()[0].text).section(u'\n', 0, 0),
+                 u"The week was not saved to \"never.mdb\"."_s);
+        QCOMPARE(title(window), u"Untitled"_s);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+        QVERIFY(odbcIniText().find("DBQ=default.mdb") != std::string::npos);
+    }
+
+    // Another window (or program) wrote the file since this one saved it.
+    void savingOverAFileChangedElsewhereAsksFirst() {
+        const QString path = m_dir.filePath(u"shared.mdb"_s);
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, {tableEvent("06:00", "Melody", "1")});
+        window.fileChooser().saveTarget = path;
+        trigger(window, u"&Save\tCtrl+S"_s);
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QVERIFY(window.messages().asked.empty());
+
+        sqlite(local(path),
+               "insert into Sunday values (1,'           23:00','Voice',7,'',0,0,0,0);");
+        const std::string theirs = fileBytes(local(path));
+        window.messages().answers = {false};
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.messages().asked.size(), std::size_t{1});
+        QVERIFY(window.messages().asked[0].text.find("changed by another program") !=
+                std::string::npos);
+        QCOMPARE(fileBytes(local(path)), theirs);
+        QVERIFY(window.shownMessages().empty());
+
+        window.messages().answers = {true};
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.messages().asked.size(), std::size_t{2});
+        QCOMPARE(sqlite(local(path), "select count(*) from Sunday"), std::string("0\n"));
+        QCOMPARE(title(window), u"shared.mdb"_s);
+    }
+
+    // The user's own odbc.ini (comments and other data sources in it) is
+    // never written, whatever the window does.
+    void theUsersOwnOdbcIniIsLeftAlone() {
+        const std::string userIni = local(TestEnvironment::current().userOdbcIni());
+        const std::string mine = "; my data sources, kept by hand\n[Sales]\nDriver = SQLite3\n"
+                                 "Database   =   /srv/sales.db\n\n[QM Access Database]\n"
+                                 "Driver=SQLite3\nDatabase=/srv/mine.mdb\n";
+        std::ofstream(userIni) << mine;
+        const QDateTime modified = QFileInfo(QString::fromStdString(userIni)).lastModified();
+        const QString path = m_dir.filePath(u"own.mdb"_s);
+        {
+            MainWindowHarness window;
+            window.setWeekday(Weekday::Monday, {tableEvent("06:00", "Melody", "1")});
+            window.fileChooser().saveTarget = path;
+            trigger(window, u"&Save\tCtrl+S"_s);
+            trigger(window, u"&New\tCtrl+N"_s);
+            window.fileChooser().filesToOpen = {path};
+            trigger(window, u"&Open...\tCtrl+O"_s);
+            QVERIFY(window.shownMessages().empty());
+            QCOMPARE(window.rowCount(), 1);
+        }
+        QCOMPARE(fileBytes(userIni), mine);
+        QCOMPARE(QFileInfo(QString::fromStdString(userIni)).lastModified(), modified);
     }
 
     // The real dialogs as the chooser sets them up, answered while they run.

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
+#include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -105,7 +106,12 @@ void MainWindowTest::accelerators_data() {
         << int(Qt::Key_S) << ctrl << QList<int>{57603};
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << QList<int>{57637};
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << QList<int>{57635};
-    QTest::newRow("Backspace is consumed") << int(Qt::Key_Backspace) << none << QList<int>{57643};
+    QTest::newRow("Backspace is consumed, never an undo")
+        << int(Qt::Key_Backspace) << none << QList<int>{57643};
+    QTest::newRow("Ctrl+Z Undo") << int(Qt::Key_Z) << ctrl << QList<int>{32840};
+    QTest::newRow("Ctrl+Y Redo") << int(Qt::Key_Y) << ctrl << QList<int>{32841};
+    QTest::newRow("Ctrl+Shift+Z Redo")
+        << int(Qt::Key_Z) << (ctrl | Qt::ShiftModifier) << QList<int>{32841};
     QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QList<int>{32773};
     QTest::newRow("F1 does nothing") << int(Qt::Key_F1) << none << QList<int>{1};
     QTest::newRow("F2 Time setting") << int(Qt::Key_F2) << none << QList<int>{32776};
@@ -166,11 +172,19 @@ void MainWindowTest::menuBarItems_data() {
                                          u"---"_s,
                                          u"E&xit=57665"_s};
     QTest::newRow("Edit") << u"&Edit"_s
-                          << QStringList{u"Cu&t\tCtrl+X=57635"_s,       u"&Copy\tCtrl+C=57634"_s,
-                                         u"&Paste\tCtrl+V=57637"_s,     u"---"_s,
-                                         u"Select All\tCtrl+A=57642"_s, u"---"_s,
-                                         u"Insert\t[Insert]=32771"_s,   u"Modify=32772"_s,
-                                         u"Delete\t[Delete]=32773"_s,   u"---"_s,
+                          << QStringList{u"&Undo\tCtrl+Z=32840"_s,
+                                         u"&Redo\tCtrl+Y=32841"_s,
+                                         u"---"_s,
+                                         u"Cu&t\tCtrl+X=57635"_s,
+                                         u"&Copy\tCtrl+C=57634"_s,
+                                         u"&Paste\tCtrl+V=57637"_s,
+                                         u"---"_s,
+                                         u"Select All\tCtrl+A=57642"_s,
+                                         u"---"_s,
+                                         u"Insert\t[Insert]=32771"_s,
+                                         u"Modify=32772"_s,
+                                         u"Delete\t[Delete]=32773"_s,
+                                         u"---"_s,
                                          u"Auto Set\tF3=32816"_s};
     QTest::newRow("View") << u"&View"_s << QStringList{u"&Toolbar=59392"_s, u"&Status Bar=59393"_s};
     QTest::newRow("QM-530") << u"&QM-530"_s
@@ -402,9 +416,12 @@ void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows() {
 
 void MainWindowTest::titleAndPlacement() {
     MainWindowHarness window;
-    QCOMPARE(window.mainWindow().windowTitle(), u"Untitled -   QM-530 (Program Timer)"_s);
+    QCOMPARE(window.mainWindow().windowHandle()->title(), u"Untitled -   QM-530 (Program Timer)"_s);
     window.controller().document().setTitle(u"week.mdb"_s);
-    QCOMPARE(window.mainWindow().windowTitle(), u"week.mdb -   QM-530 (Program Timer)"_s);
+    QCOMPARE(window.mainWindow().windowHandle()->title(), u"week.mdb -   QM-530 (Program Timer)"_s);
+    window.press(Qt::Key_Insert); // an unsaved change shows in the title
+    QCOMPARE(window.mainWindow().windowHandle()->title(),
+             u"week.mdb* -   QM-530 (Program Timer)"_s);
     // Maximised within the desktop's free area, so the status bar is on screen.
     QVERIFY(window.mainWindow().isMaximized());
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(

@@ -8,7 +8,7 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-class TestImageButtonPictures final : public QObject {
+class PictureButtonPicturesTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -47,5 +47,5 @@ private Q_SLOTS:
     }
 };
 
-QM530_TEST_MAIN(TestImageButtonPictures)
+QM530_TEST_MAIN(PictureButtonPicturesTest)
 #include "PictureButtonPicturesTest.moc"

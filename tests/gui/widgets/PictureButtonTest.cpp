@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -58,10 +59,26 @@ struct ButtonWindow {
 
 } // namespace
 
-class TestImageButton final : public QObject {
+class PictureButtonTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A box of the device dialogs (no focus picture, no inset) still shows
+    // which one has the keyboard.
+    void keyboardFocusShows() {
+        ButtonWindow w;
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        auto* other = new QPushButton(u"other"_s, &w.window);
+        other->show();
+        other->setFocus();
+        QTRY_VERIFY(!w.button->hasFocus());
+        const QImage without = w.button->grab().toImage();
+        QTest::keyClick(other, Qt::Key_Tab); // as a keyboard user moves the focus
+        QTRY_VERIFY(w.button->hasFocus());
+        QVERIFY(w.button->grab().toImage() != without);
+        QCOMPARE(shownPicture(*w.button), kUnticked); // the picture itself is untouched
+    }
+
     void clickFollowsTheKind_data() {
         QTest::addColumn<PictureButton::Kind>("kind");
         QTest::addColumn<bool>("afterFirstClick");
@@ -327,5 +344,5 @@ private Q_SLOTS:
     }
 };
 
-QM530_TEST_MAIN(TestImageButton)
+QM530_TEST_MAIN(PictureButtonTest)
 #include "PictureButtonTest.moc"

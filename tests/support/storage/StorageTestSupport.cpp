@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,22 @@ std::string copyOfTemplate(const std::string& folder, const std::string& name) {
     const std::string target = folder + "/" + name;
     std::filesystem::copy_file(QM530_TEMPLATE_DATABASE, target);
     return target;
+}
+
+std::string folderForPathOfLength(const std::string& base, std::size_t length,
+                                  const std::string& fileName) {
+    std::string folder = base;
+    // Folder names of at most 200 bytes, each after a '/'; none left of one byte.
+    std::size_t missing = length - 1 - fileName.size() - base.size();
+    while (missing > 0) {
+        std::size_t step = std::min<std::size_t>(missing, 201);
+        if (missing - step == 1)
+            --step;
+        folder += "/" + std::string(step - 1, 'd');
+        missing -= step;
+    }
+    std::filesystem::create_directories(folder);
+    return folder;
 }
 
 std::string fileBytes(const std::string& path) {

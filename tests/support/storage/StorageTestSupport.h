@@ -25,6 +25,11 @@ std::string weekSchema(const std::string& timeType = "TEXT");
 // A copy of the template schedule database that the build made.
 std::string copyOfTemplate(const std::string& folder, const std::string& name);
 
+// A folder under base, made, such that folder + "/" + fileName is exactly
+// length bytes long.
+std::string folderForPathOfLength(const std::string& base, std::size_t length,
+                                  const std::string& fileName);
+
 std::string fileBytes(const std::string& path);
 bool fileExists(const std::string& path);
 

@@ -1,8 +1,10 @@
 #include "StorageTestSupport.h"
 
-#include "odbc/ScheduleFiles.h"
+#include "odbc/OdbcScheduleStore.h"
+#include "odbc/ScheduleDatabase.h"
 #include "schedule/DisplayText.h"
 #include "schedule/TableListSync.h"
+#include "storage/ScheduleFileSession.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 
 namespace qm530 {
 namespace {
@@ -25,14 +28,21 @@ std::string insertEvent(const std::string& table, int id, const std::string& hhm
            "','Melody',3,'ON',1,0,0,0);";
 }
 
-// A program folder with its template, and the editor's state.
-class ScheduleFilesTest : public ::testing::Test {
+// The file commands' rules over the real driver: a program folder with its
+// template, and the editor's state.
+class OdbcScheduleStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_programDirectory = test::freshFolder();
         m_template = test::copyOfTemplate(m_programDirectory, "default.mdb");
         m_documents = test::freshFolder();
-        m_files = std::make_unique<ScheduleFiles>(m_programDirectory, "SQLite3");
+        useDriver("SQLite3");
+    }
+
+    void useDriver(const std::string& driver) {
+        m_files.reset();
+        m_store = std::make_unique<OdbcScheduleStore>(driver);
+        m_files = std::make_unique<ScheduleFileSession>(*m_store, m_programDirectory);
     }
 
     // A schedule file in the documents folder with one Monday event at hhmm.
@@ -54,10 +64,11 @@ protected:
     std::string m_template;
     std::string m_documents;
     std::unique_ptr<ScheduleState> m_state = std::make_unique<ScheduleState>();
-    std::unique_ptr<ScheduleFiles> m_files;
+    std::unique_ptr<OdbcScheduleStore> m_store;
+    std::unique_ptr<ScheduleFileSession> m_files;
 };
 
-TEST_F(ScheduleFilesTest, NewLoadsTheTemplateUntitledWithMondayShown) {
+TEST_F(OdbcScheduleStoreTest, NewLoadsTheTemplateUntitledWithMondayShown) {
     sqlite(m_template, insertEvent("Monday", 1, "08:00") + insertEvent("Friday", 1, "17:30"));
     m_state->tables.setCurrent(Weekday::Thursday);
     m_state->list.append(ListRow{});
@@ -73,7 +84,7 @@ TEST_F(ScheduleFilesTest, NewLoadsTheTemplateUntitledWithMondayShown) {
     EXPECT_EQ(m_files->scheduleFile().fullPath(), m_template);
 }
 
-TEST_F(ScheduleFilesTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
+TEST_F(OdbcScheduleStoreTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
     const std::string first = scheduleFile("first.mdb", "06:00");
     const std::string second = scheduleFile("Default.mdb", "07:00");
     FileCommandOutcome outcome = m_files->open(*m_state, {first, second});
@@ -90,24 +101,87 @@ TEST_F(ScheduleFilesTest, OpenOfTwoFilesKeepsTheSecondAndTitlesByTheNameRule) {
     EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + "09:00");
 }
 
-TEST_F(ScheduleFilesTest, OpenOfADamagedFileSaysSoAndKeepsTheWeekInMemory) {
+struct FailingOpen {
+    const char* label;
+    // The file: SQL run on an empty database by the sqlite3 tool, or, when it
+    // starts with '!', these bytes; "" for no file at all.
+    std::string contents;
+    std::string words;
+    std::string detail;
+};
+void PrintTo(const FailingOpen& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class FailingOpenTest : public OdbcScheduleStoreTest,
+                        public ::testing::WithParamInterface<FailingOpen> {};
+
+TEST_P(FailingOpenTest, SaysWhyInWordsAndKeepsTheWeekAndTheDataSource) {
+    const FailingOpen& c = GetParam();
     const std::string good = scheduleFile("good.mdb", "06:00");
     reload(m_files->open(*m_state, {good}));
-    const std::string damaged = m_documents + "/damaged.mdb";
-    std::ofstream(damaged) << "not a database at all";
+    const std::string bad = m_documents + "/bad.mdb";
+    if (!c.contents.empty() && c.contents.front() == '!')
+        std::ofstream(bad) << c.contents.substr(1);
+    else if (!c.contents.empty())
+        sqlite(bad, c.contents);
+    const std::string before = test::fileBytes(bad);
 
-    const FileCommandOutcome outcome = m_files->open(*m_state, {damaged});
+    const FileCommandOutcome outcome = m_files->open(*m_state, {bad});
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
-    EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
+    EXPECT_EQ(outcome.messages[0].text,
+              "\"bad.mdb\" was not opened; the week in memory is unchanged.\n" + c.words);
+    EXPECT_THAT(outcome.messages[0].detail, HasSubstr(c.detail));
     EXPECT_FALSE(outcome.title);
     EXPECT_FALSE(outcome.reload);
     EXPECT_EQ(day(Weekday::Monday).count(), 1);
     EXPECT_EQ(m_state->list.size(), 1);
-    EXPECT_EQ(test::fileBytes(damaged), "not a database at all");
+    EXPECT_EQ(test::fileBytes(bad), before);
+    EXPECT_EQ(test::fileExists(bad), !c.contents.empty());
+    // The data source still designates the file in use.
+    EXPECT_EQ(m_files->scheduleFile().fullPath(), good);
+    auto designated = std::make_unique<WeekTables>();
+    ASSERT_TRUE(ScheduleDatabase(kConnectString).loadAllWeekdays(*designated));
+    EXPECT_EQ(designated->weekday(Weekday::Monday).row(1).Time, kEleven + "06:00");
 }
 
-TEST_F(ScheduleFilesTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
+std::string tablesWithout(Weekday missing, const std::string& extra = {}) {
+    std::string sql;
+    for (Weekday day : kAllWeekdays)
+        if (day != missing)
+            sql += "create table " + std::string(weekdayName(day)) +
+                   " (ID INTEGER, Time TEXT, MelodyVoice TEXT, Selection INTEGER, AC TEXT, ch1 "
+                   "INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);";
+    return sql + extra;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FailingOpenTest,
+    ::testing::Values(
+        FailingOpen{"NotADatabase", "!not a database at all",
+                    "The file is not a schedule database.", "not a database"},
+        FailingOpen{"NoSundayTable", tablesWithout(Weekday::Sunday),
+                    "The table for Sunday is missing: a schedule database has one table for each "
+                    "weekday.",
+                    "no such table: Sunday"},
+        FailingOpen{"ThursdayLacksColumns",
+                    tablesWithout(Weekday::Thursday,
+                                  "create table Thursday (ID INTEGER, Time TEXT, MelodyVoice "
+                                  "TEXT); insert into Thursday values (1, '07:00', 'x');"),
+                    "Thursday's table lacks columns: a schedule table has nine (ID, time, melody "
+                    "or voice, selection, AC and four channels).",
+                    "[SQLite]"},
+        FailingOpen{"AMissingId",
+                    test::weekSchema() + insertEvent("Monday", 1, "01:00") +
+                        insertEvent("Monday", 2, "02:00") + insertEvent("Monday", 4, "04:00"),
+                    "The table \"Monday\" has no row with ID 3: its 3 rows must have the IDs 1 to "
+                    "3.",
+                    ""},
+        FailingOpen{"NoFile", "", "The file does not exist.", "[SQLite]"}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+
+TEST_F(OdbcScheduleStoreTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
     reload(m_files->newSchedule(*m_state));
     // An edit in the list that was never committed is saved too.
     m_state->list.append(
@@ -128,7 +202,7 @@ TEST_F(ScheduleFilesTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {
     EXPECT_EQ(m_files->scheduleFile().fullPath(), target);
 }
 
-TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
+TEST_F(OdbcScheduleStoreTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
     std::filesystem::permissions(m_template, std::filesystem::perms::owner_read |
                                                  std::filesystem::perms::group_read |
                                                  std::filesystem::perms::others_read);
@@ -143,7 +217,7 @@ TEST_F(ScheduleFilesTest, ACopyOfAReadOnlyTemplateCanBeWritten) {
     EXPECT_EQ(sqlite(target, "select count(*) from Monday"), "1\n");
 }
 
-TEST_F(ScheduleFilesTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
+TEST_F(OdbcScheduleStoreTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
     reload(m_files->newSchedule(*m_state));
     m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "18:45", "Voice", "9"), 1));
     const FileCommandOutcome saved = m_files->save(*m_state, m_template);
@@ -157,7 +231,7 @@ TEST_F(ScheduleFilesTest, SavingOntoTheTemplateIsWhatTheNextNewLoads) {
     EXPECT_EQ(m_state->list.cell(0, ListColumn::AmPm), "PM");
 }
 
-TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
+TEST_F(OdbcScheduleStoreTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     const std::string existing = scheduleFile("existing.mdb", "06:00");
     reload(m_files->open(*m_state, {existing}));
     m_state->tables.setCurrent(Weekday::Thursday);
@@ -167,6 +241,7 @@ TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     const FileCommandOutcome outcome = m_files->save(*m_state, existing);
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_THAT(outcome.messages[0].text, HasSubstr("Thursday, event 1: the Selection \"x1\""));
+    EXPECT_FALSE(outcome.title);
     EXPECT_FALSE(outcome.reload);
     EXPECT_EQ(m_state->tables.current(), Weekday::Thursday);
     EXPECT_EQ(day(Weekday::Thursday).count(), 1);
@@ -174,7 +249,7 @@ TEST_F(ScheduleFilesTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     EXPECT_EQ(sqlite(existing, "select Time from Monday"), kEleven + "06:00\n");
 }
 
-TEST_F(ScheduleFilesTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
+TEST_F(OdbcScheduleStoreTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
     reload(m_files->newSchedule(*m_state));
     m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "10:00", "Voice", "1"), 1));
     const std::string notes = m_documents + "/notes.mdb";
@@ -183,13 +258,14 @@ TEST_F(ScheduleFilesTest, SavingOverAFileThatIsNoDatabaseLeavesItAlone) {
     const FileCommandOutcome outcome = m_files->save(*m_state, notes);
     ASSERT_EQ(outcome.messages.size(), 1u);
     EXPECT_EQ(outcome.messages[0].icon, UserMessage::Icon::Critical);
-    EXPECT_THAT(outcome.messages[0].text, HasSubstr("not a database"));
+    EXPECT_THAT(outcome.messages[0].text, HasSubstr("The file is not a schedule database."));
+    EXPECT_THAT(outcome.messages[0].detail, HasSubstr("not a database"));
     EXPECT_FALSE(outcome.reload);
     EXPECT_EQ(test::fileBytes(notes), "my notes");
     EXPECT_EQ(day(Weekday::Monday).count(), 1);
 }
 
-TEST_F(ScheduleFilesTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
+TEST_F(OdbcScheduleStoreTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
     reload(m_files->newSchedule(*m_state));
     const std::string odbcIni = test::fileBytes(std::getenv("ODBCINI"));
     const std::string hostile = m_documents + "/evil\nDatabase=/etc/passwd";
@@ -204,10 +280,40 @@ TEST_F(ScheduleFilesTest, AHostileFolderNameIsRefusedBeforeAnythingChanges) {
     EXPECT_EQ(m_files->scheduleFile().fullPath(), m_template);
 }
 
-TEST_F(ScheduleFilesTest, ARefusedRegistrationSaysSoAndTheLoadFailsWithoutADataSource) {
+// Names the data source file and the driver read back as written: a week
+// saved there comes back through a session of its own.
+class OrdinaryNameTest : public OdbcScheduleStoreTest,
+                         public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(OrdinaryNameTest, RoundTripsThroughTheDataSourceAndTheDriver) {
+    std::string path = m_documents + "/" + GetParam();
+    if (path.back() == '/') // the longest path the driver reaches
+        path =
+            test::folderForPathOfLength(m_documents, OdbcScheduleStore::kMaxPathBytes, "week.mdb") +
+            "/week.mdb";
+    std::filesystem::create_directories(path.substr(0, path.rfind('/')));
+    reload(m_files->newSchedule(*m_state));
+    m_state->list.append(displayRowFromEvent(storedEvent(kEleven + "05:30", "Voice", "4"), 1));
+    const FileCommandOutcome saved = m_files->save(*m_state, path);
+    ASSERT_TRUE(saved.messages.empty()) << saved.messages[0].text << saved.messages[0].detail;
+    EXPECT_EQ(sqlite(path, "select Time from Monday"), kEleven + "05:30\n");
+
+    useDriver("SQLite3");
+    m_state->clearAllWeekdays();
+    const FileCommandOutcome opened = m_files->open(*m_state, {path});
+    ASSERT_TRUE(opened.messages.empty()) << opened.messages[0].text;
+    EXPECT_EQ(opened.title, path.substr(path.rfind('/') + 1));
+    EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + "05:30");
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, OrdinaryNameTest,
+                         ::testing::Values("week [2].mdb", "a;b.mdb", "a=b.mdb", "]x[.mdb",
+                                           "[QM]=a;b/week.mdb", "tab\tinside.mdb", "long/"));
+
+TEST_F(OdbcScheduleStoreTest, ARefusedRegistrationSaysSoAndTheLoadFailsWithoutADataSource) {
     // A connection made before must not let the next one reach the old file.
     reload(m_files->newSchedule(*m_state));
-    m_files = std::make_unique<ScheduleFiles>(m_programDirectory, "No Such Driver");
+    useDriver("No Such Driver");
     const FileCommandOutcome outcome = m_files->newSchedule(*m_state);
     ASSERT_EQ(outcome.messages.size(), 2u);
     EXPECT_EQ(outcome.messages[0],

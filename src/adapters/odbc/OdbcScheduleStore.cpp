@@ -1,0 +1,167 @@
+#include "odbc/OdbcScheduleStore.h"
+
+#include "odbc/OdbcFailure.h"
+#include "odbc/ScheduleTableCheck.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
+namespace qm530 {
+
+namespace {
+StoreProblem copyProblem(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return StoreProblem::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return StoreProblem::ReadOnlyFolder;
+    default:
+        return StoreProblem::Other;
+    }
+}
+
+class FileDescriptor final {
+public:
+    explicit FileDescriptor(int fd)
+        : m_fd(fd) {}
+    ~FileDescriptor() {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int get() const { return m_fd; }
+    // Closes now, so that a failure to write the last blocks shows.
+    int close() {
+        const int result = ::close(m_fd);
+        m_fd = -1;
+        return result;
+    }
+
+private:
+    int m_fd = -1;
+};
+
+// Copies all bytes; false with errno set on the first failure.
+bool copyBytes(int from, int to) {
+    std::array<char, 65536> buffer{};
+    for (;;) {
+        const ssize_t got = ::read(from, buffer.data(), buffer.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t put =
+                ::write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
+            if (put < 0 && errno == EINTR)
+                continue;
+            if (put < 0)
+                return false;
+            done += put;
+        }
+    }
+}
+} // namespace
+
+OdbcScheduleStore::OdbcScheduleStore(std::string driver)
+    : m_dataSource(std::move(driver))
+    , m_database(kConnectString) {}
+
+StoreResult OdbcScheduleStore::checkPath(const DataSourceEntry& entry) const {
+    std::error_code error;
+    const std::string full = std::filesystem::absolute(entry.fullPath(), error).string();
+    if (full.size() <= kMaxPathBytes)
+        return StoreResult::success();
+    StoreResult refused = StoreResult::failure(StoreProblem::PathTooLong, entry.fullPath());
+    refused.reason = "The path is " + std::to_string(full.size()) +
+                     " bytes long; the ODBC data source reaches a file by a path of at most " +
+                     std::to_string(kMaxPathBytes) + " bytes. Choose a shorter one.";
+    return refused;
+}
+
+StoreResult OdbcScheduleStore::registerFile(const DataSourceEntry& entry) {
+    const OdbcResult registered = m_dataSource.registerDataSource(entry);
+    m_registeredPath = registered ? entry.fullPath() : std::string();
+    return registered ? StoreResult::success() : StoreResult::failureBecause(registered.error);
+}
+
+void OdbcScheduleStore::removeRegistration() {
+    m_dataSource.removeDataSource();
+    m_registeredPath.clear();
+}
+
+FileStamp OdbcScheduleStore::stamp(const std::string& path) const {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return FileStamp{};
+    return FileStamp{
+        true, static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+        static_cast<std::int64_t>(info.st_size),
+        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+}
+
+StoreResult OdbcScheduleStore::copyTemplate(const std::string& templatePath,
+                                            const std::string& target) {
+    const FileDescriptor from(::open(templatePath.c_str(), O_RDONLY | O_CLOEXEC));
+    if (from.get() < 0) {
+        StoreResult missing = StoreResult::failure(StoreProblem::NotFound, std::strerror(errno));
+        missing.reason = "The template \"" + templatePath + "\" cannot be read.";
+        return missing;
+    }
+    // O_EXCL: a file that appeared meanwhile is never replaced, and what this
+    // made is all that a failure removes. The copy gets the owner's write
+    // permission even from a read-only template.
+    FileDescriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+    if (to.get() < 0 && (errno == ENOENT || errno == ENOTDIR)) {
+        StoreResult missing = StoreResult::failure(StoreProblem::NotFound, std::strerror(errno));
+        missing.reason = "The folder does not exist.";
+        return missing;
+    }
+    if (to.get() < 0)
+        return StoreResult::failure(copyProblem(errno), std::strerror(errno));
+    if (!copyBytes(from.get(), to.get()) || ::fsync(to.get()) != 0 || to.close() != 0) {
+        const int error = errno;
+        ::unlink(target.c_str());
+        return StoreResult::failure(copyProblem(error), std::strerror(error));
+    }
+    return StoreResult::success();
+}
+
+void OdbcScheduleStore::removeFile(const std::string& path) {
+    ::unlink(path.c_str());
+}
+
+StoreResult OdbcScheduleStore::failure(const OdbcResult& result) const {
+    StoreResult classified = classifyOdbcFailure(result.error, m_registeredPath);
+    if (classified.problem == StoreProblem::Other && classified.reason.empty()) {
+        // The driver's text does not name the table at fault; its shape does.
+        StoreResult table = ScheduleTableCheck(kConnectString).firstBadTable();
+        if (!table)
+            return StoreResult::failure(table.problem, result.error, table.weekday);
+    }
+    return classified;
+}
+
+StoreResult OdbcScheduleStore::load(WeekTables& tables) {
+    const OdbcResult loaded = m_database.loadAllWeekdays(tables);
+    return loaded ? StoreResult::success() : failure(loaded);
+}
+
+StoreResult OdbcScheduleStore::save(const WeekTables& tables) {
+    const OdbcResult saved = m_database.saveAllWeekdays(tables);
+    return saved ? StoreResult::success() : failure(saved);
+}
+
+} // namespace qm530

@@ -1,0 +1,60 @@
+#include "odbc/ScheduleTableCheck.h"
+
+#include "odbc/OdbcConnection.h"
+#include "odbc/OdbcDiagnostics.h"
+#include "odbc/OdbcEnvironment.h"
+#include "schedule/Weekday.h"
+
+#include <sqlext.h>
+
+#include <vector>
+
+namespace qm530 {
+
+namespace {
+constexpr SQLSMALLINT kColumnCount = 9;
+
+// Columns of "select * from <table>", or -1 when the table cannot be selected.
+SQLSMALLINT columnsOf(const OdbcConnection& connection, const std::string& table,
+                      std::string& error) {
+    SQLHSTMT statement = SQL_NULL_HSTMT;
+    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, connection.handle(), &statement)))
+        return -1;
+    std::string sql = "select * from " + table;
+    std::vector<SQLCHAR> text(sql.begin(), sql.end());
+    text.push_back(0);
+    SQLSMALLINT columns = -1;
+    if (SQL_SUCCEEDED(SQLExecDirect(statement, text.data(), SQL_NTS)))
+        SQLNumResultCols(statement, &columns);
+    else
+        error = odbcDiagnosticText(SQL_HANDLE_STMT, statement);
+    SQLFreeHandle(SQL_HANDLE_STMT, statement);
+    return columns;
+}
+} // namespace
+
+ScheduleTableCheck::ScheduleTableCheck(std::string connectString)
+    : m_connectString(std::move(connectString)) {}
+
+StoreResult ScheduleTableCheck::firstBadTable() const {
+    const OdbcEnvironment environment;
+    if (!environment.status())
+        return StoreResult::success();
+    OdbcConnection connection(environment);
+    if (!connection.open(m_connectString))
+        return StoreResult::success();
+    for (Weekday day : kAllWeekdays) {
+        std::string error;
+        const SQLSMALLINT columns = columnsOf(connection, std::string(weekdayName(day)), error);
+        if (columns < 0)
+            return StoreResult::failure(StoreProblem::MissingTable, error, day);
+        if (columns < kColumnCount)
+            return StoreResult::failure(StoreProblem::MissingColumns,
+                                        std::string(weekdayName(day)) + " has " +
+                                            std::to_string(columns) + " columns.",
+                                        day);
+    }
+    return StoreResult::success();
+}
+
+} // namespace qm530

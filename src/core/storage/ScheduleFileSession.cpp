@@ -1,0 +1,198 @@
+#include "storage/ScheduleFileSession.h"
+
+#include "schedule/TableListSync.h"
+#include "storage/SchedulePath.h"
+
+#include <memory>
+
+namespace qm530 {
+
+namespace {
+// The driver manager may still know a data source that was just removed, so a
+// refused registration must not be followed by a connection at all.
+constexpr const char* kNotRegistered =
+    "The ODBC data source \"QM Access Database\" could not be registered, so the schedule "
+    "file cannot be reached.";
+
+std::string quoted(const std::string& name) {
+    return "\"" + name + "\"";
+}
+
+UserMessage failureMessage(const std::string& what, const StoreResult& failure) {
+    const bool refusedName =
+        failure.problem == StoreProblem::UnsafeName || failure.problem == StoreProblem::PathTooLong;
+    return UserMessage{what + "\n" + describeStoreFailure(failure), std::string(),
+                       refusedName ? UserMessage::Icon::Warning : UserMessage::Icon::Critical,
+                       failure.detail};
+}
+
+std::string notSaved(const DataSourceEntry& entry) {
+    return "The week was not saved to " + quoted(entry.fileName()) + ".";
+}
+std::string notOpened(const DataSourceEntry& entry) {
+    return quoted(entry.fileName()) + " was not opened; the week in memory is unchanged.";
+}
+} // namespace
+
+ScheduleFileSession::ScheduleFileSession(ScheduleStore& store, std::string programDirectory)
+    : m_store(store)
+    , m_programDirectory(std::move(programDirectory)) {}
+
+std::string ScheduleFileSession::templatePath() const {
+    return m_programDirectory + '/' + kTemplateFileName;
+}
+
+void ScheduleFileSession::end() {
+    m_store.removeRegistration();
+}
+
+std::optional<StoreResult> ScheduleFileSession::pathProblem(const DataSourceEntry& entry) const {
+    if (auto reason = entry.unsafeReason()) {
+        StoreResult refused = StoreResult::failure(StoreProblem::UnsafeName, entry.fullPath());
+        refused.reason = *reason;
+        return refused;
+    }
+    if (StoreResult checked = m_store.checkPath(entry); !checked)
+        return checked;
+    return std::nullopt;
+}
+
+bool ScheduleFileSession::registerFile(const DataSourceEntry& entry, FileCommandOutcome& outcome) {
+    m_registered = static_cast<bool>(m_store.registerFile(entry));
+    if (!m_registered) {
+        // A half-written entry must not point anywhere: the next connection
+        // then fails with the driver manager's own message.
+        m_store.removeRegistration();
+        outcome.messages.push_back(
+            UserMessage{"DB Loading Error !", "QM530", UserMessage::Icon::None});
+    }
+    return m_registered;
+}
+
+void ScheduleFileSession::restoreScheduleFile() {
+    if (m_scheduleFile.fileName().empty()) {
+        m_store.removeRegistration();
+        m_registered = false;
+        return;
+    }
+    m_registered = static_cast<bool>(m_store.registerFile(m_scheduleFile));
+}
+
+StoreResult ScheduleFileSession::load(WeekTables& tables) const {
+    if (!m_registered)
+        return StoreResult::failureBecause(kNotRegistered);
+    return m_store.load(tables);
+}
+
+void ScheduleFileSession::useFile(const DataSourceEntry& entry) {
+    m_scheduleFile = entry;
+    m_stamp = m_store.stamp(entry.fullPath());
+}
+
+bool ScheduleFileSession::changedSinceUsed(const std::string& path) const {
+    return path == m_scheduleFile.fullPath() && m_store.stamp(path) != m_stamp;
+}
+
+FileCommandOutcome ScheduleFileSession::newSchedule(ScheduleState& state) {
+    FileCommandOutcome outcome;
+    const DataSourceEntry templateEntry(m_programDirectory, kTemplateFileName);
+    if (auto problem = pathProblem(templateEntry)) {
+        outcome.messages.push_back(failureMessage("The template cannot be used.", *problem));
+        return outcome;
+    }
+    m_store.removeRegistration();
+    registerFile(templateEntry, outcome);
+    outcome.title = kUntitled;
+    // The week is read into the tables themselves: what was read before an
+    // error stays, and the list stays empty until the next reload.
+    state.clearAllWeekdays();
+    useFile(templateEntry);
+    if (StoreResult loaded = load(state.tables); !loaded) {
+        outcome.messages.push_back(failureMessage(
+            "The template " + quoted(templateEntry.fullPath()) + " could not be loaded.", loaded));
+        outcome.listEmptied = true;
+        return outcome;
+    }
+    state.tables.setCurrent(Weekday::Monday);
+    outcome.reload = true;
+    return outcome;
+}
+
+FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
+                                             const std::vector<std::string>& paths) {
+    FileCommandOutcome outcome;
+    for (const std::string& path : paths) {
+        const DataSourceEntry entry = splitSchedulePath(path);
+        if (auto problem = pathProblem(entry)) {
+            outcome.messages.push_back(failureMessage(notOpened(entry), *problem));
+            return outcome;
+        }
+        // A file that cannot be read whole must not cost the week in memory.
+        auto scratch = std::make_unique<WeekTables>();
+        const StoreResult loaded = registerFile(entry, outcome)
+                                       ? load(*scratch)
+                                       : StoreResult::failureBecause(kNotRegistered);
+        if (!loaded) {
+            restoreScheduleFile();
+            outcome.messages.push_back(failureMessage(notOpened(entry), loaded));
+            return outcome;
+        }
+        state.clearAllWeekdays();
+        for (Weekday day : kAllWeekdays)
+            state.tables.weekday(day) = scratch->weekday(day);
+        state.tables.setCurrent(Weekday::Monday);
+        useFile(entry);
+        outcome.reload = true;
+        outcome.title = documentTitleFor(entry.fileName());
+    }
+    return outcome;
+}
+
+StoreResult ScheduleFileSession::writeWeek(ScheduleState& state, const DataSourceEntry& entry,
+                                           FileCommandOutcome& outcome) {
+    const std::string path = entry.fullPath();
+    const bool madeCopy = !m_store.stamp(path).exists;
+    if (madeCopy) {
+        if (StoreResult copied = m_store.copyTemplate(templatePath(), path); !copied)
+            return copied;
+    }
+    m_store.removeRegistration();
+    StoreResult saved = registerFile(entry, outcome) ? m_store.save(state.tables)
+                                                     : StoreResult::failureBecause(kNotRegistered);
+    // A copy of the template without the week must not look like a saved file.
+    if (!saved && madeCopy)
+        m_store.removeFile(path);
+    return saved;
+}
+
+FileCommandOutcome ScheduleFileSession::save(ScheduleState& state, const std::string& path,
+                                             Overwrite overwrite) {
+    FileCommandOutcome outcome;
+    const DataSourceEntry entry = splitSchedulePath(path);
+    if (auto problem = pathProblem(entry)) {
+        outcome.messages.push_back(failureMessage(notSaved(entry), *problem));
+        return outcome;
+    }
+    if (overwrite == Overwrite::AskIfChanged && changedSinceUsed(path)) {
+        outcome.question =
+            UserMessage{quoted(entry.fileName()) +
+                            " was changed by another program since it was opened or saved "
+                            "here.\nOverwrite it with the week shown here?",
+                        std::string(), UserMessage::Icon::Warning, path};
+        return outcome;
+    }
+    commitList(state.list, state.tables);
+    if (StoreResult saved = writeWeek(state, entry, outcome); !saved) {
+        // The list was committed into the weekday it shows, and still shows it.
+        restoreScheduleFile();
+        outcome.messages.push_back(failureMessage(notSaved(entry), saved));
+        return outcome;
+    }
+    useFile(entry);
+    outcome.title = entry.fileName();
+    state.tables.setCurrent(Weekday::Monday);
+    outcome.reload = true;
+    return outcome;
+}
+
+} // namespace qm530

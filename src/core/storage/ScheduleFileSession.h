@@ -1,0 +1,62 @@
+#pragma once
+
+#include "editing/ScheduleState.h"
+#include "storage/DataSourceEntry.h"
+#include "storage/FileCommandOutcome.h"
+#include "storage/FileStamp.h"
+#include "storage/ScheduleStore.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace qm530 {
+
+// New, Open and Save over the editor's tables: which file the data source
+// designates, in which order the store is asked, and what the window must
+// show afterwards. Every error comes back in the outcome. A command that
+// fails leaves the file in use, the data source and the title as they were.
+class ScheduleFileSession final {
+public:
+    enum class Overwrite { AskIfChanged, Confirmed };
+
+    // programDirectory holds the template "default.mdb".
+    ScheduleFileSession(ScheduleStore& store, std::string programDirectory);
+
+    FileCommandOutcome newSchedule(ScheduleState& state);
+    // The files in the order chosen; each is loaded in turn and the last stays.
+    // A file that fails to load ends the command and changes nothing in memory.
+    FileCommandOutcome open(ScheduleState& state, const std::vector<std::string>& paths);
+    // Saving onto the file in use after another program changed it asks first
+    // (the outcome's question) unless the overwrite is confirmed.
+    FileCommandOutcome save(ScheduleState& state, const std::string& path,
+                            Overwrite overwrite = Overwrite::AskIfChanged);
+
+    // At the end of the run: no data source is left behind.
+    void end();
+
+    // The file the data source designates: the last one loaded or saved.
+    const DataSourceEntry& scheduleFile() const { return m_scheduleFile; }
+    std::string templatePath() const;
+
+private:
+    // Why the path cannot be used, before anything is written.
+    std::optional<StoreResult> pathProblem(const DataSourceEntry& entry) const;
+    bool registerFile(const DataSourceEntry& entry, FileCommandOutcome& outcome);
+    // The data source back on the file in use after a command failed.
+    void restoreScheduleFile();
+    StoreResult load(WeekTables& tables) const;
+    void useFile(const DataSourceEntry& entry);
+    bool changedSinceUsed(const std::string& path) const;
+    StoreResult writeWeek(ScheduleState& state, const DataSourceEntry& entry,
+                          FileCommandOutcome& outcome);
+
+    ScheduleStore& m_store;
+    std::string m_programDirectory;
+    DataSourceEntry m_scheduleFile{std::string(), std::string()};
+    // How the file in use looked when this session last loaded or saved it.
+    FileStamp m_stamp;
+    bool m_registered = false;
+};
+
+} // namespace qm530

@@ -1,0 +1,93 @@
+#include "TestEnvironment.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+namespace {
+QByteArray fileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+// The program itself, started as a user starts it: where its data source lives.
+class ProgramStartTest final : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QProcess> startProgram() {
+        auto program = std::make_unique<QProcess>();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtime.path());
+        environment.insert(u"ODBCINI"_s, m_userIni);
+        program->setProcessEnvironment(environment);
+        program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        program->start(QString::fromUtf8(QM530_PROGRAM), {});
+        return program;
+    }
+    QString privateIni(const QProcess& program) const {
+        return m_runtime.filePath(u"qm530/odbc-%1.ini"_s.arg(program.processId()));
+    }
+
+    QTemporaryDir m_runtime;
+    QString m_userIni = m_runtime.filePath(u"users-own.ini"_s);
+    const QByteArray m_mine =
+        "; kept by hand\n[QM Access Database]\nDriver = SQLite3\nDatabase = /srv/mine.mdb\n";
+
+private Q_SLOTS:
+    void initTestCase() {
+        QFile::setPermissions(m_runtime.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile user(m_userIni);
+        QVERIFY(user.open(QIODevice::WriteOnly));
+        user.write(m_mine);
+    }
+
+    void twoInstancesStartedTogetherEachRegisterInAFileOfTheirOwn() {
+        std::vector<std::unique_ptr<QProcess>> programs;
+        programs.push_back(startProgram());
+        programs.push_back(startProgram());
+        const QByteArray templateEntry =
+            "Database=" +
+            QFile::encodeName(
+                QDir(QString::fromUtf8(QM530_PROGRAM_DIR)).filePath(u"default.mdb"_s));
+        for (const auto& program : programs) {
+            QVERIFY(program->waitForStarted());
+            QTRY_VERIFY_WITH_TIMEOUT(fileText(privateIni(*program)).contains(templateEntry), 20000);
+        }
+        QVERIFY(privateIni(*programs[0]) != privateIni(*programs[1]));
+        QCOMPARE(fileText(m_userIni), m_mine);
+
+        // Killed without a chance to clean up: the next start removes what they left.
+        const QStringList left{privateIni(*programs[0]), privateIni(*programs[1])};
+        for (const auto& program : programs) {
+            program->kill();
+            QVERIFY(program->waitForFinished());
+        }
+        const auto next = startProgram();
+        QVERIFY(next->waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(privateIni(*next)), 20000);
+        for (const QString& file : left)
+            QVERIFY2(!QFile::exists(file), qPrintable(file));
+        next->kill();
+        next->waitForFinished();
+        QCOMPARE(fileText(m_userIni), m_mine);
+    }
+};
+
+} // namespace qm530
+
+QM530_TEST_MAIN(qm530::ProgramStartTest)
+#include "ProgramStartTest.moc"

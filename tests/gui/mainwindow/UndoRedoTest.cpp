@@ -1,0 +1,176 @@
+#include "ListWindowSteps.h"
+#include "TestEnvironment.h"
+
+#include "editing/ScheduleState.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QUndoStack>
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530::test {
+using WindowAction = std::function<void(MainWindowHarness&)>;
+} // namespace qm530::test
+Q_DECLARE_METATYPE(qm530::test::WindowAction)
+
+namespace qm530::test {
+
+// Every change of the week undoes and redoes exactly: rows, their order,
+// their texts and the shown weekday.
+class UndoRedoTest final : public QObject {
+    Q_OBJECT
+
+private:
+    // What the user sees: the shown weekday, its rows and every weekday's table.
+    static QStringList week(MainWindowHarness& window) {
+        QStringList seen{
+            QString::fromUtf8(weekdayName(window.controller().state().tables.current()))};
+        seen += allRows(window);
+        for (const Weekday day : kAllWeekdays) {
+            const ScheduleTable& table = window.controller().state().tables.weekday(day);
+            for (int r = 1; r <= table.count(); ++r)
+                seen.append(QString::fromStdString(std::string(weekdayName(day)) +
+                                                   table.row(r).Time + table.row(r).MelodyVoice +
+                                                   table.row(r).Selection));
+        }
+        return seen;
+    }
+
+    static void trigger(MainWindowHarness& window, const QString& menu, const QString& item) {
+        QAction* action = window.menuAction(menu, item);
+        QVERIFY2(action != nullptr, qPrintable(item));
+        action->trigger();
+    }
+
+private Q_SLOTS:
+    void eachActionUndoesAndRedoesExactly_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<WindowAction>("prepare"); // steps before the action
+        QTest::addColumn<WindowAction>("action");
+        const WindowAction nothing = [](MainWindowHarness&) {};
+        QTest::newRow("cell cycled")
+            << u"Edit"_s << nothing << WindowAction([](MainWindowHarness& w) {
+                   w.click(0);
+                   w.doubleClick(0, ListColumn::AC);
+               });
+        QTest::newRow("time typed")
+            << u"Edit"_s << nothing << WindowAction([](MainWindowHarness& w) {
+                   w.click(1);
+                   w.doubleClick(1, ListColumn::Time);
+                   w.typeText(u"7:45"_s);
+                   w.press(Qt::Key_Return);
+               });
+        QTest::newRow("insert") << u"Insert"_s << nothing << WindowAction([](MainWindowHarness& w) {
+            w.click(1);
+            w.press(Qt::Key_Insert);
+        });
+        QTest::newRow("delete") << u"Delete"_s << nothing << WindowAction([](MainWindowHarness& w) {
+            w.click(0);
+            w.click(2, ListColumn::Id, Qt::ShiftModifier);
+            w.press(Qt::Key_Delete);
+        });
+        QTest::newRow("cut") << u"Cut"_s << nothing << WindowAction([](MainWindowHarness& w) {
+            w.click(1);
+            w.press(Qt::Key_X, Qt::ControlModifier);
+        });
+        QTest::newRow("paste onto another weekday")
+            << u"Paste"_s << WindowAction([](MainWindowHarness& w) {
+                   w.press(Qt::Key_A, Qt::ControlModifier);
+                   w.press(Qt::Key_C, Qt::ControlModifier);
+                   switchWeekday(w, 3);
+               })
+            << WindowAction([](MainWindowHarness& w) { w.press(Qt::Key_V, Qt::ControlModifier); });
+        QTest::newRow("header-click rebuild")
+            << u"Sort by Time"_s << WindowAction([](MainWindowHarness& w) {
+                   w.click(2);
+                   w.doubleClick(2, ListColumn::AmPm); // 20:15 becomes 08:15, out of order
+               })
+            << WindowAction([](MainWindowHarness& w) { clickHeader(w, ListColumn::Time); });
+    }
+
+    void eachActionUndoesAndRedoesExactly() {
+        QFETCH(QString, name);
+        QFETCH(WindowAction, prepare);
+        QFETCH(WindowAction, action);
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kThreeEvents);
+        window.setWeekday(Weekday::Thursday, {tableEvent("12:30", "Voice", "9")});
+        switchWeekday(window, 0);
+        prepare(window);
+        const QStringList before = week(window);
+
+        action(window);
+        const QStringList after = week(window);
+        QVERIFY(after != before);
+        QVERIFY(window.controller().document().isModified());
+        QCOMPARE(window.controller().document().history().undoText(), name);
+
+        window.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(week(window), before);
+        window.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(week(window), after);
+        window.press(Qt::Key_Z, Qt::ControlModifier);
+        window.press(Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(week(window), after);
+    }
+
+    void undoingPastTheSavedStateShowsTheWeekModified() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kThreeEvents);
+        window.controller().document().forgetHistory();
+        window.click(0);
+        window.press(Qt::Key_Insert);
+        QVERIFY(window.controller().document().isModified());
+        window.controller().document().markSaved();
+        QVERIFY(!window.controller().document().isModified());
+        window.press(Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window.controller().document().isModified());
+        window.press(Qt::Key_Y, Qt::ControlModifier);
+        QVERIFY(!window.controller().document().isModified());
+    }
+
+    void theMenuSaysWhatItWouldUndo() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kThreeEvents);
+        QAction* undo = window.menuAction(u"&Edit"_s, u"&Undo\tCtrl+Z"_s);
+        QVERIFY(undo != nullptr);
+        QVERIFY(!undo->isEnabled());
+        window.click(0);
+        window.press(Qt::Key_Insert);
+        QCOMPARE(undo->text(), u"&Undo Insert\tCtrl+Z"_s);
+        QVERIFY(undo->isEnabled());
+        undo->trigger();
+        QCOMPARE(undo->text(), u"&Undo\tCtrl+Z"_s);
+        QVERIFY(!undo->isEnabled());
+        QCOMPARE(window.menuAction(u"&Edit"_s, u"&Redo Insert\tCtrl+Y"_s)->isEnabled(), true);
+    }
+
+    void backspaceOutsideTheEditorUndoesNothing() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kThreeEvents);
+        window.click(0);
+        window.press(Qt::Key_Insert);
+        const QStringList edited = week(window);
+        window.press(Qt::Key_Backspace);
+        QCOMPARE(week(window), edited);
+    }
+
+    void nothingChangedIsNoStep() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kThreeEvents);
+        window.controller().document().forgetHistory();
+        window.controller().rebuildByTime(); // already in time order
+        window.press(Qt::Key_C, Qt::ControlModifier);
+        switchWeekday(window, 2);
+        QVERIFY(!window.controller().document().history().canUndo());
+        QVERIFY(!window.controller().document().isModified());
+    }
+};
+
+} // namespace qm530::test
+
+QM530_TEST_MAIN(qm530::test::UndoRedoTest)
+#include "UndoRedoTest.moc"
