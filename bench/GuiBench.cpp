@@ -2,27 +2,36 @@
 // each step is timed to the list repainted.
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
+#include "autosetup/AutoSetupDialog.h"
 #include "editing/ScheduleState.h"
 #include "mainwindow/MainWindow.h"
 #include "schedule/ScheduleView.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QUndoStack>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 
 using namespace qm530;
 using namespace qm530::test;
 
 namespace {
 
-std::vector<ScheduleEvent> fullDay(const std::string& sound) {
+std::vector<ScheduleEvent> fullDay(const std::string& sound, int selectionShift = 0) {
     std::vector<ScheduleEvent> events;
     for (int minute = 0; minute < ScheduleTable::kMaxEvents; ++minute) {
         char hhmm[8];
         std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", minute / 60, minute % 60);
-        events.push_back(tableEvent(hhmm, sound, std::to_string(minute % 999 + 1),
+        events.push_back(tableEvent(hhmm, sound,
+                                    std::to_string((minute + selectionShift) % 999 + 1),
                                     minute % 2 ? "ON" : "OFF", minute % 3 ? "1000" : "0001"));
     }
     return events;
@@ -76,6 +85,87 @@ void BM_PasteFullDay(benchmark::State& bench) {
         bench.SkipWithError("the paste lost rows");
 }
 
+using Clock = std::chrono::steady_clock;
+
+double millisecondsOf(const std::function<void()>& step) {
+    const auto start = Clock::now();
+    step();
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// An action on a full day, then its undo and redo, each to the list
+// repainted; the counters give undo and redo as a ratio of the action.
+void timeUndoRedo(benchmark::State& bench, MainWindowHarness& window,
+                  const std::function<void()>& action) {
+    QUndoStack& history = window.controller().document().history();
+    double actionMs = 0, undoMs = 0, redoMs = 0;
+    for (auto _ : bench) {
+        const double acted = millisecondsOf([&] {
+            action();
+            repaint(window.view());
+        });
+        if (!history.canUndo()) {
+            bench.SkipWithError("the action left no step to undo");
+            return;
+        }
+        const double undo = millisecondsOf([&] {
+            window.controller().undo();
+            repaint(window.view());
+        });
+        const double redo = millisecondsOf([&] {
+            window.controller().redo();
+            repaint(window.view());
+        });
+        window.controller().undo(); // the next round starts from the same week
+        actionMs += acted;
+        undoMs += undo;
+        redoMs += redo;
+        bench.SetIterationTime((acted + undo + redo) / 1000.0);
+    }
+    const double rounds = static_cast<double>(bench.iterations());
+    bench.counters["action_ms"] = actionMs / rounds;
+    bench.counters["undo_ms"] = undoMs / rounds;
+    bench.counters["redo_ms"] = redoMs / rounds;
+    bench.counters["undo_ratio"] = undoMs / actionMs;
+    bench.counters["redo_ratio"] = redoMs / actionMs;
+}
+
+void BM_UndoRedoOfAFullDayPaste(benchmark::State& bench) {
+    MainWindowHarness window;
+    // Other Selection numbers than Tuesday's: every minute of Tuesday changes.
+    window.setWeekday(Weekday::Monday, fullDay("Melody", 1));
+    window.controller().selectAll();
+    window.controller().copy();
+    window.setWeekday(Weekday::Tuesday, fullDay("Voice"));
+    window.controller().showWeekday(Weekday::Tuesday);
+    timeUndoRedo(bench, window, [&] { window.controller().paste(); });
+}
+
+// Auto Setup filling a whole day, every minute, as OK in the dialog runs it.
+void BM_UndoRedoOfAFullDayAutoSetup(benchmark::State& bench) {
+    MainWindowHarness window;
+    window.setWeekday(Weekday::Monday, fullDay("Voice"));
+    timeUndoRedo(bench, window, [&] {
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<AutoSetupDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            dialog->findChild<QLineEdit*>(QStringLiteral("startTime"))
+                ->setText(QStringLiteral("0:00"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("endTime"))
+                ->setText(QStringLiteral("23:59"));
+            dialog->findChild<QLineEdit*>(QStringLiteral("interval"))->setText(QStringLiteral("1"));
+            dialog->findChild<QComboBox*>(QStringLiteral("melodyVoice"))->setCurrentIndex(1);
+            dialog->findChild<QLineEdit*>(QStringLiteral("selection"))
+                ->setText(QStringLiteral("3"));
+            dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        });
+        window.controller().autoSet();
+    });
+    if (window.rowCount() != ScheduleTable::kMaxEvents)
+        bench.SkipWithError("Auto Setup lost rows");
+}
+
 void BM_StartUpToShownWindow(benchmark::State& bench) {
     RecordingMessageBoxes messages;
     QTemporaryDir dir;
@@ -101,6 +191,8 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
 BENCHMARK(BM_WeekdaySwitchFullDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeaderClickRebuildFullDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteFullDay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoOfAFullDayPaste)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoRedoOfAFullDayAutoSetup)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUpToShownWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace

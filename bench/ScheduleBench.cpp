@@ -1,10 +1,14 @@
+#include "AgainstReference.h"
 #include "editing/Clipboard.h"
 #include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
+#include "protocol/DecodeTransferImage.h"
+#include "schedule/TableListSync.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <numeric>
 #include <string>
@@ -68,6 +72,62 @@ void BM_PasteFullDayOntoFullDay(benchmark::State& bench) {
         bench.SkipWithError("the paste did not fuse the two days");
 }
 BENCHMARK(BM_PasteFullDayOntoFullDay)->Unit(benchmark::kMicrosecond);
+
+// The image pass that a rebuild has to make: a full day, latest minute first,
+// encoded into a cleared image and decoded back into the weekday.
+class ImagePass final {
+public:
+    ImagePass() {
+        fillFullDay(m_state->list, "Melody", "ch1");
+        commitList(m_state->list, m_state->tables);
+        m_day = m_state->tables.currentTable();
+    }
+    double operator()() {
+        m_state->tables.currentTable() = m_day;
+        TransferImage& image = m_state->transferImage;
+        WeekTables& tables = m_state->tables;
+        bool decoded = false;
+        const double ms = qm530::bench::millisecondsOf([&] {
+            image.clear();
+            image.loadWeekday(tables.currentTable());
+            decoded = !decodeTransferImage(image.image(), deviceLetter(tables.current()), tables);
+        });
+        return decoded && tables.currentTable().count() == ScheduleTable::kMaxEvents ? ms : -1;
+    }
+
+private:
+    std::unique_ptr<ScheduleState> m_state = std::make_unique<ScheduleState>();
+    ScheduleTable m_day;
+};
+
+void BM_RebuildAgainstImagePass(benchmark::State& bench) {
+    ImagePass imagePass;
+    auto state = std::make_unique<ScheduleState>();
+    qm530::bench::againstReference(bench, "image_pass", std::ref(imagePass), [&] {
+        fillFullDay(state->list, "Melody", "ch1");
+        bool rebuilt = false;
+        const double ms = qm530::bench::millisecondsOf([&] { rebuilt = !rebuildByTime(*state); });
+        return rebuilt && state->list.size() == ScheduleTable::kMaxEvents ? ms : -1;
+    });
+}
+BENCHMARK(BM_RebuildAgainstImagePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
+
+void BM_PasteAgainstImagePass(benchmark::State& bench) {
+    ImagePass imagePass;
+    auto state = std::make_unique<ScheduleState>();
+    fillFullDay(state->list, "Voice", "ch4");
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
+    state->tables.setCurrent(Weekday::Tuesday);
+    qm530::bench::againstReference(bench, "image_pass", std::ref(imagePass), [&] {
+        fillFullDay(state->list, "Melody", "ch1");
+        bool pasted = false;
+        const double ms = qm530::bench::millisecondsOf([&] { pasted = !pasteClip(*state); });
+        return pasted && state->tables.currentTable().row(1).MelodyVoice == "Voice" ? ms : -1;
+    });
+}
+BENCHMARK(BM_PasteAgainstImagePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(1);
 
 // The same paste with the merge report the gui shows: every minute merges.
 // Compare with BM_PasteFullDayOntoFullDay of the same run.

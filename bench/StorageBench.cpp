@@ -1,20 +1,27 @@
 // Whole-week save and load through the real driver manager and SQLite3 driver
-// on a temporary file, next to the statement-per-event forms they replace.
+// on a temporary file: against the same work done with the sqlite3 C API
+// directly (the floor), and next to the statement-per-event forms they replace.
+#include "AgainstReference.h"
 #include "common/DecimalField.h"
 #include "odbc/OdbcConnection.h"
 #include "odbc/OdbcDataSource.h"
 #include "odbc/OdbcEnvironment.h"
 #include "odbc/OdbcStatement.h"
+#include "odbc/RowByRowInsert.h"
 #include "odbc/ScheduleDatabase.h"
 #include "schedule/WeekTables.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qm530 {
 namespace {
@@ -27,7 +34,7 @@ public:
         if (const char* made = ::mkdtemp(pattern))
             m_path = made;
         ::setenv("ODBCINI", (m_path + "/odbc.ini").c_str(), 1);
-        std::filesystem::copy_file(QM530_TEMPLATE_DATABASE, m_path + "/week.mdb");
+        std::filesystem::copy_file(QM530_TEMPLATE_DATABASE, file());
         const OdbcResult registered =
             OdbcDataSource("SQLite3").registerDataSource(DataSourceEntry(m_path, "week.mdb"));
         if (!registered)
@@ -39,6 +46,8 @@ public:
     }
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
+
+    std::string file() const { return m_path + "/week.mdb"; }
 
 private:
     std::string m_path;
@@ -74,6 +83,181 @@ std::unique_ptr<WeekTables> fullWeek() {
 void reportError(benchmark::State& state, const OdbcResult& result) {
     if (!result)
         state.SkipWithError(result.error.c_str());
+}
+
+// The floor: the same rows through the sqlite3 C API, one connection and one
+// transaction per operation, one prepared statement per table, values bound.
+class SqliteFile final {
+public:
+    explicit SqliteFile(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            fail();
+        sqlite3_busy_timeout(m_db, 2000);
+    }
+    ~SqliteFile() { sqlite3_close(m_db); }
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+
+    void run(const char* sql) {
+        if (m_ok && sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+            fail();
+    }
+    sqlite3_stmt* prepare(const std::string& sql) {
+        sqlite3_stmt* statement = nullptr;
+        if (m_ok && sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            fail();
+        return statement;
+    }
+    void fail() {
+        if (m_ok)
+            m_error = sqlite3_errmsg(m_db);
+        m_ok = false;
+    }
+    OdbcResult result() const {
+        return m_ok ? OdbcResult::success() : OdbcResult::failure(m_error);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_ok = true;
+    std::string m_error;
+};
+
+void bindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
+    sqlite3_bind_text(statement, parameter, text.c_str(), static_cast<int>(text.size()),
+                      SQLITE_STATIC);
+}
+
+OdbcResult floorSave(const std::string& path, const WeekTables& week) {
+    SqliteFile file(path);
+    file.run("begin");
+    for (Weekday day : kAllWeekdays) {
+        const std::string table(weekdayName(day));
+        file.run(("delete from " + table).c_str());
+        sqlite3_stmt* insert = file.prepare("insert into " + table + " values (?,?,?,?,?,?,?,?,?)");
+        const ScheduleTable& rows = week.weekday(day);
+        for (int r = 1; insert && r <= rows.count(); ++r) {
+            const ScheduleEvent& e = rows.row(r);
+            sqlite3_bind_int64(insert, 1, r);
+            bindText(insert, 2, e.Time);
+            bindText(insert, 3, e.MelodyVoice);
+            sqlite3_bind_int64(insert, 4, parseDecimalField(e.Selection).value_or(0));
+            bindText(insert, 5, e.AC);
+            const std::array<const std::string*, 4> channels{&e.ch1, &e.ch2, &e.ch3, &e.ch4};
+            for (int c = 0; c < 4; ++c)
+                sqlite3_bind_int64(insert, 6 + c, parseDecimalField(*channels[c]).value_or(0));
+            if (sqlite3_step(insert) != SQLITE_DONE)
+                file.fail();
+            sqlite3_reset(insert);
+        }
+        sqlite3_finalize(insert);
+    }
+    file.run("commit");
+    return file.result();
+}
+
+std::string columnText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    return text ? std::string(text,
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, column)))
+                : std::string();
+}
+
+OdbcResult floorLoad(const std::string& path, WeekTables& week) {
+    SqliteFile file(path);
+    for (Weekday day : kAllWeekdays) {
+        sqlite3_stmt* select = file.prepare("select * from " + std::string(weekdayName(day)));
+        ScheduleTable& table = week.weekday(day);
+        int count = 0;
+        while (select && sqlite3_step(select) == SQLITE_ROW) {
+            const auto id = parseDecimalField(columnText(select, 0)).value_or(0);
+            if (id < 1 || id > ScheduleTable::kMaxEvents)
+                continue;
+            ScheduleEvent& e = table.row(static_cast<int>(id));
+            std::string* fields[8] = {&e.Time, &e.MelodyVoice, &e.Selection, &e.AC,
+                                      &e.ch1,  &e.ch2,         &e.ch3,       &e.ch4};
+            for (int c = 0; c < 8; ++c)
+                *fields[c] = columnText(select, c + 1);
+            ++count;
+        }
+        table.setCount(count);
+        sqlite3_finalize(select);
+    }
+    return file.result();
+}
+
+// The milliseconds of the operation, or -1 when it failed (its message reported).
+template <typename Operation> double timedOrFailed(benchmark::State& state, Operation operation) {
+    OdbcResult result;
+    const double ms = bench::millisecondsOf([&] { result = operation(); });
+    reportError(state, result);
+    return result ? ms : -1;
+}
+
+void BM_SaveAgainstFloor(benchmark::State& state) {
+    const std::string& path = benchFolder().file();
+    const auto week = fullWeek();
+    const ScheduleDatabase database(kConnectString);
+    bench::againstReference(
+        state, "floor",
+        [&] { return timedOrFailed(state, [&] { return floorSave(path, *week); }); },
+        [&] { return timedOrFailed(state, [&] { return database.saveAllWeekdays(*week); }); });
+}
+
+// The statement-per-event form that drivers other than SQLite's get, in one
+// transaction as the save runs it.
+OdbcResult saveRowByRow(const OdbcEnvironment& environment, const WeekTables& week) {
+    OdbcConnection connection(environment);
+    OdbcResult done = connection.open(kConnectString);
+    if (done)
+        done = connection.beginTransaction();
+    const RowByRowInsert insert(connection);
+    for (Weekday day : kAllWeekdays) {
+        OdbcStatement remove(connection);
+        if (done)
+            done = remove.executeDirect("delete from " + std::string(weekdayName(day)));
+        if (done)
+            done = insert.insert(day, week.weekday(day));
+    }
+    return done ? connection.commit() : done;
+}
+
+void BM_SaveRowByRowAgainstFloor(benchmark::State& state) {
+    const std::string& path = benchFolder().file();
+    const auto week = fullWeek();
+    const OdbcEnvironment environment;
+    bench::againstReference(
+        state, "floor",
+        [&] { return timedOrFailed(state, [&] { return floorSave(path, *week); }); },
+        [&] { return timedOrFailed(state, [&] { return saveRowByRow(environment, *week); }); });
+}
+
+void BM_OpenAgainstFloor(benchmark::State& state) {
+    const std::string& path = benchFolder().file();
+    const ScheduleDatabase database(kConnectString);
+    reportError(state, database.saveAllWeekdays(*fullWeek()));
+    auto floorWeek = std::make_unique<WeekTables>();
+    auto week = std::make_unique<WeekTables>();
+    bench::againstReference(
+        state, "floor",
+        [&] {
+            floorWeek->clearAllWeekdays();
+            return timedOrFailed(state, [&] { return floorLoad(path, *floorWeek); });
+        },
+        [&] {
+            week->clearAllWeekdays();
+            return timedOrFailed(state, [&] { return database.loadAllWeekdays(*week); });
+        });
+    for (Weekday day : kAllWeekdays) {
+        if (week->weekday(day).count() != ScheduleTable::kMaxEvents ||
+            floorWeek->weekday(day).count() != ScheduleTable::kMaxEvents)
+            state.SkipWithError("a week did not load whole");
+        for (int r = 1; r <= ScheduleTable::kMaxEvents; ++r)
+            if (week->weekday(day).row(r) != floorWeek->weekday(day).row(r)) {
+                state.SkipWithError("the two loads differ");
+                return;
+            }
+    }
 }
 
 void BM_SaveWeekInOneTransaction(benchmark::State& state) {
@@ -195,6 +379,9 @@ void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
     }
 }
 
+BENCHMARK(BM_SaveAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_SaveRowByRowAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_OpenAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_SaveWeekInOneTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWeekOneQueryPerTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWeekOneAutocommitInsertPerEvent)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -9,8 +9,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-serialport-dev qt6-svg-dev libqt6svg6
   libqt6sql6-odbc libqt6sql6-sqlite
-  unixodbc unixodbc-dev libsqliteodbc sqlite3
+  unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev
   socat xvfb xauth poppler-utils imagemagick
+  dpkg-dev desktop-file-utils xdotool openbox x11-utils
   fonts-liberation2 fonts-dejavu-core
   libx11-dev
 )

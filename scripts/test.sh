@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the layer check (includes run
 # downwards only, no folder circles); the full build with warnings as errors;
-# the Qt-free parts (core, ODBC adapter, simulator) again under
+# the main window at two screen sizes under a real window manager; the Debian
+# package made from the build (its contents, and the unpacked program started
+# once); the Qt-free parts (core, ODBC adapter, simulator) again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
 # harness (QM530_FUZZ_SECONDS each, two at a time); and the formatting check.
 set -euo pipefail
@@ -16,6 +18,12 @@ echo "== full build and tests"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM530_WERROR=ON >/dev/null
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
+
+echo "== the window under a window manager (Xvfb and openbox)"
+tests/desktop/check-window.sh
+
+echo "== Debian package"
+scripts/check-package.sh build
 
 echo "== Qt-free parts under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM530_QT_FREE_ONLY=ON \

@@ -186,6 +186,36 @@ private Q_SLOTS:
 
         QCOMPARE(state().list.size(), 0);
         QCOMPARE(state().tables.current(), Weekday::Friday);
+        QCOMPARE(state().tables.weekday(Weekday::Friday).count(), 0); // committed first
+    }
+
+    // Upload replaces another weekday and shows it: the shown weekday's edits
+    // were committed before, so the inserted row is still in its table.
+    void uploadCommitsTheListFirst() {
+        QVERIFY(startSimulatorWithSampleWeek());
+        showSampleWeek(Weekday::Sunday);
+        ListRow inserted;
+        inserted.cell(ListColumn::AmPm) = "PM";
+        inserted.cell(ListColumn::Time) = "03:33";
+        inserted.cell(ListColumn::MelodyVoice) = "Melody";
+        inserted.cell(ListColumn::Selection) = "5";
+        state().list.append(inserted); // not committed
+
+        bool driven = false;
+        whenOpen<UploadDialog>(
+            [](UploadDialog& dialog) {
+                test::clickBoxesThenOk(dialog, {DeviceBox::Monday});
+                return true;
+            },
+            driven);
+        m_window->controller().upload();
+        QVERIFY(driven);
+
+        QCOMPARE(state().tables.current(), Weekday::Monday);
+        const auto sunday = test::eventsOf(state().tables.weekday(Weekday::Sunday));
+        QCOMPARE(sunday.size(), 2u);
+        QCOMPARE(sunday.at(1).Time, std::string(11, ' ') + "15:33");
+        QCOMPARE(sunday.at(1).Selection, std::string("5"));
     }
 };
 

@@ -47,6 +47,7 @@ public:
     ScheduleController& controller();
     // Messages shown since start-up (those of start-up itself are in startupMessages).
     std::vector<UserMessage>& shownMessages() { return m_messages.shown; }
+    AppSettings& settings() { return *m_settings; }
     // The recorded boxes: the questions asked, and the answers to give.
     RecordingMessageBoxes& messages() { return m_messages; }
     // Answers the Open and Save dialogs (cancelled unless a test sets an answer).

@@ -21,9 +21,18 @@ public:
         return answer;
     }
 
+    SaveChoice askToSave(const UserMessage& question, QWidget*) override {
+        asked.push_back(question);
+        if (saveChoices.empty())
+            return SaveChoice::Cancel;
+        const SaveChoice choice = saveChoices.front();
+        saveChoices.pop_front();
+        return choice;
+    }
     std::vector<UserMessage> shown;
     std::vector<UserMessage> asked;
     std::deque<bool> answers;
+    std::deque<SaveChoice> saveChoices;
 };
 
 } // namespace qm530::test

@@ -7,12 +7,16 @@ namespace qm530::test {
 // Answers the file dialogs with what the test set; by default both are cancelled.
 class ScriptedFileChooser final : public FileChooser {
 public:
-    QStringList chooseFilesToOpen(QWidget*) override {
+    QStringList chooseFilesToOpen(QWidget*, const QString& folder) override {
         ++openRuns;
+        openFolder = folder;
         return filesToOpen;
     }
-    std::optional<QString> chooseSaveTarget(QWidget*) override {
+    std::optional<QString> chooseSaveTarget(QWidget*, const QString& folder,
+                                            const QString& fileName) override {
         ++saveRuns;
+        saveFolder = folder;
+        saveFileName = fileName;
         return saveTarget;
     }
 
@@ -20,6 +24,10 @@ public:
     std::optional<QString> saveTarget;
     int openRuns = 0;
     int saveRuns = 0;
+    // Where the last dialogs would have started.
+    QString openFolder;
+    QString saveFolder;
+    QString saveFileName;
 };
 
 } // namespace qm530::test

@@ -4,6 +4,7 @@
 
 #include <sqlext.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace qm530 {
@@ -37,6 +38,16 @@ OdbcResult OdbcConnection::open(const std::string& connectString) {
         return OdbcResult::failure(odbcDiagnosticText(SQL_HANDLE_DBC, m_handle));
     m_connected = true;
     return OdbcResult::success();
+}
+
+std::string OdbcConnection::dbmsName() const {
+    std::vector<SQLCHAR> name(128);
+    SQLSMALLINT length = 0;
+    if (!m_connected || !SQL_SUCCEEDED(SQLGetInfo(m_handle, SQL_DBMS_NAME, name.data(),
+                                                  static_cast<SQLSMALLINT>(name.size()), &length)))
+        return {};
+    return {reinterpret_cast<const char*>(name.data()),
+            std::min<std::size_t>(static_cast<std::size_t>(length), name.size() - 1)};
 }
 
 OdbcResult OdbcConnection::beginTransaction() {

@@ -27,6 +27,9 @@ public:
     OdbcResult commit();
     OdbcResult rollback();
 
+    // The engine behind the driver as SQLGetInfo names it ("SQLite", ...); empty if unknown.
+    std::string dbmsName() const;
+
     SQLHDBC handle() const { return m_handle; }
 
 private:

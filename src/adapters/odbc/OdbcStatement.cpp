@@ -86,6 +86,18 @@ OdbcResult OdbcStatement::bindInteger(int parameter, const long long& value) {
     return OdbcResult::success();
 }
 
+OdbcResult OdbcStatement::bindBlob(int parameter, const std::string& value) {
+    m_blobLength = static_cast<SQLLEN>(value.size());
+    const SQLRETURN rc =
+        SQLBindParameter(m_handle, static_cast<SQLUSMALLINT>(parameter), SQL_PARAM_INPUT,
+                         SQL_C_BINARY, SQL_LONGVARBINARY, value.empty() ? 1 : value.size(), 0,
+                         const_cast<SQLPOINTER>(static_cast<const void*>(value.data())),
+                         m_blobLength, &m_blobLength);
+    if (!SQL_SUCCEEDED(rc))
+        return failure();
+    return OdbcResult::success();
+}
+
 OdbcResult OdbcStatement::execute() {
     if (m_handle == SQL_NULL_HSTMT)
         return failure();
@@ -112,7 +124,7 @@ OdbcResult OdbcStatement::text(int column, std::string& value) {
     value.clear();
     if (m_handle == SQL_NULL_HSTMT)
         return failure();
-    std::array<char, 512> chunk{};
+    std::array<char, 512> chunk; // the driver fills what it reports, nothing more is read
     for (;;) {
         SQLLEN indicator = 0;
         const SQLRETURN rc =

@@ -23,12 +23,18 @@ public:
     OdbcResult prepare(const std::string& sql);
     OdbcResult bindText(int parameter, const std::string& value);
     OdbcResult bindInteger(int parameter, const long long& value);
+    // The bytes of value, as a binary value of exactly that length.
+    OdbcResult bindBlob(int parameter, const std::string& value);
     OdbcResult execute();
 
     // hasRow is false past the last row.
     OdbcResult fetch(bool& hasRow);
     // The column's value converted to text by the driver; NULL gives the empty text.
     OdbcResult text(int column, std::string& value);
+
+    SQLHSTMT handle() const { return m_handle; }
+    // The driver's message for the last call that failed on this statement.
+    OdbcResult diagnostics() const { return failure(); }
 
 private:
     OdbcResult failure() const;
@@ -37,6 +43,7 @@ private:
     // One length per parameter: a text holding a NUL is bound with its own.
     std::array<SQLLEN, 16> m_textLengths{};
     SQLLEN m_integerLength = 0;
+    SQLLEN m_blobLength = 0;
 };
 
 } // namespace qm530

@@ -13,17 +13,24 @@ SchedulePrinter::SchedulePrinter(DialogRunner printDialog, DialogRunner pageSetu
     , m_pageSetupDialog(std::move(pageSetupDialog))
     , m_clock(std::move(clock)) {}
 
+QPrinter& SchedulePrinter::printer() {
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
+
 void SchedulePrinter::printSetup(QWidget* parent) {
-    m_pageSetupDialog(*m_printer, parent);
+    m_pageSetupDialog(printer(), parent);
 }
 
 SchedulePrinter::Outcome SchedulePrinter::print(QWidget* parent, const ListRows& rows, Weekday day,
                                                 int count) {
-    m_printer->setPrintRange(QPrinter::AllPages);
-    if (!m_printDialog(*m_printer, parent))
+    QPrinter& target = printer();
+    target.setPrintRange(QPrinter::AllPages);
+    if (!m_printDialog(target, parent))
         return Outcome::Cancelled;
-    return PrintSchedule(*m_printer, PrintLayout(rows, day, count), m_clock) ? Outcome::Printed
-                                                                             : Outcome::Failed;
+    return PrintSchedule(target, PrintLayout(rows, day, count), m_clock) ? Outcome::Printed
+                                                                         : Outcome::Failed;
 }
 
 bool SchedulePrinter::runPrintDialog(QPrinter& printer, QWidget* parent) {

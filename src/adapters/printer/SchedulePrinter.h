@@ -30,7 +30,9 @@ public:
     // The standard print dialog, then the pages of the weekday's list rows.
     Outcome print(QWidget* parent, const ListRows& rows, Weekday day, int count);
 
-    QPrinter& printer() { return *m_printer; }
+    // Made on first use: a printer loads the print system's plugin and asks
+    // its server for printers, which would slow the program's start-up.
+    QPrinter& printer();
     // Tests put their own dialogs (and clock) in place of the standard ones.
     void setPrintDialog(DialogRunner printDialog) { m_printDialog = std::move(printDialog); }
     void setPageSetupDialog(DialogRunner pageSetupDialog) {
@@ -42,7 +44,7 @@ public:
     static bool runPageSetupDialog(QPrinter& printer, QWidget* parent);
 
 private:
-    std::unique_ptr<QPrinter> m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<QPrinter> m_printer;
     DialogRunner m_printDialog = &SchedulePrinter::runPrintDialog;
     DialogRunner m_pageSetupDialog = &SchedulePrinter::runPageSetupDialog;
     PrintClock m_clock = &currentLocalTime;

@@ -50,6 +50,24 @@ void AppSettings::addRecentFile(const QString& path) {
     QStringList files = recentFiles();
     files.removeAll(path);
     files.prepend(path);
+    writeRecentFiles(files);
+}
+
+void AppSettings::removeRecentFile(const QString& path) {
+    QStringList files = recentFiles();
+    files.removeAll(path);
+    writeRecentFiles(files);
+}
+
+QString AppSettings::lastFolder() const {
+    return m_settings.value(u"Files/LastFolder"_s).toString();
+}
+
+void AppSettings::setLastFolder(const QString& folder) {
+    m_settings.setValue(u"Files/LastFolder"_s, folder);
+}
+
+void AppSettings::writeRecentFiles(const QStringList& files) {
     for (int i = 1; i <= kRecentFileCount; ++i) {
         const QString key = u"Recent File List/File%1"_s.arg(i);
         if (i <= files.size())
@@ -60,12 +78,25 @@ void AppSettings::addRecentFile(const QString& path) {
 }
 
 QString AppSettings::serialDevicePath(int portNumber) const {
-    if (const char* variable = portEnvironmentVariable(portNumber)) {
-        const QByteArray fromEnvironment = qgetenv(variable);
-        if (!fromEnvironment.isEmpty())
-            return QString::fromLocal8Bit(fromEnvironment);
-    }
+    if (const auto environment = serialDeviceOverride(portNumber))
+        return environment->path;
+    return storedSerialDevicePath(portNumber);
+}
+
+QString AppSettings::storedSerialDevicePath(int portNumber) const {
     return m_settings.value(portKey(portNumber), defaultPortPath(portNumber)).toString();
+}
+
+std::optional<AppSettings::SerialDeviceOverride>
+AppSettings::serialDeviceOverride(int portNumber) const {
+    const char* variable = portEnvironmentVariable(portNumber);
+    if (!variable)
+        return std::nullopt;
+    const QByteArray fromEnvironment = qgetenv(variable);
+    if (fromEnvironment.isEmpty())
+        return std::nullopt;
+    return SerialDeviceOverride{QString::fromLatin1(variable),
+                                QString::fromLocal8Bit(fromEnvironment)};
 }
 
 void AppSettings::setSerialDevicePath(int portNumber, const QString& path) {

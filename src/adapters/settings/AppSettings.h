@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace qm530 {
 
@@ -22,6 +23,11 @@ public:
     static constexpr int kRecentFileCount = 4;
     QStringList recentFiles() const;
     void addRecentFile(const QString& path);
+    void removeRecentFile(const QString& path);
+
+    // The folder of the schedule file last opened or saved (Files/LastFolder).
+    QString lastFolder() const;
+    void setLastFolder(const QString& folder);
 
     // The serial device that a port number stands for: port 1 ("COM1") is
     // Serial/Com1Device (default /dev/ttyS0), overridden by the environment
@@ -30,6 +36,14 @@ public:
     // Ports 2..4 are Serial/Com<N>Device, default /dev/ttyS<N-1>.
     QString serialDevicePath(int portNumber) const;
     void setSerialDevicePath(int portNumber, const QString& path);
+    // The path kept in the settings, whatever the environment says.
+    QString storedSerialDevicePath(int portNumber) const;
+    // The environment variable that overrides a port's setting, when it is set.
+    struct SerialDeviceOverride {
+        QString variable; // "QM530_COM1"
+        QString path;
+    };
+    std::optional<SerialDeviceOverride> serialDeviceOverride(int portNumber) const;
     // serialDevicePath() as a function, read at each call (the serial link's lookup).
     std::function<QString(int portNumber)> serialDevicePathLookup() const {
         return [this](int portNumber) { return serialDevicePath(portNumber); };
@@ -45,6 +59,8 @@ public:
     void setOdbcDriver(const QString& driver);
 
 private:
+    void writeRecentFiles(const QStringList& files);
+
     mutable QSettings m_settings;
 };
 

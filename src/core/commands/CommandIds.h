@@ -9,7 +9,7 @@ namespace qm530 {
 // The numeric command ids of menus, toolbar and accelerators. Every action
 // carries one, and each id has one handler (see CommandActions::bind).
 enum class CommandId : int {
-    HelpKey = 1, // F1: no handler, the key is consumed
+    HelpKey = 1, // F1 and About > Help: the built-in help
 
     FileNew = 57600,
     FileOpen = 57601,
@@ -25,6 +25,7 @@ enum class CommandId : int {
     EditUndo = 57643, // Backspace: no handler, the key is consumed
     Undo = 32840,     // Ctrl+Z
     Redo = 32841,     // Ctrl+Y, Ctrl+Shift+Z
+    Port = 32842,     // Baudrate > Port...: the serial port of COM1
 
     AppAbout = 57664,
     AppExit = 57665,

@@ -11,7 +11,7 @@ using Prompt = std::pair<CommandId, std::string_view>;
 
 // The program's own prompts, and the window library's standard texts for the
 // standard commands the program does not word itself.
-constexpr std::array<Prompt, 33> kPrompts{{
+constexpr std::array<Prompt, 35> kPrompts{{
     {CommandId::Insert, "Insert an Item."},
     {CommandId::Modify, "Modify an Item."},
     {CommandId::Delete, "Delete an Item"},
@@ -43,6 +43,8 @@ constexpr std::array<Prompt, 33> kPrompts{{
     {CommandId::EditUndo, "Undo the last action\nUndo"},
     {CommandId::Undo, "Undo the last change of the week"},
     {CommandId::Redo, "Redo the change that was undone"},
+    {CommandId::HelpKey, "Show how to use the program"},
+    {CommandId::Port, "Choose the serial port of the QM-530"},
     {CommandId::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar"},
     {CommandId::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar"},
 }};

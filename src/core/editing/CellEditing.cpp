@@ -1,6 +1,7 @@
 #include "editing/CellEditing.h"
 
-#include "common/LeadingNumber.h"
+#include <string>
+#include <string_view>
 
 namespace qm530 {
 
@@ -21,10 +22,6 @@ constexpr std::string_view kAcCycle[] = {"ON", "OFF", ""};
 
 bool inRange(int row, const ListRows& list) {
     return row >= 0 && row < list.size();
-}
-
-std::string twoDigitForm(int value) {
-    return value > 9 ? std::to_string(value) : "0" + std::to_string(value);
 }
 
 } // namespace
@@ -71,54 +68,6 @@ std::optional<CellEdit> doubleClickCell(ListRows& list, const RowSelection& sele
     if (selection.empty() || !inRange(row, list))
         return std::nullopt;
     return CellEdit{row, column, changeCell(list.row(row), column)};
-}
-
-void storeSelectionText(ListRow& row, std::string_view text) {
-    const int value = leadingNumber(text);
-    if (value < 1 || value > 999)
-        return;
-    row.cell(ListColumn::Selection) =
-        row.cell(ListColumn::MelodyVoice).empty() ? "0" : std::string(text);
-}
-
-void storeTimeText(ListRow& row, std::string_view text) {
-    std::string_view hourText;
-    std::string_view minuteText = text;
-    if (const std::size_t colon = text.rfind(':'); colon != std::string_view::npos) {
-        hourText = text.substr(0, colon);
-        minuteText = text.substr(colon + 1);
-    }
-    int hour = leadingNumber(hourText);
-    const int minute = leadingNumber(minuteText);
-
-    if (hour >= 13 && hour <= 23) {
-        hour -= 12;
-        row.cell(ListColumn::AmPm) = "PM";
-    }
-    if (minute > 59)
-        return;
-    const std::string& amPm = row.cell(ListColumn::AmPm);
-    const bool hourFits =
-        (amPm == "PM" && hour >= 1 && hour <= 12) || (amPm == "AM" && hour >= 0 && hour <= 11);
-    if (!hourFits)
-        return;
-    const std::string minutePart =
-        minute <= 9 ? "0" + std::to_string(minute) : std::string(minuteText);
-    row.cell(ListColumn::Time) = twoDigitForm(hour) + ":" + minutePart;
-}
-
-void storeEditorText(ListRows& list, const CellEdit& edit, std::string_view text) {
-    if (!inRange(edit.row, list))
-        return;
-    ListRow& row = list.row(edit.row);
-    if (edit.column == ListColumn::Time)
-        storeTimeText(row, text);
-    else if (edit.column == ListColumn::Selection)
-        storeSelectionText(row, text);
-}
-
-std::string withoutLastCharacter(std::string_view text) {
-    return std::string(text.substr(0, text.empty() ? 0 : text.size() - 1));
 }
 
 } // namespace qm530

@@ -3,8 +3,6 @@
 #include "schedule/ListRows.h"
 
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace qm530 {
 
@@ -40,26 +38,5 @@ std::optional<CellEdit> modifyCell(ListRows& list, const RowSelection& selection
 // when no row is selected or the cell does not exist.
 std::optional<CellEdit> doubleClickCell(ListRows& list, const RowSelection& selection, int row,
                                         ListColumn column);
-
-// The store rules below read what they can and keep the old text without a
-// word; enterEditorText (editing/EntryCheck.h) checks the text instead and says
-// why it refuses. They stay only until the list view calls enterEditorText.
-
-// Enter in the Selection editor: a leading number of 1..999 is stored as typed
-// ("0" when the row has no sound); 0 or 1000 and above keep the old text.
-void storeSelectionText(ListRow& row, std::string_view text);
-
-// Enter in the Time editor: hour and minute are split at the last colon (no colon:
-// all of it is the minute); an hour of 13..23 switches the row to "PM" at once and
-// loses 12; a valid hour and minute 0..59 are stored as "hh:mm" (a minute 10..59
-// keeps its typed text); any other input keeps the old time.
-void storeTimeText(ListRow& row, std::string_view text);
-
-// Enter in the in-place editor of the cell edit: the store rule of its column
-// (Time or Selection; other columns have no editor and change nothing).
-void storeEditorText(ListRows& list, const CellEdit& edit, std::string_view text);
-
-// Backspace in the in-place editor: the text without its last character.
-std::string withoutLastCharacter(std::string_view text);
 
 } // namespace qm530

@@ -26,6 +26,9 @@ std::vector<RowMark> rowMarks(const ListRows& list) {
     // Each row's minute as the encoder will read it once the row is committed.
     std::vector<std::optional<std::size_t>> slots(static_cast<std::size_t>(list.size()));
     std::array<int, kSlotCount> rowsAt{};
+    // Rows of one minute fuse only where one of them is kept (has a sound or
+    // an AC action); otherwise they all go, and the removal is their mark.
+    std::array<bool, kSlotCount> keptAt{};
     ScheduleEvent event;
     std::vector<std::uint8_t> actions(slots.size());
     for (int i = 0; i < list.size(); ++i) {
@@ -33,8 +36,10 @@ std::vector<RowMark> rowMarks(const ListRows& list) {
         const auto index = static_cast<std::size_t>(i);
         slots[index] = slotOfTime(event.Time);
         actions[index] = slotBitsOf(event).soundAndAc;
-        if (slots[index])
+        if (slots[index]) {
             ++rowsAt[*slots[index]];
+            keptAt[*slots[index]] = keptAt[*slots[index]] || actions[index] != 0;
+        }
     }
 
     std::vector<RowMark> marks;
@@ -50,7 +55,7 @@ std::vector<RowMark> rowMarks(const ListRows& list) {
         if (!slots[index]) {
             mark.badTime = true;
             addReason(mark.why, "the time names no minute of the day: sorting removes the row");
-        } else if (rowsAt[*slots[index]] > 1) {
+        } else if (rowsAt[*slots[index]] > 1 && keptAt[*slots[index]]) {
             mark.sharedMinute = true;
             addReason(mark.why, "another row is at " + clockText(*slots[index]) +
                                     ": sorting merges them into one");

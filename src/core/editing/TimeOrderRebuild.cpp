@@ -10,11 +10,25 @@ namespace qm530 {
 
 namespace {
 
+// commitList, except that the work rows are not written: the reload after the
+// decode copies every work row from the weekday, so only the weekday needs them.
+void commitListForRebuild(const ListRows& list, WeekTables& tables) {
+    if (list.empty()) {
+        commitList(list, tables);
+        return;
+    }
+    ScheduleTable& shown = tables.currentTable();
+    for (int i = 0; i < list.size(); ++i)
+        storeDisplayRow(list.row(i), shown.row(i + 1));
+    shown.setCount(list.size());
+    tables.work().setCount(list.size());
+}
+
 // Commits the list and encodes the shown weekday into the cleared image.
 void encodeShownWeekday(ScheduleState& state) {
-    commitList(state.list, state.tables);
+    commitListForRebuild(state.list, state.tables);
     state.transferImage.clear();
-    state.transferImage.loadWeekday(state.tables.currentTable());
+    state.transferImage.encodeRows(state.tables.currentTable());
 }
 
 void watchRows(MergeWatch& watch, const ScheduleTable& table) {
@@ -55,7 +69,7 @@ std::optional<UserMessage> rebuildByTimeWith(ScheduleState& state, const ClipBuf
     for (int i = 0; i < extra.count(); ++i)
         storeClipRow(extra.row(i), scratch.row(i + 1));
     scratch.setCount(extra.count());
-    state.transferImage.loadWeekday(scratch);
+    state.transferImage.encodeRows(scratch);
     std::optional<MergeWatch> watch;
     if (report) {
         watchRows(watch.emplace(), state.tables.currentTable());

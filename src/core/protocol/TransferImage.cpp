@@ -182,10 +182,18 @@ void TransferImage::loadWeekday(const ScheduleTable& table) {
 }
 
 void TransferImage::encode() {
-    for (const ScheduleEvent& event : m_events) {
-        if (const auto slot = slotOfTime(event.Time))
-            orSlotBits(m_image, *slot, slotBitsOf(event));
-    }
+    for (const ScheduleEvent& event : m_events)
+        encodeEvent(event);
+}
+
+void TransferImage::encodeRows(const ScheduleTable& table) {
+    for (int r = 1; r <= table.count(); ++r)
+        encodeEvent(table.row(r));
+}
+
+void TransferImage::encodeEvent(const ScheduleEvent& event) {
+    if (const auto slot = slotOfTime(event.Time))
+        orSlotBits(m_image, *slot, slotBitsOf(event));
 }
 
 } // namespace qm530

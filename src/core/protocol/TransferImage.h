@@ -62,6 +62,9 @@ public:
     void loadWeekday(const ScheduleTable& table);
     // ORs the bits of every copied event into the image; events without a slot are skipped.
     void encode();
+    // ORs the bits of rows 1..count of the table straight into the image, as
+    // loadWeekday does but without copying them: the copied events stay as they were.
+    void encodeRows(const ScheduleTable& table);
 
     const ImageBytes& image() const { return m_image; }
     // The copied events, entries 1..count of the columns.
@@ -69,6 +72,8 @@ public:
     int count() const { return static_cast<int>(m_events.size()); }
 
 private:
+    void encodeEvent(const ScheduleEvent& event);
+
     ImageBytes m_image = emptyImage();
     std::vector<ScheduleEvent> m_events;
 };

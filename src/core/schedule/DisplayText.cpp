@@ -1,8 +1,10 @@
 #include "schedule/DisplayText.h"
 
 #include <cctype>
+#include <charconv>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qm530 {
 
@@ -17,14 +19,16 @@ std::optional<int> twoDigitHour(const std::string& text) {
     return (text[0] - '0') * 10 + (text[1] - '0');
 }
 
-std::string twoDigits(int value) {
-    return {static_cast<char>('0' + value / 10), static_cast<char>('0' + value % 10)};
+// Overwrites the two characters at `at` (known to be there) with the value's digits.
+void putTwoDigits(std::string& text, std::size_t at, int value) {
+    text[at] = static_cast<char>('0' + value / 10);
+    text[at + 1] = static_cast<char>('0' + value % 10);
 }
 
-const char* channelToDisplay(const std::string& stored) {
+std::string_view channelToDisplay(const std::string& stored) {
     return stored == "1" ? "ON" : "";
 }
-const char* channelToStored(const std::string& shown) {
+std::string_view channelToStored(const std::string& shown) {
     return shown == "ON" ? "1" : "0";
 }
 
@@ -36,7 +40,7 @@ template <typename CellOf> void storeShownTexts(CellOf cellOf, ScheduleEvent& ev
     if (cellOf(ListColumn::AmPm) == "PM") {
         // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.
         if (const auto hour = twoDigitHour(time); hour && *hour <= 11)
-            event.Time.replace(kTimePrefix, 2, twoDigits(*hour + 12));
+            putTwoDigits(event.Time, kTimePrefix, *hour + 12);
     }
     event.MelodyVoice = cellOf(ListColumn::MelodyVoice);
     event.Selection = cellOf(ListColumn::Selection);
@@ -69,10 +73,12 @@ void showEventInRow(const ScheduleEvent& event, int id, ListRow& row) {
     if (const auto hour = twoDigitHour(time); hour && *hour >= 12 && *hour <= 23) {
         amPm = "PM";
         if (*hour > 12)
-            time.replace(0, 2, twoDigits(*hour - 12));
+            putTwoDigits(time, 0, *hour - 12);
     }
 
-    row.cell(ListColumn::Id) = std::to_string(id);
+    char digits[12];
+    const char* end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+    row.cell(ListColumn::Id).assign(digits, static_cast<std::size_t>(end - digits));
     row.cell(ListColumn::AmPm) = amPm;
     row.cell(ListColumn::MelodyVoice) = event.MelodyVoice;
     row.cell(ListColumn::Selection) = event.Selection;

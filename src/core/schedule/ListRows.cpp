@@ -43,6 +43,11 @@ void ListRows::clear() {
     m_anchor.reset();
 }
 
+void ListRows::reset(int count) {
+    m_rows.resize(static_cast<std::size_t>(count));
+    m_anchor.reset();
+}
+
 void ListRows::setAnchor(std::optional<int> index) {
     if (index && (*index < 0 || *index >= size()))
         index.reset();

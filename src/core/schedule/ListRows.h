@@ -57,6 +57,9 @@ public:
     // Removes one row; an anchor on it is lost, one below it moves up with its row.
     void erase(int index);
     void clear();
+    // Leaves exactly count rows, reusing the rows there (and their texts'
+    // storage) for a caller that overwrites every cell; no anchor.
+    void reset(int count);
 
     std::optional<int> anchor() const { return m_anchor; }
     void setAnchor(std::optional<int> index);

@@ -27,9 +27,12 @@ void commitList(const ListRows& list, WeekTables& tables) {
 }
 
 void reloadShownWeekday(WeekTables& tables, ListRows& list) {
-    list.clear();
     tables.loadWorkTable();
-    showWorkTable(tables, list);
+    // The rows already there are overwritten cell by cell: no row is made anew.
+    const ScheduleTable& work = tables.work();
+    list.reset(work.count());
+    for (int r = 1; r <= work.count(); ++r)
+        showEventInRow(work.row(r), r, list.row(r - 1));
 }
 
 } // namespace qm530

@@ -14,10 +14,13 @@ namespace qm530 {
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    // Full paths in the dialog's order; empty when cancelled.
-    virtual QStringList chooseFilesToOpen(QWidget* parent) = 0;
-    // The full path to save to; nothing when cancelled.
-    virtual std::optional<QString> chooseSaveTarget(QWidget* parent) = 0;
+    // Full paths in the dialog's order; empty when cancelled. The dialog
+    // starts in folder (the working folder when empty).
+    virtual QStringList chooseFilesToOpen(QWidget* parent, const QString& folder = {}) = 0;
+    // The full path to save to; nothing when cancelled. The dialog starts in
+    // folder with fileName filled in (nothing filled in when empty).
+    virtual std::optional<QString> chooseSaveTarget(QWidget* parent, const QString& folder = {},
+                                                    const QString& fileName = {}) = 0;
 };
 
 } // namespace qm530

@@ -11,8 +11,8 @@ const QString kFilter = u"Database file(*.mdb)"_s;
 const QString kSuffix = u"mdb"_s;
 } // namespace
 
-QStringList QtFileChooser::chooseFilesToOpen(QWidget* parent) {
-    QFileDialog dialog(parent, QString(), QString(), kFilter);
+QStringList QtFileChooser::chooseFilesToOpen(QWidget* parent, const QString& folder) {
+    QFileDialog dialog(parent, QString(), folder, kFilter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     dialog.setDefaultSuffix(kSuffix);
@@ -21,8 +21,11 @@ QStringList QtFileChooser::chooseFilesToOpen(QWidget* parent) {
     return dialog.selectedFiles();
 }
 
-std::optional<QString> QtFileChooser::chooseSaveTarget(QWidget* parent) {
-    QFileDialog dialog(parent, QString(), QString(), kFilter);
+std::optional<QString> QtFileChooser::chooseSaveTarget(QWidget* parent, const QString& folder,
+                                                       const QString& fileName) {
+    QFileDialog dialog(parent, QString(), folder, kFilter);
+    if (!fileName.isEmpty())
+        dialog.selectFile(fileName);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(kSuffix);

@@ -8,8 +8,9 @@ namespace qm530 {
 // several files, Save without asking before an existing file is replaced.
 class QtFileChooser final : public FileChooser {
 public:
-    QStringList chooseFilesToOpen(QWidget* parent) override;
-    std::optional<QString> chooseSaveTarget(QWidget* parent) override;
+    QStringList chooseFilesToOpen(QWidget* parent, const QString& folder) override;
+    std::optional<QString> chooseSaveTarget(QWidget* parent, const QString& folder,
+                                            const QString& fileName) override;
 };
 
 } // namespace qm530

@@ -1,7 +1,12 @@
 #include "files/ScheduleFileCommands.h"
 
+#include "settings/AppSettings.h"
+#include "storage/AccessDatabaseFile.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <string>
 #include <vector>
@@ -11,6 +16,18 @@ namespace qm530 {
 namespace {
 std::string localPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
+}
+
+// A Microsoft Access file cannot go through the SQLite driver: say how to convert it.
+std::optional<UserMessage> accessFileProblem(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray start = file.read(static_cast<qint64>(kAccessHeaderSize));
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(start.constData());
+    if (!isAccessDatabaseHeader({bytes, static_cast<std::size_t>(start.size())}))
+        return std::nullopt;
+    return accessDatabaseMessage(QFileInfo(path).fileName().toStdString());
 }
 
 // A file that another program holds is waited for briefly; the cursor says so.
@@ -24,12 +41,13 @@ public:
 } // namespace
 
 ScheduleFileCommands::ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
-                                           const QString& odbcDriver, MessageBoxes& messages,
+                                           AppSettings& settings, MessageBoxes& messages,
                                            ScheduleViewHooks hooks, QWidget* parent)
     : m_state(state)
-    , m_store(odbcDriver.toStdString())
+    , m_store(settings.odbcDriver().toStdString())
     , m_session(m_store, localPath(programDirectory))
     , m_messages(messages)
+    , m_settings(settings)
     , m_hooks(std::move(hooks))
     , m_parent(parent) {}
 
@@ -37,19 +55,46 @@ ScheduleFileCommands::~ScheduleFileCommands() {
     m_session.end();
 }
 
-void ScheduleFileCommands::fileNew() {
+QString ScheduleFileCommands::userFileInUse() const {
+    const std::string inUse = m_session.scheduleFile().fullPath();
+    if (inUse.empty() || inUse == m_session.templatePath())
+        return {};
+    return QFile::decodeName(QByteArray::fromStdString(inUse));
+}
+
+void ScheduleFileCommands::remember(const QString& path) {
+    const QFileInfo file(path);
+    m_settings.setLastFolder(file.absolutePath());
+    m_settings.addRecentFile(file.absoluteFilePath());
+}
+
+bool ScheduleFileCommands::fileNew() {
     FileCommandOutcome outcome;
     {
         BusyCursor busy;
         outcome = m_session.newSchedule(m_state);
     }
     apply(outcome);
+    return outcome.reload;
 }
 
-void ScheduleFileCommands::fileOpen() {
-    const QStringList chosen = m_chooser->chooseFilesToOpen(m_parent);
+bool ScheduleFileCommands::fileOpen() {
+    return open(m_chooser->chooseFilesToOpen(m_parent, m_settings.lastFolder()));
+}
+
+bool ScheduleFileCommands::openFile(const QString& path) {
+    return open({path});
+}
+
+bool ScheduleFileCommands::open(const QStringList& chosen) {
     if (chosen.isEmpty())
-        return;
+        return false;
+    for (const QString& path : chosen) {
+        if (const std::optional<UserMessage> problem = accessFileProblem(path)) {
+            m_messages.show(*problem, m_parent);
+            return false;
+        }
+    }
     std::vector<std::string> paths;
     paths.reserve(static_cast<std::size_t>(chosen.size()));
     for (const QString& path : chosen)
@@ -60,12 +105,33 @@ void ScheduleFileCommands::fileOpen() {
         outcome = m_session.open(m_state, paths);
     }
     apply(outcome);
+    if (!outcome.reload)
+        return false;
+    remember(chosen.constLast());
+    return true;
 }
 
-void ScheduleFileCommands::fileSave() {
-    const std::optional<QString> target = m_chooser->chooseSaveTarget(m_parent);
+bool ScheduleFileCommands::fileSave() {
+    // Enter in the dialog re-saves the user's file, never the template.
+    const QString inUse = userFileInUse();
+    const QFileInfo inUseFile(inUse);
+    const std::optional<QString> target =
+        inUse.isEmpty()
+            ? m_chooser->chooseSaveTarget(m_parent, m_settings.lastFolder(), {})
+            : m_chooser->chooseSaveTarget(m_parent, inUseFile.absolutePath(), inUseFile.fileName());
     if (!target)
-        return;
+        return false;
+    const QFileInfo targetFile(*target);
+    if (targetFile.exists() &&
+        (inUse.isEmpty() || targetFile.absoluteFilePath() != inUseFile.absoluteFilePath())) {
+        const UserMessage replace{
+            .text = QString(targetFile.fileName() + u" already exists.\nDo you want to replace it?")
+                        .toStdString(),
+            .title = {},
+            .icon = UserMessage::Icon::Warning};
+        if (!m_messages.ask(replace, m_parent))
+            return false;
+    }
     const std::string path = localPath(*target);
     FileCommandOutcome outcome;
     {
@@ -74,11 +140,15 @@ void ScheduleFileCommands::fileSave() {
     }
     if (outcome.question) {
         if (!m_messages.ask(*outcome.question, m_parent))
-            return;
+            return false;
         BusyCursor busy;
         outcome = m_session.save(m_state, path, ScheduleFileSession::Overwrite::Confirmed);
     }
     apply(outcome);
+    if (!outcome.title)
+        return false;
+    remember(*target);
+    return true;
 }
 
 void ScheduleFileCommands::apply(const FileCommandOutcome& outcome) {

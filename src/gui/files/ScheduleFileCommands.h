@@ -15,6 +15,8 @@ class QWidget;
 
 namespace qm530 {
 
+class AppSettings;
+
 // What the file commands need of the window that shows the tables.
 struct ScheduleViewHooks {
     // Empty the list, close the in-place editor, loadWorkTable, showWorkTable.
@@ -31,15 +33,21 @@ struct ScheduleViewHooks {
 class ScheduleFileCommands final {
 public:
     ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
-                         const QString& odbcDriver, MessageBoxes& messages, ScheduleViewHooks hooks,
+                         AppSettings& settings, MessageBoxes& messages, ScheduleViewHooks hooks,
                          QWidget* parent);
     ~ScheduleFileCommands();
     ScheduleFileCommands(const ScheduleFileCommands&) = delete;
     ScheduleFileCommands& operator=(const ScheduleFileCommands&) = delete;
 
-    void fileNew();
-    void fileOpen();
-    void fileSave();
+    // Each is true when it replaced the week (New, Open) or wrote it (Save).
+    bool fileNew();
+    bool fileOpen();
+    // A file named outside the dialog: the command line, the recent-file list.
+    bool openFile(const QString& path);
+    bool fileSave();
+
+    // The user's file in use; empty while the template is (after New).
+    QString userFileInUse() const;
 
     // The real dialogs unless a test answers them.
     void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
@@ -47,7 +55,10 @@ public:
     const ScheduleFileSession& session() const { return m_session; }
 
 private:
+    bool open(const QStringList& paths);
     void apply(const FileCommandOutcome& outcome);
+    // A file that was opened or saved: the next dialogs start in its folder.
+    void remember(const QString& path);
 
     ScheduleState& m_state;
     OdbcScheduleStore m_store;
@@ -55,6 +66,7 @@ private:
     QtFileChooser m_dialogs;
     FileChooser* m_chooser = &m_dialogs;
     MessageBoxes& m_messages;
+    AppSettings& m_settings;
     ScheduleViewHooks m_hooks;
     QWidget* m_parent = nullptr;
 };

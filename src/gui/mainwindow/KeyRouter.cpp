@@ -47,6 +47,8 @@ bool KeyRouter::routeKeyPress(const QKeyEvent& event) {
         m_view.isInPlaceEditorOpen() ? m_view.routeEditorKey(event) : EditorKeyRoute::Continue;
     if (route == EditorKeyRoute::Consumed)
         return true;
+    if (route == EditorKeyRoute::EditorOnly)
+        return false;
     if (const std::optional<CommandId> id = acceleratorCommand(event)) {
         m_actions.run(*id);
         return true;

@@ -79,9 +79,11 @@ void buildMainMenu(QMenuBar& bar, CommandActions& actions) {
               {u"Friday", Friday, true},
               {u"Saturday", Saturday, true},
               {u"Sunday", Sunday, true}});
-    addItems(*addMenu(bar, u"&Baudrate"), actions,
-             {{u"9600", Baud9600, true}, {u"19200", Baud19200, true}});
-    addItems(*addMenu(bar, u"&About"), actions, {{u"&About QM530...", AppAbout}});
+    addItems(
+        *addMenu(bar, u"&Baudrate"), actions,
+        {{u"9600", Baud9600, true}, {u"19200", Baud19200, true}, kSeparator, {u"&Port...", Port}});
+    addItems(*addMenu(bar, u"&About"), actions,
+             {{u"&Help\tF1", HelpKey}, kSeparator, {u"&About QM530...", AppAbout}});
 }
 
 void buildContextMenu(QMenu& menu, CommandActions& actions) {

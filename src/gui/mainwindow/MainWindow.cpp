@@ -1,6 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "editing/ScheduleState.h"
+#include "help/HelpWindow.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/KeyRouter.h"
 #include "mainwindow/MainMenus.h"
@@ -8,12 +9,14 @@
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
+#include "port/PortDialog.h"
 #include "schedule/ScheduleView.h"
 #include "settings/AppSettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -42,6 +45,8 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
                     [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
     m_actions->bind(CommandId::ViewStatusBar,
                     [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
+    m_actions->bind(CommandId::HelpKey, [this] { HelpWindow::showFor(this); });
+    m_actions->bind(CommandId::Port, [this] { PortDialog::chooseCom1(m_settings, this); });
     connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
     connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
     connect(m_controller, &ScheduleController::stateChanged, this, &MainWindow::updateCheckMarks);
@@ -84,7 +89,31 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
         m_toolBar->fitToWidth(width());
 }
 
+void MainWindow::updateRecentFiles(QMenu& fileMenu) {
+    qDeleteAll(m_recentFileActions);
+    m_recentFileActions.clear();
+    const std::vector<QAction*> exits = m_actions->actionsFor(CommandId::AppExit);
+    QAction* exit = exits.empty() ? nullptr : exits.front();
+    const QStringList files = m_settings.recentFiles();
+    for (int i = 0; i < files.size(); ++i) {
+        const QString path = files.at(i);
+        auto* action =
+            new QAction(u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(path).fileName()), &fileMenu);
+        action->setStatusTip(path);
+        connect(action, &QAction::triggered, this,
+                [this, path] { m_controller->openRecentFile(path); });
+        fileMenu.insertAction(exit, action);
+        m_recentFileActions.append(action);
+    }
+    if (!files.isEmpty())
+        m_recentFileActions.append(fileMenu.insertSeparator(exit));
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!m_controller->settleUnsavedChanges()) {
+        event->ignore();
+        return;
+    }
     m_settings.setWindowGeometry(saveGeometry());
     QMainWindow::closeEvent(event);
 }
@@ -109,6 +138,11 @@ void MainWindow::createBars() {
     // Menus evaluate the update rules as they open, like an idle update would.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())
         connect(menu, &QMenu::aboutToShow, this, &MainWindow::updateCheckMarks);
+    if (QMenu* fileMenu = menuBar()->actions().constFirst()->menu()) {
+        connect(fileMenu, &QMenu::aboutToShow, this,
+                [this, fileMenu] { updateRecentFiles(*fileMenu); });
+        updateRecentFiles(*fileMenu);
+    }
 
     m_keyRouter = new KeyRouter(*this, *m_view, *m_actions, *m_statusBar);
     qApp->installEventFilter(m_keyRouter);

@@ -59,6 +59,8 @@ private:
     void updateTitle();
     // Undo and Redo say what they would take back, and are greyed when nothing is there.
     void updateHistoryActions();
+    // The recent-file list of the settings, above Exit in the File menu.
+    void updateRecentFiles(QMenu& fileMenu);
 
     ScheduleDocument& m_document;
     AppSettings& m_settings;
@@ -69,6 +71,7 @@ private:
     MainStatusBar* m_statusBar = nullptr;
     QMenu* m_contextMenu = nullptr;
     KeyRouter* m_keyRouter = nullptr;
+    QList<QAction*> m_recentFileActions;
 };
 
 } // namespace qm530

@@ -6,12 +6,15 @@
 #include "device/UploadDialog.h"
 #include "editing/Clipboard.h"
 #include "editing/EventEditing.h"
+#include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
 #include "files/ScheduleFileCommands.h"
+#include "files/TemplateDirectory.h"
 #include "mainwindow/CommandActions.h"
 #include "mainwindow/ScheduleDocument.h"
 #include "mainwindow/WeekChangeCommand.h"
+#include "port/SystemPorts.h"
 #include "print/PrintMessages.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
@@ -20,8 +23,13 @@
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+} // namespace
 
 namespace qm530 {
 
@@ -39,6 +47,7 @@ ScheduleController::~ScheduleController() = default;
 void ScheduleController::setView(ScheduleView& view) {
     m_view = &view;
     connect(m_view, &ScheduleView::headerClicked, this, &ScheduleController::rebuildByTime);
+    connect(m_view, &ScheduleView::entryMessage, this, &ScheduleController::statusMessage);
     m_view->setEditRecorder([this](const QString& what, const std::function<void()>& edit) {
         recordChange(what, edit);
     });
@@ -107,6 +116,14 @@ void ScheduleController::showMessage(const std::optional<UserMessage>& message) 
         m_messages.show(*message, m_dialogParent);
 }
 
+void ScheduleController::reportMerges(const MergeReport& report) {
+    const std::string text = mergeNotice(report);
+    if (text.empty())
+        return;
+    // The step that merged is the last one in the history: one key takes it back.
+    Q_EMIT statusMessage(QString::fromStdString(text) + kUndoHint);
+}
+
 // ---------------------------------------------------------------- start-up and reload
 
 void ScheduleController::initialUpdate() {
@@ -147,23 +164,67 @@ ScheduleFileCommands& ScheduleController::fileCommands() {
             m_document.markSaved();
         };
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
-            *m_state, QCoreApplication::applicationDirPath(), m_settings.odbcDriver(), m_messages,
-            std::move(hooks), m_dialogParent);
+            *m_state, templateDirectoryFor(QCoreApplication::applicationDirPath()), m_settings,
+            m_messages, std::move(hooks), m_dialogParent);
     }
     return *m_fileCommands;
 }
 
+bool ScheduleController::settleUnsavedChanges() {
+    if (!m_document.isModified())
+        return true;
+    const UserMessage question{
+        .text = QString(u"Save changes to "_s + m_document.title() + u"?"_s).toStdString(),
+        .title = {},
+        .icon = UserMessage::Icon::Warning};
+    switch (m_messages.askToSave(question, m_dialogParent)) {
+    case MessageBoxes::SaveChoice::Save:
+        return fileSave() && !m_document.isModified();
+    case MessageBoxes::SaveChoice::Discard:
+        return true;
+    case MessageBoxes::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void ScheduleController::fileNew() {
+    if (!settleUnsavedChanges())
+        return;
     fileCommands().fileNew();
     m_view->setFont(ScheduleView::listFont());
 }
 
 void ScheduleController::fileOpen() {
+    if (!settleUnsavedChanges())
+        return;
     fileCommands().fileOpen();
 }
 
-void ScheduleController::fileSave() {
-    fileCommands().fileSave();
+void ScheduleController::openFile(const QString& path) {
+    if (settleUnsavedChanges())
+        fileCommands().openFile(path);
+}
+
+void ScheduleController::openRecentFile(const QString& path) {
+    if (!settleUnsavedChanges())
+        return;
+    if (!QFileInfo::exists(path)) {
+        m_settings.removeRecentFile(path);
+        m_messages.show({.text = QString(QFileInfo(path).fileName() +
+                                         u" cannot be found. It was removed from the list of "
+                                         u"recent files."_s)
+                                     .toStdString(),
+                         .title = {},
+                         .icon = UserMessage::Icon::Warning},
+                        m_dialogParent);
+        return;
+    }
+    fileCommands().openFile(path);
+}
+
+bool ScheduleController::fileSave() {
+    return fileCommands().fileSave();
 }
 
 void ScheduleController::filePrint() {
@@ -181,11 +242,15 @@ void ScheduleController::filePrintSetup() {
 // ---------------------------------------------------------------- the device and Auto Setup
 
 void ScheduleController::autoSet() {
-    // No commit before or after: the reload shows the weekday Auto Setup wrote.
+    // The reload shows the weekday Auto Setup wrote, which may be another one:
+    // the list's edits are committed first so that none is lost.
+    commitList(m_state->list, m_state->tables);
     recordChange(u"Auto Set"_s, [&] {
         AutoSetupDialog dialog(m_state->tables, m_messages, m_dialogParent);
-        if (dialog.exec() == QDialog::Accepted)
-            reloadShownWeekday();
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        reloadShownWeekday();
+        reportMerges(dialog.mergeReport());
     });
 }
 
@@ -193,6 +258,13 @@ void ScheduleController::timeSetting() {
     TimeSettingDialog dialog(m_state->speed.baudRate(), m_settings, m_messages, m_dialogParent);
     connect(&dialog, &TimeSettingDialog::statusMessage, this, &ScheduleController::statusMessage);
     dialog.exec();
+    hintAtThePort();
+}
+
+void ScheduleController::hintAtThePort() {
+    const QString hint = devicePathHint(m_settings.serialDevicePath(1));
+    if (!hint.isEmpty())
+        Q_EMIT statusMessage(hint);
 }
 
 void ScheduleController::download() {
@@ -200,16 +272,22 @@ void ScheduleController::download() {
     DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
                           m_dialogParent);
     dialog.exec();
+    hintAtThePort();
 }
 
 void ScheduleController::upload() {
+    // Upload may replace the shown weekday: the list's edits are committed first.
+    commitList(m_state->list, m_state->tables);
     recordChange(u"Upload"_s, [&] {
         UploadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
                             m_dialogParent);
-        // After a cancel the list must still follow a weekday that was replaced.
-        if (dialog.exec() == QDialog::Accepted || dialog.replacedAnyWeekday())
+        dialog.exec();
+        // However it ended (OK, cancel, a line error), the list follows a weekday
+        // that was replaced, and stays as it is when none was.
+        if (dialog.replacedAnyWeekday())
             reloadShownWeekday();
     });
+    hintAtThePort();
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {
@@ -271,19 +349,24 @@ void ScheduleController::cut() {
 
 void ScheduleController::paste() {
     m_view->closeInPlaceEditor();
+    MergeReport report;
     std::optional<UserMessage> message;
-    recordChange(u"Paste"_s,
-                 [&] { message = m_view->changeRows([this] { return pasteClip(*m_state); }); });
+    recordChange(u"Paste"_s, [&] {
+        message = m_view->changeRows([&] { return pasteClip(*m_state, &report); });
+    });
     showMessage(message);
+    reportMerges(report);
 }
 
 void ScheduleController::rebuildByTime() {
     m_view->closeInPlaceEditor();
+    MergeReport report;
     std::optional<UserMessage> message;
     recordChange(u"Sort by Time"_s, [&] {
-        message = m_view->changeRows([this] { return qm530::rebuildByTime(*m_state); });
+        message = m_view->changeRows([&] { return qm530::rebuildByTime(*m_state, &report); });
     });
     showMessage(message);
+    reportMerges(report);
     Q_EMIT stateChanged();
 }
 

@@ -20,6 +20,7 @@ class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
 class ScheduleView;
+struct MergeReport;
 struct ScheduleState;
 struct WeekSnapshot;
 struct UserMessage;
@@ -55,10 +56,18 @@ public:
     // Closes the editor, loads the current weekday's table into the list and shows it.
     void reloadShownWeekday();
 
+    // Before the week is replaced or the program ends: asks whether unsaved
+    // changes are saved first. False when the user cancelled or the save failed.
+    bool settleUnsavedChanges();
+
     // --- Commands ---
     void fileNew();
     void fileOpen();
-    void fileSave();
+    // A file named on the command line.
+    void openFile(const QString& path);
+    // A file of the recent-file list; one that is gone leaves the list.
+    void openRecentFile(const QString& path);
+    bool fileSave();
     void filePrint();
     void filePrintSetup();
     void autoSet();
@@ -83,7 +92,9 @@ Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
     // check marks.
     void stateChanged();
-    // A short word for the status bar (for example what Time setting sent).
+    // One line for the status bar that stops nobody: what Time setting sent,
+    // what a rebuild, paste or Auto Setup merged or removed, why a typed entry
+    // was refused (an empty text takes that back).
     void statusMessage(const QString& text);
 
 private:
@@ -93,6 +104,9 @@ private:
     void recordChange(const QString& what, const std::function<void()>& action);
     // The week as the history step left it, shown in the list.
     void showSnapshot(const WeekSnapshot& snapshot);
+    void reportMerges(const MergeReport& report);
+    // After a device dialog: a port setting that names no serial port says so.
+    void hintAtThePort();
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;

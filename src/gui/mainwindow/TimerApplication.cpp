@@ -55,22 +55,12 @@ bool TimerApplication::processCommandLine(const QStringList& arguments) {
     m_window->actions().bind(CommandId::AppAbout, [this] { about(); });
     m_window->actions().bind(CommandId::AppExit, [this] { exit(); });
 
-    if (!arguments.isEmpty()) {
-        // A named file is opened through the document, which reads nothing
-        // from it; its name becomes the title.
-        const QFileInfo file(arguments.constFirst());
-        if (!file.isFile() || !file.isReadable()) {
-            m_messages.show({.text = "Failed to open document.",
-                             .title = {},
-                             .icon = UserMessage::Icon::Warning},
-                            nullptr);
-            return false;
-        }
-        m_document->setTitle(file.fileName());
-        m_settings.addRecentFile(file.absoluteFilePath());
-        m_recentFiles = m_settings.recentFiles();
-    }
     m_window->controller().initialUpdate();
+    // A file named on the command line (or by a file manager) opens as File
+    // Open would; one that cannot be opened leaves the template week.
+    if (!arguments.isEmpty())
+        m_window->controller().openFile(arguments.constFirst());
+    m_recentFiles = m_settings.recentFiles();
     m_window->updateCheckMarks();
     return true;
 }

@@ -29,7 +29,7 @@ public:
 
     // Settings, document, frame, the view's initial update, show. The
     // arguments are those after the program name; a file named there is opened
-    // through the document (which reads nothing from it). False ends start-up.
+    // as File Open would. False ends start-up.
     bool start(const QStringList& arguments = {});
 
     MainWindow& mainWindow() { return *m_window; }
@@ -38,7 +38,7 @@ public:
     ScheduleDocument& document() { return *m_document; }
     MessageBoxes& messages() { return m_messages; }
     AppSettings& settings() { return m_settings; }
-    // The recent-file list loaded at start-up (kept, never shown).
+    // The recent-file list as start-up left it (the File menu shows it).
     const QStringList& recentFiles() const { return m_recentFiles; }
 
     void about();

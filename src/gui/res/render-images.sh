@@ -15,3 +15,8 @@ render qm530 qm530-64 64 64
 for id in 154 155 156 158; do
     render "bitmap$id" "bitmap$id" 32 32
 done
+# The desktop icon in the hicolor sizes that the install target ships.
+mkdir -p "$here/icons"
+for size in 16 24 32 48 64 128 256; do
+    "$tool" "$here/svg/qm530.svg" "$here/icons/qm530-$size.png" "$size" "$size"
+done

@@ -1,6 +1,6 @@
 #include "schedule/InPlaceEditor.h"
 
-#include "editing/CellEditing.h"
+#include "schedule/EditorCharacterFilter.h"
 
 #include <QLineEdit>
 
@@ -15,6 +15,7 @@ void InPlaceEditor::open(const QRect& rect, const QString& text) {
         m_edit = new QLineEdit(&m_parent);
         m_edit->setFrame(true);
         m_edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_edit->setValidator(new EditorCharacterFilter(m_edit));
     }
     m_parent.update(rect);
     m_edit->setGeometry(rect);
@@ -55,14 +56,6 @@ bool InPlaceEditor::isEditorOrChild(const QObject* object) const {
 
 QString InPlaceEditor::text() const {
     return m_edit.isNull() ? QString() : m_edit->text();
-}
-
-void InPlaceEditor::trimLastCharacter() {
-    if (m_edit.isNull())
-        return;
-    m_edit->setText(QString::fromStdString(withoutLastCharacter(m_edit->text().toStdString())));
-    m_edit->selectAll();
-    m_edit->setFocus(Qt::OtherFocusReason);
 }
 
 } // namespace qm530

@@ -11,7 +11,7 @@ class QWidget;
 namespace qm530 {
 
 // The single-line editor laid over a Time or Selection cell. It exists only
-// while open; at most one exists.
+// while open; at most one exists. Its text holds only what its keys can type.
 class InPlaceEditor final {
 public:
     explicit InPlaceEditor(QWidget& parent)
@@ -31,8 +31,6 @@ public:
     bool isEditorOrChild(const QObject* object) const;
 
     QString text() const;
-    // Backspace: drops the last character and keeps the editor open and focused.
-    void trimLastCharacter();
 
 private:
     QWidget& m_parent;

@@ -4,27 +4,64 @@
 
 namespace qm530 {
 
+namespace {
+
+// Ctrl with A, C, X, V or Z: select all, copy, cut, paste and undo in the
+// editor's own text, never the list's rows.
+bool isEditorShortcut(int key, Qt::KeyboardModifiers modifiers) {
+    if (!modifiers.testFlag(Qt::ControlModifier))
+        return false;
+    switch (key) {
+    case Qt::Key_A:
+    case Qt::Key_C:
+    case Qt::Key_X:
+    case Qt::Key_V:
+    case Qt::Key_Z:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 EditorKeyAction classifyEditorKey(const QKeyEvent& event) {
-    // Keys pressed with Alt are system keys (menu mnemonics); the editor's
-    // filter only sees plain key presses, so they pass.
-    if (event.modifiers().testFlag(Qt::AltModifier))
+    // Keys pressed with Alt are system keys (menu mnemonics); they pass.
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers.testFlag(Qt::AltModifier))
         return EditorKeyAction::Pass;
     const int key = event.key();
+    if (isEditorShortcut(key, modifiers))
+        return EditorKeyAction::Edit;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) // main keyboard and keypad alike
         return EditorKeyAction::Pass;
     switch (key) {
-    case Qt::Key_NumLock:
+    // A lone modifier closes nothing: it starts a combination such as Ctrl+V.
     case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Meta:
     case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_NumLock:
     case Qt::Key_Colon:
     case Qt::Key_Semicolon:
-    case Qt::Key_Delete:
         return EditorKeyAction::Pass;
+    case Qt::Key_Delete:
     case Qt::Key_Backspace:
-        return EditorKeyAction::TrimLast;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        return EditorKeyAction::Edit;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
         return EditorKeyAction::Store;
+    case Qt::Key_Up:
+        return EditorKeyAction::StoreAndUp;
+    case Qt::Key_Down:
+        return EditorKeyAction::StoreAndDown;
     default:
         return EditorKeyAction::Close;
     }

@@ -1,6 +1,9 @@
 #include "schedule/ScheduleListModel.h"
 
+#include <QApplication>
 #include <QColor>
+#include <QIcon>
+#include <QStyle>
 
 #include <array>
 
@@ -56,7 +59,17 @@ QVariant ScheduleListModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
-        return rowBackground();
+        return isMarkedCell(index.row(), static_cast<ListColumn>(index.column()))
+                   ? markedCellBackground()
+                   : rowBackground();
+    case Qt::DecorationRole:
+        if (index.column() == static_cast<int>(ListColumn::Id) && markOf(index.row()))
+            return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+        return {};
+    case Qt::ToolTipRole:
+        if (const std::optional<RowMark>& mark = markOf(index.row()))
+            return QString::fromStdString(mark->why);
+        return {};
     default:
         return {};
     }
@@ -78,7 +91,51 @@ QVariant ScheduleListModel::headerData(int section, Qt::Orientation orientation,
 void ScheduleListModel::rowChanged(int row) {
     if (row < 0 || row >= m_rows.size())
         return;
-    Q_EMIT dataChanged(index(row, 0), index(row, kListColumnCount - 1), {Qt::DisplayRole});
+    std::vector<int> changed = refreshMarks();
+    changed.push_back(row);
+    for (const int r : changed)
+        Q_EMIT dataChanged(index(r, 0), index(r, kListColumnCount - 1));
+}
+
+const std::optional<RowMark>& ScheduleListModel::markOf(int row) const {
+    static const std::optional<RowMark> none;
+    return row >= 0 && row < static_cast<int>(m_marks.size())
+               ? m_marks[static_cast<std::size_t>(row)]
+               : none;
+}
+
+void ScheduleListModel::endResetModelWithMarks() {
+    refreshMarks();
+    endResetModel();
+}
+
+std::vector<int> ScheduleListModel::refreshMarks() {
+    std::vector<std::optional<RowMark>> marks(static_cast<std::size_t>(m_rows.size()));
+    for (RowMark& mark : rowMarks(m_rows)) {
+        const auto row = static_cast<std::size_t>(mark.row);
+        marks[row] = std::move(mark);
+    }
+    std::vector<int> changed;
+    for (std::size_t r = 0; r < marks.size(); ++r) {
+        if (r >= m_marks.size() || marks[r] != m_marks[r])
+            changed.push_back(static_cast<int>(r));
+    }
+    m_marks = std::move(marks);
+    return changed;
+}
+
+bool ScheduleListModel::isMarkedCell(int row, ListColumn column) const {
+    const std::optional<RowMark>& mark = markOf(row);
+    if (!mark)
+        return false;
+    switch (column) {
+    case ListColumn::Time:
+        return mark->badTime || mark->sharedMinute;
+    case ListColumn::Selection:
+        return mark->badSelection;
+    default:
+        return false;
+    }
 }
 
 QString ScheduleListModel::columnTitle(ListColumn column) {
@@ -91,6 +148,10 @@ int ScheduleListModel::columnWidthPercent(ListColumn column) {
 
 QColor ScheduleListModel::rowBackground() {
     return QColor(170, 230, 255);
+}
+
+QColor ScheduleListModel::markedCellBackground() {
+    return QColor(255, 214, 140);
 }
 
 } // namespace qm530

@@ -1,14 +1,21 @@
 #pragma once
 
+#include "editing/RowMarks.h"
 #include "schedule/ListRows.h"
 
 #include <QAbstractTableModel>
+
+#include <optional>
+#include <vector>
 
 namespace qm530 {
 
 // The list's ten columns over the core's list rows, which stay the only copy of
 // the texts. The view resets it around every core operation that adds or
-// removes rows, and notifies single rows after in-place cell changes.
+// removes rows, and notifies single rows after in-place cell changes. A row
+// that will not survive as it stands is marked: a warning icon in its ID cell,
+// the reason as its tooltip, and a tinted Time or Selection cell when that
+// cell is the cause.
 class ScheduleListModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScheduleListModel)
@@ -27,20 +34,33 @@ public:
         beginResetModel();
         struct EndReset {
             ScheduleListModel* model;
-            ~EndReset() { model->endResetModel(); }
+            ~EndReset() { model->endResetModelWithMarks(); }
         } end{this};
         return change();
     }
 
+    // A cell of the row changed: it is redrawn, and so is every row whose mark
+    // the change gave or took away.
     void rowChanged(int row);
+
+    // The mark of a row, if it has one.
+    const std::optional<RowMark>& markOf(int row) const;
 
     static QString columnTitle(ListColumn column);
     // The percentage of the screen width that each column takes.
     static int columnWidthPercent(ListColumn column);
     static QColor rowBackground();
+    // The background of a cell that is the cause of its row's mark.
+    static QColor markedCellBackground();
 
 private:
+    void endResetModelWithMarks();
+    // Recomputes the marks; returns the rows whose mark changed.
+    std::vector<int> refreshMarks();
+    bool isMarkedCell(int row, ListColumn column) const;
+
     ListRows& m_rows;
+    std::vector<std::optional<RowMark>> m_marks; // one per row
 };
 
 } // namespace qm530

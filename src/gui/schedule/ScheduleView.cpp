@@ -1,5 +1,6 @@
 #include "schedule/ScheduleView.h"
 
+#include "editing/EntryCheck.h"
 #include "schedule/CurrentCellDelegate.h"
 #include "schedule/InPlaceKeyFilter.h"
 #include "schedule/ScheduleListModel.h"
@@ -130,15 +131,15 @@ ListColumn ScheduleView::editColumn() const {
     return current.isValid() ? static_cast<ListColumn>(current.column()) : m_editColumn;
 }
 
-// Enter on the current cell does what a double-click on it does.
-void ScheduleView::editCurrentCell() {
-    const QModelIndex current = currentIndex();
-    if (!current.isValid())
+// A double-click on a cell, or Enter on the current one: a fixed-value cell
+// takes its next value, a text cell opens the in-place editor.
+void ScheduleView::editCellAt(const QModelIndex& index) {
+    if (!index.isValid())
         return;
     std::optional<CellEdit> edit;
     m_recordEdit(u"Edit"_s, [&] {
-        edit = doubleClickCell(m_rows, selectedRows(), current.row(),
-                               static_cast<ListColumn>(current.column()));
+        edit = doubleClickCell(m_rows, selectedRows(), index.row(),
+                               static_cast<ListColumn>(index.column()));
     });
     if (edit)
         applyCellEdit(*edit);
@@ -155,27 +156,57 @@ void ScheduleView::openInPlaceEditor() {
 
 void ScheduleView::closeInPlaceEditor() {
     m_editor.close();
+    if (m_refusalShown) {
+        m_refusalShown = false;
+        Q_EMIT entryMessage(QString());
+    }
 }
 
-void ScheduleView::storeInPlaceEditor() {
+bool ScheduleView::storeInPlaceEditor() {
+    if (!m_editCell) {
+        closeInPlaceEditor();
+        return true;
+    }
     const std::string text = m_editor.text().toStdString();
+    std::optional<EntryRefusal> refusal;
+    m_recordEdit(u"Edit"_s, [&] { refusal = enterEditorText(m_rows, *m_editCell, text); });
+    if (refusal) {
+        m_refusalShown = true;
+        Q_EMIT entryMessage(QString::fromStdString(refusal->message));
+        return false;
+    }
     closeInPlaceEditor();
-    if (!m_editCell)
-        return;
-    m_recordEdit(u"Edit"_s, [&] { storeEditorText(m_rows, *m_editCell, text); });
     m_model->rowChanged(m_editCell->row);
+    return true;
+}
+
+void ScheduleView::moveCurrentRow(int step) {
+    if (!m_editCell || m_model->rowCount() == 0)
+        return;
+    const int row = std::clamp(m_editCell->row + step, 0, m_model->rowCount() - 1);
+    const QModelIndex target = m_model->index(row, static_cast<int>(m_editCell->column));
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+    m_rows.setAnchor(row);
+    scrollTo(target);
 }
 
 EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event) {
     switch (classifyEditorKey(event)) {
     case EditorKeyAction::Pass:
         return EditorKeyRoute::Continue;
-    case EditorKeyAction::TrimLast:
-        // The accelerator of Backspace then consumes the key.
-        m_editor.trimLastCharacter();
-        return EditorKeyRoute::Continue;
+    case EditorKeyAction::Edit:
+        return EditorKeyRoute::EditorOnly;
     case EditorKeyAction::Store:
         storeInPlaceEditor();
+        return EditorKeyRoute::Consumed;
+    case EditorKeyAction::StoreAndUp:
+        if (storeInPlaceEditor())
+            moveCurrentRow(-1);
+        return EditorKeyRoute::Consumed;
+    case EditorKeyAction::StoreAndDown:
+        if (storeInPlaceEditor())
+            moveCurrentRow(+1);
         return EditorKeyRoute::Consumed;
     case EditorKeyAction::Close:
         closeInPlaceEditor();
@@ -207,16 +238,7 @@ void ScheduleView::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     closeInPlaceEditor();
-    const QModelIndex index = indexAt(event->position().toPoint());
-    if (!index.isValid())
-        return;
-    std::optional<CellEdit> edit;
-    m_recordEdit(u"Edit"_s, [&] {
-        edit = doubleClickCell(m_rows, selectedRows(), index.row(),
-                               static_cast<ListColumn>(index.column()));
-    });
-    if (edit)
-        applyCellEdit(*edit);
+    editCellAt(indexAt(event->position().toPoint()));
 }
 
 void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
@@ -236,7 +258,7 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
 void ScheduleView::keyPressEvent(QKeyEvent* event) {
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
-        editCurrentCell();
+        editCellAt(currentIndex());
         return;
     }
     QTableView::keyPressEvent(event);

@@ -19,6 +19,7 @@ class ScheduleListModel;
 // What becomes of a key press after the in-place editor has seen it.
 enum class EditorKeyRoute {
     Continue,         // on to the accelerators, then to its receiver
+    EditorOnly,       // to its receiver (the editor) only; no accelerator sees it
     Consumed,         // handled here; nothing else sees it
     AcceleratorsOnly, // on to the accelerators; dropped if none matches
 };
@@ -78,6 +79,10 @@ public:
 Q_SIGNALS:
     // A click on a column header: the controller rebuilds the list in time order.
     void headerClicked();
+    // Why the editor's text was refused, one line for the status bar; the
+    // editor stays open with the text so that it can be corrected. Once the
+    // editor closes, an empty text takes the reason back.
+    void entryMessage(const QString& text);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -89,8 +94,13 @@ private:
     void beginRowChange();
     void endRowChange();
     void openInPlaceEditor();
-    void storeInPlaceEditor();
-    void editCurrentCell();
+    // Stores the editor's text through the entry check; true when stored (the
+    // editor is then closed), false when refused.
+    bool storeInPlaceEditor();
+    // Makes the row step rows away from the edited one current and selected,
+    // as an arrow key of the list would; the first and last rows stop it.
+    void moveCurrentRow(int step);
+    void editCellAt(const QModelIndex& index);
 
     ListRows& m_rows;
     ScheduleListModel* m_model = nullptr;
@@ -98,6 +108,7 @@ private:
     QMenu* m_contextMenu = nullptr;
     ListColumn m_editColumn = ListColumn::Id;
     std::optional<CellEdit> m_editCell;
+    bool m_refusalShown = false;
     int m_scrollPosition = 0;
     EditRecorder m_recordEdit = [](const QString&, const std::function<void()>& edit) { edit(); };
 };

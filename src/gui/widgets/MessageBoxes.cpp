@@ -48,4 +48,16 @@ bool QtMessageBoxes::ask(const UserMessage& question, QWidget* parent) {
     return runBox(question, QMessageBox::Yes | QMessageBox::No, parent) == QMessageBox::Yes;
 }
 
+MessageBoxes::SaveChoice QtMessageBoxes::askToSave(const UserMessage& question, QWidget* parent) {
+    switch (
+        runBox(question, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent)) {
+    case QMessageBox::Save:
+        return SaveChoice::Save;
+    case QMessageBox::Discard:
+        return SaveChoice::Discard;
+    default:
+        return SaveChoice::Cancel;
+    }
+}
+
 } // namespace qm530

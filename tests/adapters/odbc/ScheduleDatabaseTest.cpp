@@ -1,15 +1,21 @@
 #include "StorageTestSupport.h"
 
+#include "odbc/OdbcConnection.h"
 #include "odbc/OdbcDataSource.h"
+#include "odbc/OdbcStatement.h"
+#include "odbc/PackedRowsInsert.h"
+#include "odbc/RowByRowInsert.h"
 #include "odbc/ScheduleDatabase.h"
 #include "schedule/TableListSync.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <ostream>
+#include <random>
 
 namespace qm530 {
 namespace {
@@ -233,6 +239,97 @@ TEST_F(ScheduleDatabaseTest, ASavedWeekLoadsBackUnchanged) {
             EXPECT_EQ(loaded->weekday(d).row(r), day(d).row(r)) << weekdayName(d) << r;
     }
 }
+
+// The save sends a weekday's rows to SQLite as one packed statement; the
+// statement-per-event form that any driver takes must store exactly the same
+// values, types and row order, whatever the texts and numbers hold.
+OdbcResult saveRowByRow(const WeekTables& tables) {
+    const OdbcEnvironment environment;
+    OdbcConnection connection(environment);
+    OdbcResult done = connection.open(kConnectString);
+    if (done)
+        done = connection.beginTransaction();
+    const RowByRowInsert insert(connection);
+    for (Weekday d : kAllWeekdays) {
+        OdbcStatement remove(connection);
+        if (done)
+            done = remove.executeDirect("delete from " + std::string(weekdayName(d)));
+        if (done)
+            done = insert.insert(d, tables.weekday(d));
+    }
+    return done ? connection.commit() : done;
+}
+
+std::string storedValues(const std::string& file) {
+    std::string all;
+    for (Weekday d : kAllWeekdays)
+        all += sqlite(file, "select '" + std::string(weekdayName(d)) +
+                                "', quote(ID), quote(Time), quote(MelodyVoice), quote(Selection), "
+                                "quote(AC), quote(ch1), quote(ch2), quote(ch3), quote(ch4) from " +
+                                std::string(weekdayName(d)) + " order by rowid");
+    return all;
+}
+
+// Texts a file written by another tool, or a typing user, may hold.
+void fillHostileWeek(WeekTables& tables) {
+    const std::vector<std::string> texts{"",
+                                         "Melody",
+                                         "Bell's \"call\"",
+                                         "back\\slash",
+                                         "tab\tand\nnewline",
+                                         "\x01\x1f",
+                                         "caf\xc3\xa9",
+                                         "\xff\xfe bytes",
+                                         "007",
+                                         "  padded  ",
+                                         "2024-03-05 13:45:00",
+                                         std::string(600, 'x') + "end",
+                                         std::string("before\0after", 12)};
+    const std::vector<std::string> numbers{
+        "0", "1", "007", "-5", "9223372036854775807", "-9223372036854775808", "2"};
+    std::mt19937 random(530);
+    const auto pick = [&random](const std::vector<std::string>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
+    };
+    for (Weekday d : kAllWeekdays) {
+        if (d == Weekday::Tuesday)
+            continue; // an empty weekday
+        ScheduleTable& table = tables.weekday(d);
+        const int count = d == Weekday::Sunday ? ScheduleTable::kMaxEvents : 40;
+        for (int r = 1; r <= count; ++r)
+            table.row(r) = {pick(texts),   pick(texts),   pick(numbers), pick(texts),
+                            pick(numbers), pick(numbers), pick(numbers), pick(numbers)};
+        table.setCount(count);
+    }
+}
+
+class PackedSaveTest : public ScheduleDatabaseTest,
+                       public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
+    useDatabase(test::weekSchema(GetParam()) + rows("Monday", 1, 3));
+    {
+        const OdbcEnvironment environment;
+        OdbcConnection connection(environment);
+        ASSERT_TRUE(connection.open(kConnectString));
+        ASSERT_TRUE(PackedRowsInsert::isSupported(connection)) << connection.dbmsName();
+    }
+    fillHostileWeek(*m_tables);
+
+    ASSERT_TRUE(saveRowByRow(*m_tables)) << saveRowByRow(*m_tables).error;
+    const std::string rowByRow = storedValues(m_file);
+    ASSERT_TRUE(save()) << save().error;
+    const std::string packed = storedValues(m_file);
+    const auto [one, other] =
+        std::mismatch(packed.begin(), packed.end(), rowByRow.begin(), rowByRow.end());
+    EXPECT_TRUE(one == packed.end() && other == rowByRow.end())
+        << "first difference after: "
+        << std::string(packed.begin(), one)
+               .substr(std::max<std::ptrdiff_t>(0, one - packed.begin() - 200));
+    EXPECT_THAT(rowByRow, HasSubstr("\nSunday|1440|"));
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeColumnTypes, PackedSaveTest, ::testing::Values("TEXT", "DATETIME"));
 
 // Each case makes the save fail at a different point; the file must keep
 // every row it had and the tables their events.

@@ -86,76 +86,6 @@ TEST(ChangeCellCycles, NewRowToggledToPmIsStoredAsNoon) {
     EXPECT_EQ(eventFromDisplayRow(row).Time, std::string(11, ' ') + "12:00");
 }
 
-struct SelectionCase {
-    std::string sound;
-    std::string typed;
-    std::string expected; // the old text is "7"
-};
-
-void PrintTo(const SelectionCase& c, std::ostream* os) {
-    *os << "'" << c.typed << "' on sound '" << c.sound << "' -> '" << c.expected << "'";
-}
-
-class StoreSelection : public testing::TestWithParam<SelectionCase> {};
-
-TEST_P(StoreSelection, KeepsOneToNineHundredNinetyNineAsTyped) {
-    const SelectionCase& c = GetParam();
-    ListRow row = listRow("AM", "08:00", c.sound, "7");
-    storeSelectionText(row, c.typed);
-    EXPECT_EQ(row.cell(ListColumn::Selection), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Typed, StoreSelection,
-    testing::Values(SelectionCase{"Voice", "12", "12"}, SelectionCase{"Melody", "999", "999"},
-                    SelectionCase{"Melody", "007", "007"}, SelectionCase{"Melody", "1", "1"},
-                    SelectionCase{"Voice", "12:3", "12:3"}, SelectionCase{"", "12", "0"},
-                    SelectionCase{"Voice", "0", "7"}, SelectionCase{"Voice", "000", "7"},
-                    SelectionCase{"Voice", "1200", "7"}, SelectionCase{"Voice", "1000", "7"},
-                    SelectionCase{"Voice", "", "7"}, SelectionCase{"Voice", ":12", "7"},
-                    SelectionCase{"Voice", "99999999999999999999", "7"}));
-
-struct TimeCase {
-    std::string amPm;
-    std::string typed;
-    std::string expectedAmPm;
-    std::string expectedTime; // the old time is "03:33"
-};
-
-void PrintTo(const TimeCase& c, std::ostream* os) {
-    *os << "'" << c.typed << "' on " << c.amPm << " -> " << c.expectedAmPm << " " << c.expectedTime;
-}
-
-class StoreTime : public testing::TestWithParam<TimeCase> {};
-
-TEST_P(StoreTime, ReadsHourAndMinuteAndKeepsTheOldTimeOnBadInput) {
-    const TimeCase& c = GetParam();
-    ListRow row = listRow(c.amPm, "03:33", "Melody", "1");
-    storeTimeText(row, c.typed);
-    EXPECT_EQ(row.cell(ListColumn::AmPm), c.expectedAmPm);
-    EXPECT_EQ(row.cell(ListColumn::Time), c.expectedTime);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Typed, StoreTime,
-    testing::Values(TimeCase{"AM", "14:5", "PM", "02:05"}, TimeCase{"PM", "7:30", "PM", "07:30"},
-                    TimeCase{"AM", "12:30", "AM", "03:33"}, TimeCase{"PM", "12:30", "PM", "12:30"},
-                    TimeCase{"AM", "0:15", "AM", "00:15"}, TimeCase{"PM", "0:15", "PM", "03:33"},
-                    TimeCase{"AM", "45", "AM", "00:45"}, TimeCase{"AM", "25:00", "AM", "03:33"},
-                    TimeCase{"AM", "10:75", "AM", "03:33"}, TimeCase{"AM", "13:75", "PM", "03:33"},
-                    TimeCase{"AM", "23:59", "PM", "11:59"}, TimeCase{"PM", "13:00", "PM", "01:00"},
-                    TimeCase{"AM", "11:09", "AM", "11:09"}, TimeCase{"AM", "9:005", "AM", "09:05"},
-                    TimeCase{"AM", "1:2:30", "AM", "01:30"}, TimeCase{"AM", ":7", "AM", "00:07"},
-                    TimeCase{"AM", "", "AM", "00:00"}, TimeCase{"AM", "60", "AM", "03:33"},
-                    TimeCase{"AM", "99999999999:5", "AM", "03:33"},
-                    TimeCase{"AM", "5:99999999999", "AM", "03:33"}));
-
-TEST(StoreTime, PmRowIsCommittedInTwentyFourHourForm) {
-    ListRow row = listRow("PM", "03:33");
-    storeTimeText(row, "7:30");
-    EXPECT_EQ(eventFromDisplayRow(row).Time, std::string(11, ' ') + "19:30");
-}
-
 class EditCellTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -197,24 +127,6 @@ TEST_F(EditCellTest, DoubleClickChangesTheHitCellOnlyWithASelection) {
     EXPECT_EQ(list.cell(1, ListColumn::Ch2), "ON");
     EXPECT_EQ(doubleClickCell(list, selection, 2, ListColumn::Ch2), std::nullopt);
     EXPECT_EQ(doubleClickCell(list, selection, -1, ListColumn::Ch2), std::nullopt);
-}
-
-TEST_F(EditCellTest, EnterStoresByTheEditedColumn) {
-    storeEditorText(list, {0, ListColumn::Selection, CellAction::OpenEditor}, "42");
-    storeEditorText(list, {1, ListColumn::Time, CellAction::OpenEditor}, "15:20");
-    storeEditorText(list, {1, ListColumn::AC, CellAction::Changed}, "15");
-    storeEditorText(list, {5, ListColumn::Time, CellAction::OpenEditor}, "15:20");
-    EXPECT_EQ(list.cell(0, ListColumn::Selection), "42");
-    EXPECT_EQ(list.cell(0, ListColumn::Time), "07:00");
-    EXPECT_EQ(list.cell(1, ListColumn::Time), "03:20");
-    EXPECT_EQ(list.cell(1, ListColumn::AmPm), "PM");
-    EXPECT_EQ(list.cell(1, ListColumn::AC), "");
-}
-
-TEST(EditorBackspace, DropsTheLastCharacter) {
-    EXPECT_EQ(withoutLastCharacter("12:3"), "12:");
-    EXPECT_EQ(withoutLastCharacter("1"), "");
-    EXPECT_EQ(withoutLastCharacter(""), "");
 }
 
 } // namespace

@@ -36,9 +36,12 @@ TEST(RowMarks, MarkEveryRowThatSaveOrTheNextRebuildWouldNotKeep) {
                        listRow("AM", "13:00", "Voice", "2"),           // 6: ... also 13:00
                        listRow("AM", "11:00", "melody", "1", "", "1"), // 7: "melody" is no sound
                        listRow("PM", "11:59", "Voice", "007", "OFF"),  // 8: fine
+                       listRow("PM", "02:00"),                         // 9: new rows: both go,
+                       listRow("PM", "02:00"),                         // 10: nothing merges
                    });
     EXPECT_EQ(summary(rowMarks(list)),
-              (std::vector<std::string>{"0:m", "1:m", "2:n", "3:s", "4:t", "5:m", "6:m", "7:n"}));
+              (std::vector<std::string>{"0:m", "1:m", "2:n", "3:s", "4:t", "5:m", "6:m", "7:n",
+                                        "9:n", "10:n"}));
 }
 
 TEST(RowMarks, SayWhyInWords) {

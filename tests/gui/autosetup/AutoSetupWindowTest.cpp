@@ -2,6 +2,7 @@
 #include "TestEnvironment.h"
 #include "autosetup/AutoSetupDialog.h"
 #include "editing/ScheduleState.h"
+#include "mainwindow/MainWindow.h"
 #include "schedule/ScheduleView.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -55,7 +57,7 @@ class AutoSetupWindowTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void autoSetShowsTheWeekdayItFilledAndDropsUncommittedEdits() {
+    void autoSetShowsTheWeekdayItFilledAndKeepsUncommittedEdits() {
         test::MainWindowHarness window;
         window.setWeekday(Weekday::Friday, {tableEvent("08:00", "Melody", "5")});
         window.setWeekday(Weekday::Monday, {tableEvent("07:00", "Voice", "2")});
@@ -79,8 +81,12 @@ private Q_SLOTS:
         QCOMPARE(window.rowText(0), u"AM|08:00|Voice|7|||||"_s);
         QCOMPARE(window.rowText(1), u"AM|08:30|Voice|3|||||"_s);
         QCOMPARE(window.rowText(2), u"AM|09:00|Voice|3|||||"_s);
+        // Monday's edit was committed before the dialog opened.
         QVERIFY(window.weekdayEvents(Weekday::Monday) ==
-                std::vector<ScheduleEvent>{tableEvent("07:00", "Voice", "2")});
+                std::vector<ScheduleEvent>{tableEvent("07:00", "Voice", "99")});
+        // Melody 5 and Voice 3 at 08:00 became Voice 7: said without a box.
+        QCOMPARE(window.mainWindow().statusBar()->currentMessage(),
+                 u"08:00 merged (Ctrl+Z undoes it)"_s);
         QVERIFY2(window.shownMessages().empty(),
                  window.shownMessages().empty() ? "" : window.shownMessages()[0].text.c_str());
     }

@@ -246,7 +246,7 @@ private Q_SLOTS:
 
         Seen save;
         answer(save, u"existing"_s);
-        QCOMPARE(chooser.chooseSaveTarget(nullptr),
+        QCOMPARE(chooser.chooseSaveTarget(nullptr, {}, {}),
                  std::optional<QString>(m_dir.filePath(u"existing.mdb"_s)));
         QVERIFY(save.dialog);
         QCOMPARE(save.filters, filter);
@@ -256,7 +256,7 @@ private Q_SLOTS:
 
         Seen open;
         answer(open, u"\"existing.mdb\" \"second.mdb\""_s);
-        QCOMPARE(chooser.chooseFilesToOpen(nullptr),
+        QCOMPARE(chooser.chooseFilesToOpen(nullptr, {}),
                  (QStringList{m_dir.filePath(u"existing.mdb"_s), m_dir.filePath(u"second.mdb"_s)}));
         QVERIFY(open.dialog);
         QCOMPARE(open.filters, filter);

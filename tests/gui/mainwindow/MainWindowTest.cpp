@@ -68,7 +68,9 @@ class MainWindowTest final : public QObject {
 private Q_SLOTS:
     void accelerators_data();
     void accelerators();
+    void f1OpensTheHelp();
     void f3OpensAutoSetup();
+    void deviceDialogsHintAtAPortThatIsNoPort();
     void acceleratorsStayInTheMainWindow();
     void menuBarItems_data();
     void menuBarItems();
@@ -87,8 +89,6 @@ private Q_SLOTS:
     void titleAndPlacement();
     void placementIsRemembered();
     void aboutBox();
-    void exitClosesWithoutAsking();
-    void commandLineFile();
 };
 
 void MainWindowTest::accelerators_data() {
@@ -113,7 +113,7 @@ void MainWindowTest::accelerators_data() {
     QTest::newRow("Ctrl+Shift+Z Redo")
         << int(Qt::Key_Z) << (ctrl | Qt::ShiftModifier) << QList<int>{32841};
     QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QList<int>{32773};
-    QTest::newRow("F1 does nothing") << int(Qt::Key_F1) << none << QList<int>{1};
+    QTest::newRow("F1 Help") << int(Qt::Key_F1) << none << QList<int>{1};
     QTest::newRow("F2 Time setting") << int(Qt::Key_F2) << none << QList<int>{32776};
     QTest::newRow("F3 Auto Set, not Download") << int(Qt::Key_F3) << none << QList<int>{32816};
     QTest::newRow("F4 Download") << int(Qt::Key_F4) << none << QList<int>{32777};
@@ -136,6 +136,32 @@ void MainWindowTest::accelerators() {
     QSignalSpy routed(&window.mainWindow(), &MainWindow::commandRouted);
     window.press(key, modifiers);
     QCOMPARE(routedCommands(routed), commands);
+}
+
+void MainWindowTest::f1OpensTheHelp() {
+    MainWindowHarness window;
+    window.press(Qt::Key_F1);
+    QWidget* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->windowTitle().contains(u"Help"_s))
+            help = widget;
+    }
+    QVERIFY(help != nullptr);
+    QVERIFY(help != &window.mainWindow());
+}
+
+void MainWindowTest::deviceDialogsHintAtAPortThatIsNoPort() {
+    MainWindowHarness window;
+    QTemporaryDir dir;
+    window.settings().setSerialDevicePath(1, dir.filePath(u"no-such-tty"_s));
+    qunsetenv("QM530_COM1");
+    QSignalSpy status(&window.controller(), &ScheduleController::statusMessage);
+    ModalDialogCloser closer;
+    window.press(Qt::Key_F4);
+    QCOMPARE(closer.closed, QStringList{u"qm530::DownloadDialog"_s});
+    QVERIFY(!status.isEmpty());
+    QVERIFY2(status.constLast().at(0).toString().contains(u"Port..."_s),
+             qPrintable(status.constLast().at(0).toString()));
 }
 
 void MainWindowTest::f3OpensAutoSetup() {
@@ -195,8 +221,11 @@ void MainWindowTest::menuBarItems_data() {
                                            u"Wednesday=32781"_s, u"Thursday=32782"_s,
                                            u"Friday=32783"_s,    u"Saturday=32784"_s,
                                            u"Sunday=32785"_s};
-    QTest::newRow("Baudrate") << u"&Baudrate"_s << QStringList{u"9600=32817"_s, u"19200=32818"_s};
-    QTest::newRow("About") << u"&About"_s << QStringList{u"&About QM530...=57664"_s};
+    QTest::newRow("Baudrate") << u"&Baudrate"_s
+                              << QStringList{u"9600=32817"_s, u"19200=32818"_s, u"---"_s,
+                                             u"&Port...=32842"_s};
+    QTest::newRow("About") << u"&About"_s
+                           << QStringList{u"&Help\tF1=1"_s, u"---"_s, u"&About QM530...=57664"_s};
 }
 
 void MainWindowTest::menuBarItems() {
@@ -471,37 +500,6 @@ void MainWindowTest::aboutBox() {
     QCOMPARE(caption, u"About QM530"_s);
     QVERIFY(texts.contains(u"QM530 Version 1.1"_s));
     QVERIFY(closedByOk);
-}
-
-void MainWindowTest::exitClosesWithoutAsking() {
-    MainWindowHarness window;
-    ModalDialogCloser closer;
-    window.press(Qt::Key_Insert); // an edit that was never saved
-    window.menuAction(u"&File"_s, u"E&xit"_s)->trigger();
-    QVERIFY(!window.mainWindow().isVisible());
-    QVERIFY(closer.closed.isEmpty());
-    QVERIFY(window.shownMessages().empty());
-}
-
-void MainWindowTest::commandLineFile() {
-    QTemporaryDir dir;
-    RecordingMessageBoxes messages;
-    AppSettings settings(dir.filePath(u"settings.ini"_s));
-    {
-        TimerApplication app(messages, settings);
-        QVERIFY(!app.start({dir.filePath(u"missing.mdb"_s)}));
-        QCOMPARE(messages.shown.size(), std::size_t{1});
-        QVERIFY(!app.mainWindow().isVisible());
-    }
-    const QString named = dir.filePath(u"named.mdb"_s);
-    QFile file(named);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.close();
-    TimerApplication app(messages, settings);
-    QVERIFY(app.start({named}));
-    // The document reads nothing from it; the file goes to the recent-file list.
-    QCOMPARE(settings.recentFiles(), QStringList{QFileInfo(named).absoluteFilePath()});
-    QVERIFY(app.mainWindow().isVisible());
 }
 
 } // namespace qm530::test

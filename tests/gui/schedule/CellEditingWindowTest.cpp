@@ -5,9 +5,13 @@
 #include "schedule/ScheduleListModel.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDropEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -20,62 +24,118 @@ class CellEditingWindowTest final : public QObject {
 private Q_SLOTS:
     void editorKeys_data();
     void editorKeys();
-    void timeEditorStore_data();
-    void timeEditorStore();
-    void selectionEditorStore_data();
-    void selectionEditorStore();
-    void deleteWhileTheEditorIsOpen();
+    void entryChecks_data();
+    void entryChecks();
+    void droppedTextKeepsOnlyWhatTheKeysType();
+    void rowMarksFollowTheEdits();
     void leftPressClosesTheEditor();
     void doubleClickCyclesFixedValues_data();
     void doubleClickCyclesFixedValues();
 };
 
+namespace {
+
+QString statusMessage(MainWindowHarness& window) {
+    return window.mainWindow().statusBar()->currentMessage();
+}
+
+QString toolTipOf(MainWindowHarness& window, int row) {
+    return window.view().model()->index(row, 0).data(Qt::ToolTipRole).toString();
+}
+
+} // namespace
+
+// The editor over the Time cell "01:30" of the middle row of three, all its
+// text selected, as a double-click opens it.
 void CellEditingWindowTest::editorKeys_data() {
     QTest::addColumn<Keys>("keys");
+    QTest::addColumn<QString>("clipboard"); // put on the clipboard first, unless null
     QTest::addColumn<bool>("stillOpen");
     QTest::addColumn<QString>("editorText"); // when still open
-    QTest::addColumn<QString>("cell");       // the Selection cell afterwards
+    QTest::addColumn<QString>("time");       // the Time cell of row 2 afterwards
+    QTest::addColumn<int>("currentRow");     // -1: not checked
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("selectedRows");
     using K = Qt::Key;
+    const int shift = int(Qt::ShiftModifier);
+    const int ctrl = int(Qt::ControlModifier);
+    const Keys typed245{K::Key_2, int(K::Key_Colon) | shift, K::Key_4, K::Key_5};
+    const QString null;
     QTest::newRow("digits replace the selected text")
-        << Keys{K::Key_1, K::Key_2} << true << u"12"_s << u"5"_s;
-    QTest::newRow("keypad digits")
-        << Keys{keypad(K::Key_3), keypad(K::Key_4)} << true << u"34"_s << u"5"_s;
+        << Keys{K::Key_1, K::Key_2} << null << true << u"12"_s << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("keypad digits") << Keys{keypad(K::Key_3), keypad(K::Key_4)} << null << true
+                                   << u"34"_s << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("colon and semicolon key")
-        << Keys{K::Key_1, int(K::Key_Colon) | int(Qt::ShiftModifier)} << true << u"1:"_s << u"5"_s;
-    QTest::newRow("Shift and Num Lock pass")
-        << Keys{K::Key_Shift, K::Key_NumLock, K::Key_7} << true << u"7"_s << u"5"_s;
-    QTest::newRow("Backspace drops the last character")
-        << Keys{K::Key_1, K::Key_2, K::Key_3, K::Key_Backspace} << true << u"12"_s << u"5"_s;
-    QTest::newRow("Backspace on an empty text")
-        << Keys{K::Key_Backspace, K::Key_Backspace} << true << u""_s << u"5"_s;
+        << Keys{K::Key_1, int(K::Key_Colon) | shift, K::Key_Semicolon} << null << true << u"1:;"_s
+        << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("Shift, Ctrl and Num Lock alone keep it open")
+        << Keys{K::Key_Shift, K::Key_Control, K::Key_NumLock, K::Key_7} << null << true << u"7"_s
+        << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("Backspace deletes the character before the caret")
+        << Keys{K::Key_End, K::Key_Backspace, K::Key_7} << null << true << u"01:37"_s << u"01:30"_s
+        << 1 << 3 << 1;
+    QTest::newRow("Backspace deletes the selection")
+        << Keys{K::Key_Backspace} << null << true << u""_s << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("Delete deletes the character after the caret, no row")
+        << Keys{K::Key_Home, K::Key_Delete} << null << true << u"1:30"_s << u"01:30"_s << 1 << 3
+        << 1;
+    QTest::newRow("Left and Right move the caret")
+        << Keys{K::Key_End, K::Key_Left, K::Key_Left, K::Key_Left, K::Key_Right, K::Key_9} << null
+        << true << u"01:930"_s << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("Shift extends the selection")
+        << Keys{K::Key_End, K::Key_Left, int(K::Key_Home) | shift, K::Key_9} << null << true
+        << u"90"_s << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("Ctrl+A selects the text, not the rows")
+        << Keys{K::Key_End, int(K::Key_A) | ctrl, K::Key_5} << null << true << u"5"_s << u"01:30"_s
+        << 1 << 3 << 1;
+    QTest::newRow("Ctrl+X and Ctrl+V cut and paste the text, not rows")
+        << Keys{int(K::Key_X) | ctrl, K::Key_4, int(K::Key_V) | ctrl} << null << true << u"401:30"_s
+        << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("Ctrl+C copies the text")
+        << Keys{int(K::Key_C) | ctrl, K::Key_End, int(K::Key_V) | ctrl} << null << true
+        << u"01:3001:30"_s << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("a pasted text keeps only what the keys can type")
+        << Keys{int(K::Key_V) | ctrl} << u"8:45 pm!"_s << true << u"8:45"_s << u"01:30"_s << 1 << 3
+        << 1;
+    QTest::newRow("Ctrl+Z undoes the typing")
+        << Keys{K::Key_End, K::Key_Backspace, K::Key_Backspace, int(K::Key_Z) | ctrl} << null
+        << true << u"01:30"_s << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("Enter stores") << typed245 + Keys{K::Key_Return} << null << false << QString()
+                                  << u"02:45"_s << 1 << 3 << 1;
+    QTest::newRow("keypad Enter stores") << typed245 + Keys{keypad(K::Key_Enter)} << null << false
+                                         << QString() << u"02:45"_s << 1 << 3 << 1;
+    QTest::newRow("Tab stores") << typed245 + Keys{K::Key_Tab} << null << false << QString()
+                                << u"02:45"_s << 1 << 3 << 1;
+    QTest::newRow("Up stores and moves up")
+        << typed245 + Keys{K::Key_Up} << null << false << QString() << u"02:45"_s << 0 << 3 << 1;
+    QTest::newRow("Down stores and moves down")
+        << typed245 + Keys{K::Key_Down} << null << false << QString() << u"02:45"_s << 2 << 3 << 1;
+    QTest::newRow("Escape discards") << typed245 + Keys{K::Key_Escape} << null << false << QString()
+                                     << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("a letter closes, the cell keeps its text")
-        << Keys{K::Key_1, K::Key_A} << false << QString() << u"5"_s;
-    QTest::newRow("Escape discards")
-        << Keys{K::Key_9, K::Key_Escape} << false << QString() << u"5"_s;
-    QTest::newRow("an arrow key discards")
-        << Keys{K::Key_9, K::Key_Down} << false << QString() << u"5"_s;
-    QTest::newRow("Ctrl closes before its accelerator")
-        << Keys{K::Key_9, K::Key_Control} << false << QString() << u"5"_s;
-    QTest::newRow("Enter stores") << Keys{K::Key_1, K::Key_2, K::Key_Return} << false << QString()
-                                  << u"12"_s;
-    QTest::newRow("keypad Enter stores")
-        << Keys{keypad(K::Key_4), keypad(K::Key_Enter)} << false << QString() << u"4"_s;
-    QTest::newRow("Backspace then Enter")
-        << Keys{K::Key_4, K::Key_2, K::Key_Backspace, K::Key_Return} << false << QString()
-        << u"4"_s;
+        << Keys{K::Key_1, K::Key_A} << null << false << QString() << u"01:30"_s << 1 << 3 << 1;
+    // Insert adds a row before the anchor (the edited row), which moves down.
+    QTest::newRow("an accelerator closes unstored, then runs")
+        << Keys{K::Key_9, K::Key_Insert} << null << false << QString() << u"01:30"_s << -1 << 4
+        << 1;
 }
 
 void CellEditingWindowTest::editorKeys() {
     QFETCH(Keys, keys);
+    QFETCH(QString, clipboard);
     QFETCH(bool, stillOpen);
     QFETCH(QString, editorText);
-    QFETCH(QString, cell);
+    QFETCH(QString, time);
+    QFETCH(int, currentRow);
+    QFETCH(int, rows);
+    QFETCH(int, selectedRows);
     MainWindowHarness window;
-    window.setWeekday(Weekday::Monday, {tableEvent("06:00", "Melody", "5")});
-    window.doubleClick(0, ListColumn::Selection);
+    window.setWeekday(Weekday::Monday, kThreeEvents);
+    if (!clipboard.isNull())
+        QGuiApplication::clipboard()->setText(clipboard);
+    window.doubleClick(1, ListColumn::Time);
     QVERIFY(window.view().isInPlaceEditorOpen());
-    QCOMPARE(window.view().inPlaceEditor()->text(), u"5"_s);
-    QCOMPARE(window.view().inPlaceEditor()->selectedText(), u"5"_s);
+    QCOMPARE(window.view().inPlaceEditor()->selectedText(), u"01:30"_s);
     pressAll(window, keys);
     QCOMPARE(window.view().isInPlaceEditorOpen(), stillOpen);
     if (stillOpen) {
@@ -84,90 +144,159 @@ void CellEditingWindowTest::editorKeys() {
     } else {
         QCOMPARE(QApplication::focusWidget(), &window.view()); // the keyboard is back on the list
     }
-    QCOMPARE(window.cell(0, ListColumn::Selection), cell);
-    QCOMPARE(window.rowCount(), 1);
+    QCOMPARE(window.rowCount(), rows);
+    QCOMPARE(window.cell(rows - 2, ListColumn::Time), time);
+    QCOMPARE(selectedRowCount(window), selectedRows);
+    if (currentRow >= 0) {
+        QCOMPARE(window.view().currentIndex().row(), currentRow);
+        QVERIFY(window.view().selectionModel()->isRowSelected(currentRow, {}));
+    }
+    // No key reached the table: the editor's keys commit nothing.
+    QVERIFY(window.weekdayEvents(Weekday::Monday) == kThreeEvents);
 }
 
-void CellEditingWindowTest::timeEditorStore_data() {
-    QTest::addColumn<QString>("amPm");
+void CellEditingWindowTest::entryChecks_data() {
+    QTest::addColumn<ListColumn>("column");
+    QTest::addColumn<ScheduleEvent>("event");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("shownAmPm");
-    QTest::addColumn<QString>("shownTime");
-    QTest::addColumn<std::string>("committedTime");
-    QTest::newRow("14:5 on AM") << u"AM"_s << u"14:5"_s << u"PM"_s << u"02:05"_s
-                                << std::string("           14:05");
-    QTest::newRow("7:30 on PM") << u"PM"_s << u"7:30"_s << u"PM"_s << u"07:30"_s
-                                << std::string("           19:30");
-    QTest::newRow("12:30 on AM is refused")
-        << u"AM"_s << u"12:30"_s << u"AM"_s << u"06:00"_s << std::string("           06:00");
-    QTest::newRow("0:15 on AM") << u"AM"_s << u"0:15"_s << u"AM"_s << u"00:15"_s
-                                << std::string("           00:15");
-    QTest::newRow("45 without a colon")
-        << u"AM"_s << u"45"_s << u"AM"_s << u"00:45"_s << std::string("           00:45");
-    QTest::newRow("25:00 is refused")
-        << u"AM"_s << u"25:00"_s << u"AM"_s << u"06:00"_s << std::string("           06:00");
-    QTest::newRow("13:75 turns PM, keeps the time")
-        << u"AM"_s << u"13:75"_s << u"PM"_s << u"06:00"_s << std::string("           18:00");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("shown");           // the row's texts afterwards
+    QTest::addColumn<ScheduleEvent>("committed"); // the table's event after a commit
+    const ListColumn time = ListColumn::Time;
+    const ScheduleEvent am = tableEvent("06:00", "Melody", "1");
+    const ScheduleEvent pm = tableEvent("18:00", "Melody", "1");
+    auto timeCase = [&](const char* name, const ScheduleEvent& event, const QString& typed,
+                        const QString& shown, const std::string& committed) {
+        QTest::newRow(name) << time << event << typed << false << shown
+                            << tableEvent(committed, "Melody", "1");
+    };
+    auto refusedTime = [&](const char* name, const ScheduleEvent& event, const QString& typed) {
+        const bool isPm = &event == &pm;
+        QTest::newRow(name) << time << event << typed << true
+                            << (isPm ? u"PM|06:00|Melody|1|||||"_s : u"AM|06:00|Melody|1|||||"_s)
+                            << event;
+    };
+    timeCase("14:5 on AM", am, u"14:5"_s, u"PM|02:05|Melody|1|||||"_s, "14:05");
+    timeCase("7:30 on PM", pm, u"7:30"_s, u"PM|07:30|Melody|1|||||"_s, "19:30");
+    timeCase("12:30 on AM is half past midnight", am, u"12:30"_s, u"AM|00:30|Melody|1|||||"_s,
+             "00:30");
+    timeCase("12:30 on PM is half past noon", pm, u"12:30"_s, u"PM|12:30|Melody|1|||||"_s, "12:30");
+    timeCase("0:15 on AM", am, u"0:15"_s, u"AM|00:15|Melody|1|||||"_s, "00:15");
+    timeCase("45 without a colon", am, u"45"_s, u"AM|00:45|Melody|1|||||"_s, "00:45");
+    timeCase("5:1 in two-digit form", am, u"5:1"_s, u"AM|05:01|Melody|1|||||"_s, "05:01");
+    refusedTime("5:010 is refused", am, u"5:010"_s);
+    refusedTime("5:0012 is refused", am, u"5:0012"_s);
+    refusedTime("13:75 is refused and the row stays AM", am, u"13:75"_s);
+    refusedTime("25:00 is refused", pm, u"25:00"_s);
+    refusedTime("an empty text is refused", am, u""_s);
+
+    const ListColumn selection = ListColumn::Selection;
+    auto selectionCase = [&](const char* name, const std::string& sound, const QString& typed,
+                             bool refused, const std::string& stored) {
+        const QString shownSound = QString::fromStdString(sound);
+        QTest::newRow(name) << selection << tableEvent("06:00", sound, "3", "ON") << typed
+                            << refused
+                            << u"AM|06:00|"_s + shownSound + u'|' + QString::fromStdString(stored) +
+                                   u"|ON||||"_s
+                            << tableEvent("06:00", sound, stored, "ON");
+    };
+    selectionCase("12 with Voice", "Voice", u"12"_s, false, "12");
+    selectionCase("12 with no sound stores 0", "", u"12"_s, false, "0");
+    selectionCase("leading zeros stay", "Melody", u"007"_s, false, "007");
+    selectionCase("0 is refused", "Voice", u"0"_s, true, "3");
+    selectionCase("1200 is refused", "Voice", u"1200"_s, true, "3");
+    selectionCase("a colon is refused", "Voice", u"1:2"_s, true, "3");
 }
 
-void CellEditingWindowTest::timeEditorStore() {
-    QFETCH(QString, amPm);
+void CellEditingWindowTest::entryChecks() {
+    QFETCH(ListColumn, column);
+    QFETCH(ScheduleEvent, event);
     QFETCH(QString, typed);
-    QFETCH(QString, shownAmPm);
-    QFETCH(QString, shownTime);
-    QFETCH(std::string, committedTime);
+    QFETCH(bool, refused);
+    QFETCH(QString, shown);
+    QFETCH(ScheduleEvent, committed);
     MainWindowHarness window;
-    window.setWeekday(Weekday::Monday,
-                      {tableEvent(amPm == u"PM"_s ? "18:00" : "06:00", "Melody", "1")});
-    window.doubleClick(0, ListColumn::Time);
+    window.setWeekday(Weekday::Monday, {event});
+    window.doubleClick(0, column);
     QVERIFY(window.view().isInPlaceEditorOpen());
-    window.typeText(typed);
+    if (typed.isEmpty())
+        window.press(Qt::Key_Backspace);
+    else
+        window.typeText(typed);
     window.press(Qt::Key_Return);
+    if (refused) {
+        // The typed text stays in the editor to be corrected; the status bar says why.
+        QVERIFY(window.view().isInPlaceEditorOpen());
+        QCOMPARE(window.view().inPlaceEditor()->text(), typed);
+        QVERIFY2(!statusMessage(window).isEmpty(), "no reason shown");
+        window.press(Qt::Key_Escape);
+    }
+    // A reason goes with the editor: it would mislead about the next entry.
+    QVERIFY(statusMessage(window).isEmpty());
     QVERIFY(!window.view().isInPlaceEditorOpen());
-    QCOMPARE(window.cell(0, ListColumn::AmPm), shownAmPm);
-    QCOMPARE(window.cell(0, ListColumn::Time), shownTime);
+    QCOMPARE(window.rowText(0), shown);
     switchWeekday(window, 0); // commits the list
-    QCOMPARE(window.weekdayEvents(Weekday::Monday).at(0).Time, committedTime);
+    QVERIFY(window.weekdayEvents(Weekday::Monday) == std::vector<ScheduleEvent>{committed});
 }
 
-void CellEditingWindowTest::selectionEditorStore_data() {
-    QTest::addColumn<std::string>("sound");
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("12 with Voice") << std::string("Voice") << u"12"_s << u"12"_s;
-    QTest::newRow("12 with no sound") << std::string() << u"12"_s << u"0"_s;
-    QTest::newRow("leading zeros stay") << std::string("Melody") << u"007"_s << u"007"_s;
-    QTest::newRow("0 is refused") << std::string("Voice") << u"0"_s << u"3"_s;
-    QTest::newRow("1200 is refused") << std::string("Voice") << u"1200"_s << u"3"_s;
-}
-
-void CellEditingWindowTest::selectionEditorStore() {
-    QFETCH(std::string, sound);
-    QFETCH(QString, typed);
-    QFETCH(QString, stored);
-    MainWindowHarness window;
-    window.setWeekday(Weekday::Monday, {tableEvent("06:00", sound, "3", "ON")});
-    window.doubleClick(0, ListColumn::Selection);
-    window.typeText(typed);
-    window.press(Qt::Key_Enter, Qt::KeypadModifier);
-    QVERIFY(!window.view().isInPlaceEditorOpen());
-    QCOMPARE(window.cell(0, ListColumn::Selection), stored);
-}
-
-void CellEditingWindowTest::deleteWhileTheEditorIsOpen() {
+// Text dragged onto the editor passes the same filter as typed text.
+void CellEditingWindowTest::droppedTextKeepsOnlyWhatTheKeysType() {
     MainWindowHarness window;
     window.setWeekday(Weekday::Monday, kThreeEvents);
+    window.doubleClick(0, ListColumn::Time);
+    QLineEdit* editor = window.view().inPlaceEditor();
+    QVERIFY(editor);
+    editor->clear();
+    QMimeData data;
+    data.setText(u"7:4five5"_s);
+    const QPoint at = editor->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(editor, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(editor, &move);
+    QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(editor, &drop);
+    QCOMPARE(editor->text(), u"7:45"_s);
+}
+
+// A row that the next rebuild would fuse or drop is marked while it exists.
+void CellEditingWindowTest::rowMarksFollowTheEdits() {
+    MainWindowHarness window;
+    window.setWeekday(Weekday::Monday, kThreeEvents);
+    QVERIFY(toolTipOf(window, 0).isEmpty());
+    QVERIFY(toolTipOf(window, 1).isEmpty());
+
+    // Typing the minute of another row: allowed, and both rows are marked.
     window.doubleClick(1, ListColumn::Time);
-    QVERIFY(window.view().isInPlaceEditorOpen());
-    window.typeText(u"3"_s);
-    window.press(Qt::Key_Delete);
-    QVERIFY(window.view().isInPlaceEditorOpen());
-    QCOMPARE(window.view().inPlaceEditor()->text(), u"3"_s);
-    QCOMPARE(allRows(window),
-             (QStringList{u"1#AM|06:00|Melody|1|||||"_s, u"2#PM|08:15||0|OFF|ON|||ON"_s}));
-    // Delete commits at once.
-    QCOMPARE(window.weekdayEvents(Weekday::Monday),
-             (std::vector<ScheduleEvent>{kThreeEvents[0], kThreeEvents[2]}));
+    window.typeText(u"6:00"_s);
+    window.press(Qt::Key_Return);
+    QCOMPARE(window.cell(1, ListColumn::Time), u"06:00"_s);
+    QCOMPARE(window.cell(1, ListColumn::AmPm), u"PM"_s);
+    QVERIFY(toolTipOf(window, 1).isEmpty()); // PM 06:00 is not AM 06:00
+    window.doubleClick(1, ListColumn::AmPm);
+    for (const int row : {0, 1}) {
+        QVERIFY2(toolTipOf(window, row).contains(u"06:00"_s), qPrintable(toolTipOf(window, row)));
+        const QModelIndex timeCell = window.view().model()->index(row, int(ListColumn::Time));
+        QCOMPARE(timeCell.data(Qt::BackgroundRole).value<QColor>(),
+                 ScheduleListModel::markedCellBackground());
+        QVERIFY(!window.view().model()->index(row, 0).data(Qt::DecorationRole).isNull());
+    }
+    // Resolved: the marks go.
+    window.doubleClick(1, ListColumn::Time);
+    window.typeText(u"6:01"_s);
+    window.press(Qt::Key_Return);
+    QVERIFY(toolTipOf(window, 0).isEmpty());
+    QVERIFY(toolTipOf(window, 1).isEmpty());
+    QVERIFY(window.view().model()->index(0, 0).data(Qt::DecorationRole).isNull());
+
+    // A new row has no sound or AC yet: marked until it gets one.
+    window.click(2);
+    window.press(Qt::Key_Insert); // before the clicked row
+    QVERIFY2(toolTipOf(window, 2).contains(u"no sound and no AC"_s),
+             qPrintable(toolTipOf(window, 2)));
+    window.doubleClick(2, ListColumn::MelodyVoice);
+    QCOMPARE(window.cell(2, ListColumn::MelodyVoice), u"Melody"_s);
+    QVERIFY(toolTipOf(window, 2).isEmpty());
 }
 
 void CellEditingWindowTest::leftPressClosesTheEditor() {

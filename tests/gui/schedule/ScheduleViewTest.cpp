@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
+#include <QStatusBar>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,6 +31,10 @@ private Q_SLOTS:
     void headerClickRebuildsByTime();
     void copyMondayToTuesdayFusesTheMinute();
     void selectAllThenCutEmptiesTheWeekday();
+    void mergeNotices_data();
+    void mergeNotices();
+    void rowMarksShowTheReason_data();
+    void rowMarksShowTheReason();
 };
 
 void ScheduleViewTest::listLayout() {
@@ -249,6 +254,108 @@ void ScheduleViewTest::selectAllThenCutEmptiesTheWeekday() {
     QCOMPARE(allRows(window),
              (QStringList{u"1#AM|06:00|Melody|1|||||"_s, u"2#PM|01:30|Voice|2|ON||||"_s,
                           u"3#PM|08:15||0|OFF|ON|||ON"_s}));
+}
+
+using Events = std::vector<ScheduleEvent>;
+
+// What a header click on Monday, or a paste of all of Monday onto Tuesday,
+// merged or removed, as the status bar tells it.
+void ScheduleViewTest::mergeNotices_data() {
+    QTest::addColumn<Events>("monday");
+    QTest::addColumn<bool>("pasteOnTuesday");
+    QTest::addColumn<Events>("tuesday");
+    QTest::addColumn<QString>("notice");
+    QTest::addColumn<int>("rowsAfter");
+    const Events none;
+    const ScheduleEvent channelsOnly = tableEvent("10:30", {}, "0", {}, "1000");
+    QTest::newRow("nothing to merge")
+        << Events{tableEvent("08:00", "Melody", "1")} << false << none << QString() << 1;
+    QTest::newRow("the same event twice fuses without a word")
+        << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "1")} << false
+        << none << QString() << 1;
+    QTest::newRow("two sounds at one minute")
+        << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "2")} << false
+        << none << u"08:00 merged"_s << 1;
+    QTest::newRow("a row without sound or AC")
+        << Events{tableEvent("08:00", "Melody", "1"), channelsOnly} << false << none
+        << u"1 row without sound or AC removed (10:30)"_s << 1;
+    QTest::newRow("merges and removals")
+        << Events{tableEvent("21:15", {}, "0", "ON"),
+                  tableEvent("21:15", {}, "0", "OFF"),
+                  tableEvent("08:00", "Voice", "300"),
+                  tableEvent("08:00", "Melody", "456"),
+                  channelsOnly,
+                  tableEvent("11:00", {}, "0", {}, "0001")}
+        << false << none
+        << u"08:00, 21:15 merged; 2 rows without sound or AC removed (10:30, 11:00)"_s << 2;
+    QTest::newRow("paste onto another sound")
+        << Events{tableEvent("07:00", "Voice", "4")} << true
+        << Events{tableEvent("07:00", "Melody", "3"), tableEvent("12:00", "Voice", "9")}
+        << u"07:00 merged"_s << 2;
+    QTest::newRow("paste into free minutes")
+        << Events{tableEvent("07:00", "Voice", "4")} << true
+        << Events{tableEvent("12:00", "Voice", "9")} << QString() << 2;
+}
+
+void ScheduleViewTest::mergeNotices() {
+    QFETCH(Events, monday);
+    QFETCH(bool, pasteOnTuesday);
+    QFETCH(Events, tuesday);
+    QFETCH(QString, notice);
+    QFETCH(int, rowsAfter);
+    MainWindowHarness window;
+    window.setWeekday(Weekday::Tuesday, tuesday);
+    window.setWeekday(Weekday::Monday, monday);
+    if (pasteOnTuesday) {
+        window.click(0);
+        window.press(Qt::Key_A, Qt::ControlModifier);
+        window.press(Qt::Key_C, Qt::ControlModifier);
+        switchWeekday(window, 1);
+        window.press(Qt::Key_V, Qt::ControlModifier);
+    } else {
+        clickHeader(window, ListColumn::Time);
+    }
+    QCOMPARE(window.mainWindow().statusBar()->currentMessage(),
+             notice.isEmpty() ? notice : notice + u" (Ctrl+Z undoes it)"_s);
+    QCOMPARE(window.rowCount(), rowsAfter);
+    QVERIFY(window.shownMessages().empty()); // a notice, never a box to click away
+    if (notice.isEmpty())
+        return;
+    // The notice's offer holds: the merge is taken back whole.
+    const int rowsBefore = int(pasteOnTuesday ? tuesday.size() : monday.size());
+    window.press(Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.rowCount(), rowsBefore);
+}
+
+void ScheduleViewTest::rowMarksShowTheReason_data() {
+    QTest::addColumn<ScheduleEvent>("event");
+    QTest::addColumn<QString>("reason");   // a part of the tooltip; empty: no mark
+    QTest::addColumn<int>("tintedColumn"); // -1: no cell tinted
+    QTest::newRow("a sound") << tableEvent("08:00", "Melody", "1") << QString() << -1;
+    QTest::newRow("AC only") << tableEvent("08:00", {}, "0", "OFF") << QString() << -1;
+    QTest::newRow("channels only")
+        << tableEvent("08:00", {}, "0", {}, "0010") << u"no sound and no AC"_s << -1;
+    QTest::newRow("a Selection Save refuses")
+        << tableEvent("08:00", "Voice", "12abc") << u"\"12abc\""_s << int(ListColumn::Selection);
+}
+
+void ScheduleViewTest::rowMarksShowTheReason() {
+    QFETCH(ScheduleEvent, event);
+    QFETCH(QString, reason);
+    QFETCH(int, tintedColumn);
+    MainWindowHarness window;
+    window.setWeekday(Weekday::Monday, {event, tableEvent("09:00", "Melody", "1")});
+    const QAbstractItemModel& model = *window.view().model();
+    const QString toolTip = model.index(0, int(ListColumn::Time)).data(Qt::ToolTipRole).toString();
+    QVERIFY2(reason.isEmpty() ? toolTip.isEmpty() : toolTip.contains(reason), qPrintable(toolTip));
+    QCOMPARE(model.index(0, 0).data(Qt::DecorationRole).isNull(), reason.isEmpty());
+    for (int c = 0; c < kListColumnCount; ++c) {
+        const QColor expected = c == tintedColumn ? ScheduleListModel::markedCellBackground()
+                                                  : ScheduleListModel::rowBackground();
+        QCOMPARE(model.index(0, c).data(Qt::BackgroundRole).value<QColor>(), expected);
+    }
+    // The other row is unmarked.
+    QVERIFY(model.index(1, 0).data(Qt::ToolTipRole).toString().isEmpty());
 }
 
 } // namespace qm530::test

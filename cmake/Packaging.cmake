@@ -1,0 +1,23 @@
+# `cpack -G DEB` in the build folder makes a Debian package of whatever the
+# install rules install (the program, the command-line tool and the simulator
+# when they are built, the template, the desktop entry and the icons).
+set(CPACK_PACKAGE_NAME qm530)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "QM530")
+set(CPACK_PACKAGE_CONTACT "QM530 maintainers <qm530@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Schedule editor for the QM-530 program timer")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Edits the weekly schedule of the QM-530 program timer, keeps it in schedule files, \
+prints a weekday and sends it to the timer, reads it back and sets the timer's clock over \
+a serial line.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+# The libraries the programs link come from dpkg-shlibdeps. It cannot see what
+# is loaded at run time: the ODBC driver manager's SQLite3 driver (through
+# odbcinst.ini), and the list font with Arial's metrics.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "unixodbc, libsqliteodbc, fonts-liberation2")
+include(CPack)

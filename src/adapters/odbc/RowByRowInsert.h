@@ -1,0 +1,23 @@
+#pragma once
+
+#include "odbc/OdbcConnection.h"
+#include "odbc/OdbcResult.h"
+#include "schedule/ScheduleTable.h"
+#include "schedule/Weekday.h"
+
+namespace qm530 {
+
+// Inserts a weekday's events with one prepared insert executed once per event,
+// in row order, with nine bound values each. Works with any driver.
+class RowByRowInsert final {
+public:
+    explicit RowByRowInsert(const OdbcConnection& connection)
+        : m_connection(connection) {}
+
+    OdbcResult insert(Weekday day, const ScheduleTable& table) const;
+
+private:
+    const OdbcConnection& m_connection;
+};
+
+} // namespace qm530

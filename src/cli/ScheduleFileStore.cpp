@@ -1,0 +1,127 @@
+#include "ScheduleFileStore.h"
+
+#include "TextConversions.h"
+#include "schedule/TableListSync.h"
+#include "storage/SchedulePath.h"
+#include "storage/TemplateLocation.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace qm530::cli {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+std::string joined(const std::vector<UserMessage>& messages) {
+    std::string text;
+    for (const UserMessage& message : messages) {
+        text += (text.empty() ? "" : " ") + message.text;
+        if (!message.detail.empty())
+            text += " (" + message.detail + ")";
+    }
+    return text;
+}
+
+Failure fileFailure(const std::string& message, const std::string& reason) {
+    return Failure{ExitStatus::FileError, message, reason};
+}
+
+// The data source names a folder and a file: a relative path has no folder.
+std::string absolutePath(const std::string& path) {
+    return toPath(QFileInfo(fromPath(path)).absoluteFilePath());
+}
+
+} // namespace
+
+QString ScheduleFileStore::findTemplateDirectory() {
+    return fromPath(templateDirectory(
+        toPath(QCoreApplication::applicationDirPath()),
+        [](const std::string& path) { return QFileInfo(fromPath(path)).isFile(); }));
+}
+
+ScheduleFileStore::ScheduleFileStore(const QString& templateDirectory, const std::string& driver)
+    : m_templateDirectory(templateDirectory)
+    , m_store(driver) {}
+
+ScheduleFileStore::~ScheduleFileStore() {
+    m_session.end();
+}
+
+ScheduleFileStore::Loaded ScheduleFileStore::load(const std::string& path) {
+    const QFileInfo file(fromPath(path));
+    if (!file.exists())
+        return fileFailure("DB Loading Error !", path + " does not exist.");
+    if (!file.isFile())
+        return fileFailure("DB Loading Error !", path + " is not a file.");
+    auto state = std::make_unique<ScheduleState>();
+    const FileCommandOutcome outcome = m_session.open(*state, {absolutePath(path)});
+    if (!outcome.messages.empty() || !outcome.reload)
+        return fileFailure("DB Loading Error !", path + ": " + joined(outcome.messages));
+    return state;
+}
+
+ScheduleFileStore::Loaded ScheduleFileStore::loadTemplate() {
+    if (!QFileInfo(fromPath(m_session.templatePath())).isFile())
+        return fileFailure("DB Loading Error !",
+                           "the template default.mdb is neither beside the program nor in "
+                           "../share/qm530 from it.");
+    auto state = std::make_unique<ScheduleState>();
+    const FileCommandOutcome outcome = m_session.newSchedule(*state);
+    if (!outcome.messages.empty() || !outcome.reload)
+        return fileFailure("DB Loading Error !",
+                           m_session.templatePath() + ": " + joined(outcome.messages));
+    return state;
+}
+
+std::optional<Failure> ScheduleFileStore::save(ScheduleState& state, const std::string& path,
+                                               const std::string& shownPath) {
+    // Save writes the list into the weekday it shows: let it show that weekday.
+    reloadShownWeekday(state.tables, state.list);
+    // --force, or a new name: nothing to ask about.
+    const FileCommandOutcome outcome =
+        m_session.save(state, path, ScheduleFileSession::Overwrite::Confirmed);
+    if (!outcome.messages.empty() || !outcome.reload)
+        return fileFailure("The schedule was not saved",
+                           shownPath + ": " + joined(outcome.messages));
+    return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
+    const QFileInfo target(fromPath(path));
+    if (target.exists() || target.isSymLink())
+        return fileFailure("The schedule was not saved",
+                           path + " exists already; use --force to replace its rows.");
+    // The final name must be one the data source can hold, or the rename
+    // would bring a file in that the window cannot open.
+    const DataSourceEntry entry = splitSchedulePath(absolutePath(path));
+    if (const auto reason = entry.unsafeReason())
+        return fileFailure("The schedule was not saved", *reason);
+    if (const StoreResult checked = m_store.checkPath(entry); !checked)
+        return fileFailure("The schedule was not saved",
+                           path + ": " + describeStoreFailure(checked));
+    QTemporaryDir work(target.absoluteDir().filePath(u".qm530ctl-XXXXXX"_s));
+    if (!work.isValid())
+        return fileFailure("The schedule was not saved",
+                           "cannot write in " + target.absolutePath().toStdString() + ": " +
+                               work.errorString().toStdString());
+    const QString staged = work.filePath(target.fileName());
+    if (auto failed = save(state, toPath(staged), path))
+        return failed;
+    // rename() refuses to replace a file that appeared meanwhile.
+    if (!QFile::rename(staged, target.absoluteFilePath()))
+        return fileFailure("The schedule was not saved",
+                           path + " could not be put in place (it appeared meanwhile, or the "
+                                  "folder refused it).");
+    return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::replace(ScheduleState& state, const std::string& path) {
+    return save(state, absolutePath(path), path);
+}
+
+} // namespace qm530::cli

@@ -1,0 +1,16 @@
+#include "files/TemplateDirectory.h"
+
+#include "storage/TemplateLocation.h"
+
+#include <QFileInfo>
+
+namespace qm530 {
+
+QString templateDirectoryFor(const QString& programDirectory) {
+    return QString::fromStdString(
+        templateDirectory(programDirectory.toStdString(), [](const std::string& path) {
+            return QFileInfo(QString::fromStdString(path)).isFile();
+        }));
+}
+
+} // namespace qm530
