@@ -5,7 +5,6 @@
 #include <sqlext.h>
 
 #include <array>
-#include <string>
 #include <vector>
 
 namespace qm530 {
@@ -56,21 +55,14 @@ OdbcResult OdbcStatement::prepare(const std::string& sql) {
 }
 
 OdbcResult OdbcStatement::bindText(int parameter, const std::string& value) {
-    if (parameter < 1 || parameter >= static_cast<int>(m_textLengths.size()))
-        return OdbcResult::failure("No text parameter " + std::to_string(parameter) + ".");
-    // The driver reads the length from the indicator only while binding is in
-    // force; SQL_NTS keeps it independent of each value. The driver keeps texts
-    // zero-terminated, so one holding a NUL goes in as bytes with its length (a
-    // blob), which comes back whole.
-    const bool holdsNul = value.find('\0') != std::string::npos;
-    SQLLEN& length = m_textLengths[static_cast<std::size_t>(parameter)];
-    length = holdsNul ? static_cast<SQLLEN>(value.size()) : SQL_NTS;
+    // The driver reads the length from m_textLength only while binding is in
+    // force; SQL_NTS keeps it independent of each value.
+    m_textLength = SQL_NTS;
     const SQLULEN size = value.empty() ? 1 : value.size();
     const SQLRETURN rc = SQLBindParameter(
-        m_handle, static_cast<SQLUSMALLINT>(parameter), SQL_PARAM_INPUT,
-        holdsNul ? SQL_C_BINARY : SQL_C_CHAR, holdsNul ? SQL_VARBINARY : SQL_VARCHAR, size, 0,
-        const_cast<SQLPOINTER>(static_cast<const void*>(value.c_str())),
-        static_cast<SQLLEN>(value.size() + 1), &length);
+        m_handle, static_cast<SQLUSMALLINT>(parameter), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
+        size, 0, const_cast<SQLPOINTER>(static_cast<const void*>(value.c_str())),
+        static_cast<SQLLEN>(value.size() + 1), &m_textLength);
     if (!SQL_SUCCEEDED(rc))
         return failure();
     return OdbcResult::success();

@@ -5,7 +5,6 @@
 
 #include <sql.h>
 
-#include <array>
 #include <string>
 
 namespace qm530 {
@@ -40,8 +39,7 @@ private:
     OdbcResult failure() const;
 
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
-    // One length per parameter: a text holding a NUL is bound with its own.
-    std::array<SQLLEN, 16> m_textLengths{};
+    SQLLEN m_textLength = 0;
     SQLLEN m_integerLength = 0;
     SQLLEN m_blobLength = 0;
 };
