@@ -6,6 +6,7 @@
 
 #include "editing/CellEditing.h"
 #include "editing/Clipboard.h"
+#include "editing/EntryCheck.h"
 #include "editing/EventEditing.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
@@ -78,8 +79,8 @@ void typeCell(ScheduleState& state, FuzzedDataProvider& in, ListColumn column) {
     if (state.list.empty())
         return;
     const int row = in.ConsumeIntegralInRange(0, state.list.size() - 1);
-    storeEditorText(state.list, CellEdit{row, column, CellAction::OpenEditor},
-                    in.ConsumeRandomLengthString(8));
+    (void)enterEditorText(state.list, CellEdit{row, column, CellAction::OpenEditor},
+                          in.ConsumeRandomLengthString(8));
 }
 
 } // namespace
