@@ -1,10 +1,13 @@
 // The main window on the offscreen platform, with full days of 1440 events:
 // each step is timed to the list repainted.
+#include "AgainstReference.h"
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
 #include "autosetup/AutoSetupDialog.h"
 #include "editing/ScheduleState.h"
 #include "mainwindow/MainWindow.h"
+#include "overview/WeekOverview.h"
+#include "overview/WeekOverviewDock.h"
 #include "schedule/ScheduleView.h"
 
 #include <QApplication>
@@ -16,6 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -188,6 +192,51 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
         bench.SkipWithError(messages.shown.front().text.c_str());
 }
 
+// The week overview with seven full days repainted, against the list's own
+// repaint of its 1440 rows in the same run: "frames" is the overview's time over
+// one 60 Hz frame (median, target <= 1), "ratio" overview over list (target <= 1).
+void BM_OverviewRepaintFullWeekAgainstList(benchmark::State& state) {
+    MainWindowHarness window;
+    window.mainWindow().resize(1280, 800);
+    for (const Weekday day : kAllWeekdays)
+        window.setWeekday(day, fullDay(weekdayNumber(day) % 2 ? "Melody" : "Voice"));
+    window.mainWindow().weekOverview().show();
+    WeekOverview& overview = window.mainWindow().weekOverview().overview();
+    overview.resize(560, 700);
+    overview.refresh();
+    window.view().resize(700, 700);
+    std::vector<double> overviewMs;
+    bench::againstReference(
+        state, "list", [&] { return bench::millisecondsOf([&] { repaint(window.view()); }); },
+        [&] {
+            overviewMs.push_back(bench::millisecondsOf([&] { overview.repaint(); }));
+            return overviewMs.back();
+        });
+    for (const Weekday day : kAllWeekdays) {
+        if (overview.marks().of(day).size() != std::size_t(ScheduleTable::kMaxEvents))
+            state.SkipWithError("the overview lost marks");
+    }
+    if (!overviewMs.empty()) {
+        std::sort(overviewMs.begin(), overviewMs.end());
+        state.counters["frames"] = overviewMs[overviewMs.size() / 2] / (1000.0 / 60);
+    }
+}
+
+// A change of the week read again into the overview (every command runs it).
+void BM_OverviewRefreshFullWeek(benchmark::State& bench) {
+    MainWindowHarness window;
+    for (const Weekday day : kAllWeekdays)
+        window.setWeekday(day, fullDay("Melody"));
+    window.mainWindow().weekOverview().show();
+    WeekOverview& overview = window.mainWindow().weekOverview().overview();
+    for (auto _ : bench)
+        overview.refresh();
+    if (overview.marks().of(Weekday::Sunday).size() != std::size_t(ScheduleTable::kMaxEvents))
+        bench.SkipWithError("the overview did not read the week");
+}
+
+BENCHMARK(BM_OverviewRepaintFullWeekAgainstList)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_OverviewRefreshFullWeek)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WeekdaySwitchFullDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HeaderClickRebuildFullDay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteFullDay)->Unit(benchmark::kMillisecond);

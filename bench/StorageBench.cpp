@@ -3,6 +3,8 @@
 // directly (the floor), and next to the statement-per-event forms they replace.
 #include "AgainstReference.h"
 #include "common/DecimalField.h"
+#include "csv/WeekCsv.h"
+#include "editing/ScheduleState.h"
 #include "odbc/OdbcConnection.h"
 #include "odbc/OdbcDataSource.h"
 #include "odbc/OdbcEnvironment.h"
@@ -19,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +52,8 @@ public:
     BenchFolder& operator=(const BenchFolder&) = delete;
 
     std::string file() const { return m_path + "/week.mdb"; }
+
+    const std::string& path() const { return m_path; }
 
 private:
     std::string m_path;
@@ -379,9 +385,61 @@ void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
     }
 }
 
+// Export CSV of a full week to a file against Save of the same week; "ratio"
+// is export over save (the target: at most 1).
+void BM_CsvExportAgainstSave(benchmark::State& state) {
+    const std::string csvPath = benchFolder().path() + "/week.csv";
+    const auto week = fullWeek();
+    const ScheduleDatabase database(kConnectString);
+    bench::againstReference(
+        state, "save",
+        [&] { return timedOrFailed(state, [&] { return database.saveAllWeekdays(*week); }); },
+        [&] {
+            return bench::millisecondsOf(
+                [&] { std::ofstream(csvPath, std::ios::binary) << exportWeekCsv(*week).text; });
+        });
+}
+
+// Import CSV of a full week from a file into the editor's state against Open
+// (loading all weekdays) of the same week; "ratio" is import over open.
+void BM_CsvImportAgainstOpen(benchmark::State& state) {
+    const std::string csvPath = benchFolder().path() + "/week.csv";
+    const ScheduleDatabase database(kConnectString);
+    {
+        const auto week = fullWeek();
+        reportError(state, database.saveAllWeekdays(*week));
+        std::ofstream(csvPath, std::ios::binary) << exportWeekCsv(*week).text;
+    }
+    auto editor = std::make_unique<ScheduleState>();
+    auto loaded = std::make_unique<WeekTables>();
+    bench::againstReference(
+        state, "open",
+        [&] {
+            loaded->clearAllWeekdays();
+            return timedOrFailed(state, [&] { return database.loadAllWeekdays(*loaded); });
+        },
+        [&] {
+            bool read = false;
+            const double ms = bench::millisecondsOf([&] {
+                std::ifstream file(csvPath, std::ios::binary);
+                const std::string text{std::istreambuf_iterator<char>(file), {}};
+                auto week = readWeekCsv(text);
+                if (const auto* imported = std::get_if<ImportedWeek>(&week)) {
+                    importWeek(*editor, *imported);
+                    read = true;
+                }
+            });
+            return read ? ms : -1;
+        });
+    if (editor->tables.weekday(Weekday::Sunday).count() != ScheduleTable::kMaxEvents)
+        state.SkipWithError("the import lost events");
+}
+
 BENCHMARK(BM_SaveAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_SaveRowByRowAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_OpenAgainstFloor)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_CsvExportAgainstSave)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+BENCHMARK(BM_CsvImportAgainstOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
 BENCHMARK(BM_SaveWeekInOneTransaction)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadWeekOneQueryPerTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveWeekOneAutocommitInsertPerEvent)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -12,6 +12,7 @@ packages=(
   unixodbc unixodbc-dev libsqliteodbc sqlite3 libsqlite3-dev
   socat xvfb xauth poppler-utils imagemagick
   dpkg-dev desktop-file-utils xdotool openbox x11-utils
+  cups cups-client cups-bsd printer-driver-cups-pdf
   fonts-liberation2 fonts-dejavu-core
   libx11-dev
 )

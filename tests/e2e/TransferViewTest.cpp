@@ -4,14 +4,18 @@
 
 #include "ControllerWithView.h"
 #include "RecordingMessageBoxes.h"
+#include "ScriptedFileChooser.h"
 #include "TestEnvironment.h"
 #include "device/DownloadDialog.h"
 #include "device/UploadDialog.h"
 #include "editing/ScheduleState.h"
+#include "files/ScheduleFileCommands.h"
 #include "schedule/TableListSync.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -216,6 +220,58 @@ private Q_SLOTS:
         QCOMPARE(sunday.size(), 2u);
         QCOMPARE(sunday.at(1).Time, std::string(11, ' ') + "15:33");
         QCOMPARE(sunday.at(1).Selection, std::string("5"));
+    }
+
+    // Verify: the weekdays sent are read back into tables of their own and
+    // compared; the week in the window is not touched.
+    void verifyReadsTheSentWeekdaysBack() {
+        QVERIFY(startSimulator());
+        showSampleWeek(Weekday::Monday);
+        m_settings->setVerifyAfterDownload(true);
+        const auto before = test::eventsOf(state().tables.weekday(Weekday::Monday));
+
+        bool driven = false;
+        whenOpen<DownloadDialog>(
+            [](DownloadDialog& dialog) {
+                if (!dialog.verifyWanted())
+                    return false; // the box shows the kept setting
+                test::clickBoxesThenOk(dialog, {DeviceBox::Monday, DeviceBox::Tuesday});
+                return true;
+            },
+            driven);
+        m_window->controller().download();
+        QVERIFY(driven);
+
+        QStringList texts;
+        for (const UserMessage& message : m_messages.shown)
+            texts.append(QString::fromStdString(message.text));
+        QCOMPARE(texts, (QStringList{u"Downloading complete"_s,
+                                     u"Verified: Monday, Tuesday match the device."_s}));
+        QCOMPARE(test::eventsOf(state().tables.weekday(Weekday::Monday)), before);
+    }
+
+    // Back up device: the seven weekdays go into a new dated file through
+    // qm530ctl; the week in the window and the file in use stay.
+    void backUpDeviceWritesANewFileAndLeavesTheWeek() {
+        QVERIFY(startSimulatorWithSampleWeek());
+        state().tables.setCurrent(Weekday::Monday);
+        state().list.clear();
+        qputenv("PATH", QByteArray(QM530CTL_DIR) + ':' + qgetenv("PATH"));
+        QTemporaryDir backups;
+        test::ScriptedFileChooser chooser;
+        chooser.folderChosen = backups.path();
+        m_window->controller().fileCommands().setFileChooser(chooser);
+
+        m_window->controller().backUpDevice();
+
+        QCOMPARE(m_messages.shown.size(), 1u);
+        QVERIFY2(m_messages.shown.front().icon == UserMessage::Icon::Information,
+                 m_messages.shown.front().text.c_str());
+        const QStringList made = QDir(backups.path()).entryList({u"qm530-backup-*.mdb"_s});
+        QCOMPARE(made.size(), 1);
+        QCOMPARE(m_settings->backupFolder(), backups.path());
+        QCOMPARE(state().tables.weekday(Weekday::Monday).count(), 0); // untouched here
+        QVERIFY(m_window->controller().fileCommands().userFileInUse().isEmpty());
     }
 };
 

@@ -20,7 +20,13 @@ public:
         return saveTarget;
     }
 
+    QString chooseFolder(QWidget*, const QString& start) override {
+        folderStart = start;
+        return folderChosen;
+    }
     QStringList filesToOpen;
+    QString folderChosen;
+    QString folderStart;
     std::optional<QString> saveTarget;
     int openRuns = 0;
     int saveRuns = 0;

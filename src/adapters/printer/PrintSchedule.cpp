@@ -46,14 +46,10 @@ QFont printFont(QPrinter& printer, std::size_t widestLine, int lineCount) {
     return fixedPitchFont(kSmallestPointSize);
 }
 
-bool PrintSchedule(QPrinter& printer, const PrintLayout& layout, const PrintClock& clock) {
-    printer.setDocName(u"QM530 Schedule"_s);
-    const QFont font = printFont(printer, layout.widestLine(), PrintLayout::kLinesPerFullPage);
-
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    painter.setFont(font);
+void drawLayoutPages(QPrinter& printer, QPainter& painter, const PrintLayout& layout,
+                     const PrintClock& clock) {
+    painter.save();
+    painter.setFont(printFont(printer, layout.widestLine(), PrintLayout::kLinesPerFullPage));
     const QFontMetricsF metrics = painter.fontMetrics();
     const qreal lineHeight = metrics.lineSpacing();
 
@@ -68,6 +64,15 @@ bool PrintSchedule(QPrinter& printer, const PrintLayout& layout, const PrintCloc
                              QString::fromStdString(lines[k]));
         }
     }
+    painter.restore();
+}
+
+bool PrintSchedule(QPrinter& printer, const PrintLayout& layout, const PrintClock& clock) {
+    printer.setDocName(u"QM530 Schedule"_s);
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    drawLayoutPages(printer, painter, layout, clock);
     return painter.end();
 }
 

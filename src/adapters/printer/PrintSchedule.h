@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QPainter;
 class QPrinter;
 
 namespace qm530 {
@@ -24,6 +25,11 @@ QFont printFont(QPrinter& printer, std::size_t widestLine, int lineCount);
 // is set up already; the clock is read once per page. Line k of a page is drawn
 // at x = 50, y = 150 + k x line height, in the printer's dots. Returns false
 // when the job could not be started (nothing was printed).
+// The layout's pages on a painter that is active on the printer, from the
+// current page on (a new page between pages, none before the first).
+void drawLayoutPages(QPrinter& printer, QPainter& painter, const PrintLayout& layout,
+                     const PrintClock& clock);
+
 bool PrintSchedule(QPrinter& printer, const PrintLayout& layout, const PrintClock& clock);
 
 } // namespace qm530

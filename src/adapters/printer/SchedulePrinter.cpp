@@ -1,5 +1,7 @@
 #include "printer/SchedulePrinter.h"
 
+#include "printer/PrintWeek.h"
+
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
@@ -31,6 +33,19 @@ SchedulePrinter::Outcome SchedulePrinter::print(QWidget* parent, const ListRows&
         return Outcome::Cancelled;
     return PrintSchedule(target, PrintLayout(rows, day, count), m_clock) ? Outcome::Printed
                                                                          : Outcome::Failed;
+}
+
+SchedulePrinter::Outcome SchedulePrinter::printWeek(QWidget* parent, const WeekMarks& marks,
+                                                    Weekday shown,
+                                                    const std::vector<const ListRows*>& lists) {
+    QPrinter& target = printer();
+    target.setPrintRange(QPrinter::AllPages);
+    if (!m_printDialog(target, parent))
+        return Outcome::Cancelled;
+    std::vector<PrintLayout> layouts;
+    for (std::size_t d = 0; d < lists.size() && d < kAllWeekdays.size(); ++d)
+        layouts.emplace_back(*lists[d], kAllWeekdays[d], lists[d]->size());
+    return PrintWeek(target, marks, shown, layouts, m_clock) ? Outcome::Printed : Outcome::Failed;
 }
 
 bool SchedulePrinter::runPrintDialog(QPrinter& printer, QWidget* parent) {

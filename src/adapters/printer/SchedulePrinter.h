@@ -1,5 +1,6 @@
 #pragma once
 
+#include "overview/WeekMarks.h"
 #include "printer/PrintSchedule.h"
 #include "schedule/ListRows.h"
 #include "schedule/Weekday.h"
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -29,6 +31,10 @@ public:
     void printSetup(QWidget* parent);
     // The standard print dialog, then the pages of the weekday's list rows.
     Outcome print(QWidget* parent, const ListRows& rows, Weekday day, int count);
+    // The same dialog, then the week chart and, when lists holds any, each
+    // weekday's list (lists[0] Monday .. lists[6] Sunday, all rows of each).
+    Outcome printWeek(QWidget* parent, const WeekMarks& marks, Weekday shown,
+                      const std::vector<const ListRows*>& lists);
 
     // Made on first use: a printer loads the print system's plugin and asks
     // its server for printers, which would slow the program's start-up.

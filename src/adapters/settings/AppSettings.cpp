@@ -111,6 +111,22 @@ void AppSettings::setWindowGeometry(const QByteArray& geometry) {
     m_settings.setValue(u"Window/Geometry"_s, geometry);
 }
 
+QString AppSettings::backupFolder() const {
+    return m_settings.value(u"Device/BackupFolder"_s).toString();
+}
+
+void AppSettings::setBackupFolder(const QString& folder) {
+    m_settings.setValue(u"Device/BackupFolder"_s, folder);
+}
+
+bool AppSettings::verifyAfterDownload() const {
+    return m_settings.value(u"Device/VerifyAfterDownload"_s, false).toBool();
+}
+
+void AppSettings::setVerifyAfterDownload(bool verify) {
+    m_settings.setValue(u"Device/VerifyAfterDownload"_s, verify);
+}
+
 QString AppSettings::odbcDriver() const {
     return m_settings.value(u"Storage/OdbcDriver"_s, u"SQLite3"_s).toString();
 }

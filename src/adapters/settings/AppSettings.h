@@ -54,6 +54,14 @@ public:
     QByteArray windowGeometry() const;
     void setWindowGeometry(const QByteArray& geometry);
 
+    // Where device backups go (Device/BackupFolder); empty until one was made.
+    QString backupFolder() const;
+    void setBackupFolder(const QString& folder);
+
+    // Whether Download reads the weekdays back (Device/VerifyAfterDownload, off).
+    bool verifyAfterDownload() const;
+    void setVerifyAfterDownload(bool verify);
+
     // The ODBC driver behind the schedule data source (Storage/OdbcDriver).
     QString odbcDriver() const;
     void setOdbcDriver(const QString& driver);

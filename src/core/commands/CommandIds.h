@@ -26,6 +26,7 @@ enum class CommandId : int {
     Undo = 32840,     // Ctrl+Z
     Redo = 32841,     // Ctrl+Y, Ctrl+Shift+Z
     Port = 32842,     // Baudrate > Port...: the serial port of COM1
+    BackUpDevice = 32843,
 
     AppAbout = 57664,
     AppExit = 57665,
@@ -51,6 +52,13 @@ enum class CommandId : int {
 
     ViewToolbar = 59392,
     ViewStatusBar = 59393,
+
+    // The week at a glance.
+    ViewWeekOverview = 32900,
+    EditCopyWeekdayTo = 32901,
+    FilePrintWeek = 32902,
+    FileExportCsv = 32903,
+    FileImportCsv = 32904,
 };
 
 constexpr int commandNumber(CommandId id) {

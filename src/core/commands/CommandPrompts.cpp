@@ -11,7 +11,7 @@ using Prompt = std::pair<CommandId, std::string_view>;
 
 // The program's own prompts, and the window library's standard texts for the
 // standard commands the program does not word itself.
-constexpr std::array<Prompt, 35> kPrompts{{
+constexpr std::array<Prompt, 41> kPrompts{{
     {CommandId::Insert, "Insert an Item."},
     {CommandId::Modify, "Modify an Item."},
     {CommandId::Delete, "Delete an Item"},
@@ -45,8 +45,14 @@ constexpr std::array<Prompt, 35> kPrompts{{
     {CommandId::Redo, "Redo the change that was undone"},
     {CommandId::HelpKey, "Show how to use the program"},
     {CommandId::Port, "Choose the serial port of the QM-530"},
+    {CommandId::BackUpDevice, "Read all seven weekdays of the QM-530 into a new schedule file"},
     {CommandId::ViewToolbar, "Show or hide the toolbar\nToggle ToolBar"},
     {CommandId::ViewStatusBar, "Show or hide the status bar\nToggle StatusBar"},
+    {CommandId::ViewWeekOverview, "Show or hide the whole week beside the list\nWeek Overview"},
+    {CommandId::EditCopyWeekdayTo, "Copy the shown weekday to other weekdays"},
+    {CommandId::FilePrintWeek, "Print the whole week on one page"},
+    {CommandId::FileExportCsv, "Write the week to a CSV file for a spreadsheet"},
+    {CommandId::FileImportCsv, "Replace the week with the events of a CSV file"},
 }};
 
 } // namespace

@@ -123,6 +123,7 @@ void DownloadExchange::lineLost() {
 void DownloadExchange::startWeekday(Weekday day) {
     const DeviceBox box = boxOf(day);
     setChecked(box, false);
+    m_sentWeekdays.push_back(day);
     m_shell.setBoxPicture(box, BoxPicture::TransferMark);
     m_letter = qm530::deviceLetter(day);
     m_image.clear();
@@ -162,6 +163,7 @@ void DownloadExchange::responseTick() {
             stopResponseTimer();
             m_shell.stopTimer(kProgressTimer);
             m_progress.showEnd();
+            m_completed = true;
             m_shell.showMessage(downloadingCompleteMessage());
             end(DialogResult::OK);
             return;

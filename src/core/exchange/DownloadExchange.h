@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace qm530 {
 
@@ -46,6 +47,10 @@ public:
     bool isReady() const { return m_ready; }
     char deviceLetter() const { return m_letter; }
     std::optional<DialogResult> result() const { return m_result; }
+    // True once "Downloading complete": every weekday sent was acknowledged.
+    bool completed() const { return m_completed; }
+    // The weekdays sent, in the order sent (none for ALL Clear).
+    const std::vector<Weekday>& sentWeekdays() const { return m_sentWeekdays; }
 
 private:
     void startWeekday(Weekday day);
@@ -73,6 +78,8 @@ private:
     int m_responseTicks = 0;
     bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
     std::optional<DialogResult> m_result;
+    bool m_completed = false;
+    std::vector<Weekday> m_sentWeekdays;
 };
 
 } // namespace qm530

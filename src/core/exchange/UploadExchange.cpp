@@ -1,5 +1,7 @@
 #include "exchange/UploadExchange.h"
 
+#include <algorithm>
+
 #include "protocol/DecodeTransferImage.h"
 #include "protocol/DeviceFrames.h"
 #include "protocol/DeviceMessages.h"
@@ -206,12 +208,20 @@ void UploadExchange::countdownTick() {
     m_shell.setCountdownText(countdownText(kCountdownTicks - m_countdownTicks));
 }
 
+bool UploadExchange::replaced(Weekday day) const {
+    return std::find(m_replacedWeekdays.begin(), m_replacedWeekdays.end(), day) !=
+           m_replacedWeekdays.end();
+}
+
 void UploadExchange::decodeReply() {
     std::size_t ignored = 0;
-    if (const auto message = decodeTransferImage(m_receivedImage, m_letter, m_tables, &ignored))
+    if (const auto message = decodeTransferImage(m_receivedImage, m_letter, m_tables, &ignored)) {
         m_shell.showMessage(*message);
-    else
+    } else {
         m_replaced = true;
+        if (const std::optional<Weekday> day = weekdayFromDeviceLetter(m_letter))
+            m_replacedWeekdays.push_back(*day);
+    }
     m_ignoredSlots += ignored;
 }
 

@@ -50,6 +50,8 @@ public:
     // Slots of the received images that were neither empty nor an event
     // (bits the program never writes), left out of the weekdays.
     std::size_t ignoredSlots() const { return m_ignoredSlots; }
+    // Whether this weekday's table arrived whole and was replaced.
+    bool replaced(Weekday day) const;
 
 private:
     void startWeekday(Weekday day);
@@ -74,6 +76,7 @@ private:
     bool m_replyComplete = false;
     bool m_countingDown = false;
     bool m_replaced = false;
+    std::vector<Weekday> m_replacedWeekdays;
     bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
     char m_letter = 'B';
     int m_responseTicks = 0;

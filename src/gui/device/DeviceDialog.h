@@ -57,6 +57,7 @@ public:
     Qt::TimerType timerType(int id) const { return timer(id).timerType(); }
     const SerialLink& port() const { return m_comm; }
     const Exchange& exchange() const { return m_exchange; }
+    Exchange& exchange() { return m_exchange; }
 
     // The exchange's calls (ExchangeShell).
     void write(std::span<const std::uint8_t> bytes) override { m_comm.write(bytes); }
@@ -195,6 +196,7 @@ protected:
         buttons->addWidget(m_ok);
         buttons->addWidget(m_cancel);
         buttons->addStretch(1);
+        m_buttonColumn = buttons;
         auto* top = new QHBoxLayout;
         top->addWidget(selectGroup);
         top->addWidget(statusGroup);
@@ -218,6 +220,9 @@ protected:
             showPortStatus(m_comm.failureReason());
         m_exchange.start(opened);
     }
+
+    // An option of the dialog, at the foot of the button column.
+    void addOption(QWidget* option) { m_buttonColumn->addWidget(option); }
 
     static void setControlId(QWidget* control, int id) {
         control->setProperty("controlId", id);
@@ -258,6 +263,7 @@ private:
     bool m_ended = false;
     // Last: it is built with this dialog as its shell.
     Exchange m_exchange;
+    QVBoxLayout* m_buttonColumn = nullptr;
 };
 
 } // namespace qm530

@@ -1,5 +1,9 @@
 #include "device/DownloadDialog.h"
 
+#include "settings/AppSettings.h"
+
+#include <QCheckBox>
+
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,12 +26,23 @@ constexpr std::array<DeviceBoxSpec, 9> kBoxes{{
 }};
 } // namespace
 
-DownloadDialog::DownloadDialog(const WeekTables& tables, int baudRate, const AppSettings& settings,
+DownloadDialog::DownloadDialog(const WeekTables& tables, int baudRate, AppSettings& settings,
                                MessageBoxes& messages, QWidget* parent, double timerScale)
-    : DeviceDialog(tables, settings, messages, parent, timerScale) {
+    : DeviceDialog(tables, settings, messages, parent, timerScale)
+    , m_verify(new QCheckBox(u"Verify"_s, this)) {
     setControlId(this, kDialogId);
     buildControls(u"Download"_s, kBoxes, kProgressId, u"Send"_s);
+    m_verify->setObjectName(u"verify"_s);
+    m_verify->setToolTip(u"After sending, read the weekdays back and compare them"_s);
+    m_verify->setChecked(settings.verifyAfterDownload());
+    connect(m_verify, &QCheckBox::toggled, this,
+            [&settings](bool on) { settings.setVerifyAfterDownload(on); });
+    addOption(m_verify);
     openPort(baudRate);
+}
+
+bool DownloadDialog::verifyWanted() const {
+    return m_verify->isChecked();
 }
 
 } // namespace qm530

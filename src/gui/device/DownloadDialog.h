@@ -3,6 +3,8 @@
 #include "device/DeviceDialog.h"
 #include "exchange/DownloadExchange.h"
 
+class QCheckBox;
+
 namespace qm530 {
 
 class AppSettings;
@@ -21,8 +23,18 @@ public:
     static constexpr int kDialogId = 143;
     static constexpr int kProgressId = 1019;
 
-    DownloadDialog(const WeekTables& tables, int baudRate, const AppSettings& settings,
+    DownloadDialog(const WeekTables& tables, int baudRate, AppSettings& settings,
                    MessageBoxes& messages, QWidget* parent = nullptr, double timerScale = 1.0);
+
+    // "Verify" (kept in the settings): read the sent weekdays back afterwards.
+    bool verifyWanted() const;
+    QCheckBox* verifyBox() const { return m_verify; }
+    // Every weekday sent was acknowledged ("Downloading complete").
+    bool completed() const { return exchange().completed(); }
+    const std::vector<Weekday>& sentWeekdays() const { return exchange().sentWeekdays(); }
+
+private:
+    QCheckBox* m_verify = nullptr;
 };
 
 } // namespace qm530

@@ -1,6 +1,7 @@
 #include "device/UploadDialog.h"
 
 #include <QLabel>
+#include <QTimer>
 
 #include <array>
 
@@ -33,6 +34,14 @@ UploadDialog::UploadDialog(WeekTables& tables, int baudRate, const AppSettings& 
         m_countdown->fontMetrics().horizontalAdvance(u"wait please.. 10sec"_s));
     buildControls(u"Upload"_s, kBoxes, kProgressId, u"Receive"_s, m_countdown);
     openPort(baudRate);
+}
+
+void UploadDialog::readAtOnce(const std::vector<Weekday>& days) {
+    QTimer::singleShot(0, this, [this, days] {
+        for (const Weekday day : days)
+            exchange().onBoxClicked(boxOf(day), true);
+        exchange().confirm();
+    });
 }
 
 void UploadDialog::setCountdownVisible(bool visible) {

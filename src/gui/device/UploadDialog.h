@@ -28,6 +28,9 @@ public:
                  MessageBoxes& messages, QWidget* parent = nullptr, double timerScale = 1.0);
 
     bool replacedAnyWeekday() const { return exchange().replacedAnyWeekday(); }
+    // Reads these weekdays as soon as the dialog shows, without the user ticking
+    // them and pressing Receive (a read-back after Download, a backup).
+    void readAtOnce(const std::vector<Weekday>& days);
     QLabel* countdownLabel() const { return m_countdown; }
 
     void setCountdownVisible(bool visible) override;

@@ -21,6 +21,8 @@ public:
     // folder with fileName filled in (nothing filled in when empty).
     virtual std::optional<QString> chooseSaveTarget(QWidget* parent, const QString& folder = {},
                                                     const QString& fileName = {}) = 0;
+    // A folder (for device backups), starting in start; empty when cancelled.
+    virtual QString chooseFolder(QWidget* parent, const QString& start) = 0;
 };
 
 } // namespace qm530

@@ -35,4 +35,8 @@ std::optional<QString> QtFileChooser::chooseSaveTarget(QWidget* parent, const QS
     return dialog.selectedFiles().constFirst();
 }
 
+QString QtFileChooser::chooseFolder(QWidget* parent, const QString& start) {
+    return QFileDialog::getExistingDirectory(parent, u"Back up device into"_s, start);
+}
+
 } // namespace qm530

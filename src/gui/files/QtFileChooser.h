@@ -11,6 +11,7 @@ public:
     QStringList chooseFilesToOpen(QWidget* parent, const QString& folder) override;
     std::optional<QString> chooseSaveTarget(QWidget* parent, const QString& folder,
                                             const QString& fileName) override;
+    QString chooseFolder(QWidget* parent, const QString& start) override;
 };
 
 } // namespace qm530

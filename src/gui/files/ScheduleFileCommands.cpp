@@ -56,8 +56,10 @@ ScheduleFileCommands::~ScheduleFileCommands() {
 }
 
 QString ScheduleFileCommands::userFileInUse() const {
+    if (m_session.scheduleFile().fileName().empty())
+        return {}; // nothing loaded or saved yet
     const std::string inUse = m_session.scheduleFile().fullPath();
-    if (inUse.empty() || inUse == m_session.templatePath())
+    if (inUse == m_session.templatePath())
         return {};
     return QFile::decodeName(QByteArray::fromStdString(inUse));
 }

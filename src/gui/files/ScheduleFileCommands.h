@@ -51,6 +51,7 @@ public:
 
     // The real dialogs unless a test answers them.
     void setFileChooser(FileChooser& chooser) { m_chooser = &chooser; }
+    FileChooser& fileChooser() { return *m_chooser; }
 
     const ScheduleFileSession& session() const { return m_session; }
 

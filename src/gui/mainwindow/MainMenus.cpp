@@ -48,6 +48,12 @@ void buildMainMenu(QMenuBar& bar, CommandActions& actions) {
               kSeparator,
               {u"&Print...\tCtrl+P", FilePrint},
               {u"P&rint Setup...", FilePrintSetup},
+              {u"Print &Week...", FilePrintWeek},
+              kSeparator,
+              {u"&Import CSV...", FileImportCsv},
+              {u"&Export CSV...", FileExportCsv},
+              kSeparator,
+              {u"Back &up Device...", BackUpDevice},
               kSeparator,
               {u"E&xit", AppExit}});
     addItems(*addMenu(bar, u"&Edit"), actions,
@@ -64,9 +70,13 @@ void buildMainMenu(QMenuBar& bar, CommandActions& actions) {
               {u"Modify", Modify},
               {u"Delete\t[Delete]", Delete},
               kSeparator,
+              {u"Copy &Weekday To...", EditCopyWeekdayTo},
+              kSeparator,
               {u"Auto Set\tF3", AutoSet}});
     addItems(*addMenu(bar, u"&View"), actions,
-             {{u"&Toolbar", ViewToolbar, true}, {u"&Status Bar", ViewStatusBar, true}});
+             {{u"&Toolbar", ViewToolbar, true},
+              {u"&Status Bar", ViewStatusBar, true},
+              {u"&Week Overview", ViewWeekOverview, true}});
     addItems(*addMenu(bar, u"&QM-530"), actions,
              {{u"Time setting\t   F2", TimeSetting},
               {u"Download\t   F4", Download},

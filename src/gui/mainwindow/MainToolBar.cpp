@@ -26,12 +26,13 @@ struct ToolItem {
 
 constexpr ToolItem kSeparator{};
 
-constexpr std::array<ToolItem, 18> kToolItems{{
+constexpr std::array<ToolItem, 19> kToolItems{{
     {u"New", CommandId::FileNew, 0},
     {u"Open", CommandId::FileOpen, 1},
     {u"Save", CommandId::FileSave, 2},
     kSeparator,
     {u"Print", CommandId::FilePrint, 3},
+    {u"Week", CommandId::ViewWeekOverview, 15},
     kSeparator,
     {u"Time Set", CommandId::TimeSetting, 4},
     {u"Auto Set", CommandId::AutoSet, 5},

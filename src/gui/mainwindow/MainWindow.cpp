@@ -9,6 +9,8 @@
 #include "mainwindow/MainToolBar.h"
 #include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
+#include "overview/WeekOverview.h"
+#include "overview/WeekOverviewDock.h"
 #include "port/PortDialog.h"
 #include "schedule/ScheduleView.h"
 #include "settings/AppSettings.h"
@@ -144,9 +146,33 @@ void MainWindow::createBars() {
         updateRecentFiles(*fileMenu);
     }
 
+    createWeekOverview();
+
     m_keyRouter = new KeyRouter(*this, *m_view, *m_actions, *m_statusBar);
     qApp->installEventFilter(m_keyRouter);
     updateCheckMarks();
+}
+
+void MainWindow::createWeekOverview() {
+    m_weekOverview = new WeekOverviewDock(m_controller->state(), this);
+    addDockWidget(Qt::RightDockWidgetArea, m_weekOverview);
+    m_weekOverview->hide();
+    for (QAction* action : m_actions->actionsFor(CommandId::ViewWeekOverview))
+        action->setCheckable(true);
+    m_actions->bind(CommandId::ViewWeekOverview,
+                    [this] { m_weekOverview->setVisible(m_weekOverview->isHidden()); });
+    connect(m_weekOverview, &QDockWidget::visibilityChanged, this, &MainWindow::updateCheckMarks);
+
+    // It follows every change at once: commands, and edits of the shown list.
+    WeekOverview* overview = &m_weekOverview->overview();
+    connect(m_controller, &ScheduleController::stateChanged, overview, &WeekOverview::refresh);
+    connect(m_actions, &CommandActions::commandDone, overview, &WeekOverview::refresh);
+    QAbstractItemModel* rows = m_view->model();
+    connect(rows, &QAbstractItemModel::modelReset, overview, &WeekOverview::refresh);
+    connect(rows, &QAbstractItemModel::dataChanged, overview, &WeekOverview::refresh);
+    connect(rows, &QAbstractItemModel::rowsInserted, overview, &WeekOverview::refresh);
+    connect(rows, &QAbstractItemModel::rowsRemoved, overview, &WeekOverview::refresh);
+    connect(overview, &WeekOverview::eventClicked, m_controller, &ScheduleController::showEventRow);
 }
 
 void MainWindow::updateHistoryActions() {
@@ -188,6 +214,9 @@ void MainWindow::updateCheckMarks() {
             break;
         case CommandId::ViewStatusBar:
             action->setChecked(m_statusBar != nullptr && !m_statusBar->isHidden());
+            break;
+        case CommandId::ViewWeekOverview:
+            action->setChecked(m_weekOverview != nullptr && !m_weekOverview->isHidden());
             break;
         default:
             break;

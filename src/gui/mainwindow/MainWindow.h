@@ -17,6 +17,7 @@ class MessageBoxes;
 class ScheduleController;
 class ScheduleDocument;
 class ScheduleView;
+class WeekOverviewDock;
 
 // The main window: menu 128, toolbar 128, the status bar, the accelerator keys,
 // the list, and the controller that runs the schedule's commands.
@@ -44,6 +45,7 @@ public:
     MainStatusBar& mainStatusBar() { return *m_statusBar; }
     QMenu& contextMenu() { return *m_contextMenu; }
     CommandActions& actions() { return *m_actions; }
+    WeekOverviewDock& weekOverview() { return *m_weekOverview; }
 
     static QString windowTitleFor(const QString& documentTitle);
 
@@ -61,6 +63,7 @@ private:
     void updateHistoryActions();
     // The recent-file list of the settings, above Exit in the File menu.
     void updateRecentFiles(QMenu& fileMenu);
+    void createWeekOverview();
 
     ScheduleDocument& m_document;
     AppSettings& m_settings;
@@ -72,6 +75,7 @@ private:
     QMenu* m_contextMenu = nullptr;
     KeyRouter* m_keyRouter = nullptr;
     QList<QAction*> m_recentFileActions;
+    WeekOverviewDock* m_weekOverview = nullptr;
 };
 
 } // namespace qm530

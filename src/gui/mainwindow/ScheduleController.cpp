@@ -1,6 +1,7 @@
 #include "mainwindow/ScheduleController.h"
 
 #include "autosetup/AutoSetupDialog.h"
+#include "device/DeviceBackup.h"
 #include "device/DownloadDialog.h"
 #include "device/TimeSettingDialog.h"
 #include "device/UploadDialog.h"
@@ -9,6 +10,7 @@
 #include "editing/MergeReport.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"
+#include "exchange/WeekdayComparison.h"
 #include "files/ScheduleFileCommands.h"
 #include "files/TemplateDirectory.h"
 #include "mainwindow/CommandActions.h"
@@ -16,20 +18,48 @@
 #include "mainwindow/WeekChangeCommand.h"
 #include "port/SystemPorts.h"
 #include "print/PrintMessages.h"
+#include "protocol/DeviceMessages.h"
+#include "schedule/DisplayText.h"
 #include "schedule/ScheduleListModel.h"
 #include "schedule/ScheduleView.h"
 #include "schedule/TableListSync.h"
 #include "settings/AppSettings.h"
+#include "week/CopyWeekdayDialog.h"
+#include "week/CsvFileChooser.h"
+#include "week/ImportPreviewDialog.h"
+#include "week/PrintWeekDialog.h"
+#include "week/WeekCsvFiles.h"
 #include "widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
 constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+
+// The boxes of a read-back: its own "Uploading complete" would only repeat
+// what the comparison says; every other message (a line error, no response)
+// still shows.
+class ReadBackMessages final : public qm530::MessageBoxes {
+public:
+    explicit ReadBackMessages(qm530::MessageBoxes& boxes)
+        : m_boxes(boxes) {}
+    void show(const qm530::UserMessage& message, QWidget* parent) override {
+        if (message != qm530::uploadingCompleteMessage())
+            m_boxes.show(message, parent);
+    }
+
+private:
+    qm530::MessageBoxes& m_boxes;
+};
+
 } // namespace
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace qm530 {
 
@@ -40,7 +70,13 @@ ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes&
     , m_messages(messages)
     , m_settings(settings)
     , m_dialogParent(dialogParent)
-    , m_state(std::make_unique<ScheduleState>()) {}
+    , m_state(std::make_unique<ScheduleState>())
+    , m_csvChooser(std::make_unique<QtCsvFileChooser>())
+    , m_confirmImport(
+          [this](const std::array<WeekdayRowChange, 7>& changes, const QString& notice) {
+              ImportPreviewDialog dialog(changes, notice, m_dialogParent);
+              return dialog.exec() == QDialog::Accepted;
+          }) {}
 
 ScheduleController::~ScheduleController() = default;
 
@@ -107,8 +143,13 @@ void ScheduleController::bindCommands(CommandActions& actions) {
     actions.bind(CommandId::TimeSetting, [this] { timeSetting(); });
     actions.bind(CommandId::Download, [this] { download(); });
     actions.bind(CommandId::Upload, [this] { upload(); });
+    actions.bind(CommandId::BackUpDevice, [this] { backUpDevice(); });
     actions.bind(CommandId::Baud9600, [this] { chooseBaudrate(SerialSpeed::Choice::Baud9600); });
     actions.bind(CommandId::Baud19200, [this] { chooseBaudrate(SerialSpeed::Choice::Baud19200); });
+    actions.bind(CommandId::EditCopyWeekdayTo, [this] { copyWeekdayTo(); });
+    actions.bind(CommandId::FilePrintWeek, [this] { filePrintWeek(); });
+    actions.bind(CommandId::FileExportCsv, [this] { exportCsv(); });
+    actions.bind(CommandId::FileImportCsv, [this] { importCsv(); });
 }
 
 void ScheduleController::showMessage(const std::optional<UserMessage>& message) {
@@ -269,10 +310,42 @@ void ScheduleController::hintAtThePort() {
 
 void ScheduleController::download() {
     commitList(m_state->list, m_state->tables);
-    DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
-                          m_dialogParent);
-    dialog.exec();
+    std::vector<Weekday> toVerify;
+    {
+        DownloadDialog dialog(m_state->tables, m_state->speed.baudRate(), m_settings, m_messages,
+                              m_dialogParent);
+        dialog.exec();
+        if (dialog.completed() && dialog.verifyWanted())
+            toVerify = dialog.sentWeekdays();
+    } // the dialog closes its port: the read-back opens it again
     hintAtThePort();
+    if (!toVerify.empty())
+        verifyDownload(toVerify);
+}
+
+void ScheduleController::verifyDownload(const std::vector<Weekday>& sent) {
+    // Read into tables of their own: verifying never changes the week.
+    auto readBack = std::make_unique<WeekTables>();
+    ReadBackMessages messages(m_messages);
+    UploadDialog dialog(*readBack, m_state->speed.baudRate(), m_settings, messages, m_dialogParent);
+    dialog.setWindowTitle(u"Verify"_s);
+    dialog.readAtOnce(sent);
+    dialog.exec();
+    std::vector<WeekdayDifferences> compared;
+    for (const Weekday day : sent) {
+        if (!dialog.exchange().replaced(day))
+            return; // the read-back failed; its own message has said why
+        compared.push_back(
+            {day, compareWeekday(m_state->tables.weekday(day), readBack->weekday(day))});
+    }
+    const QString summary = QString::fromStdString(verificationSummary(compared));
+    const bool match = std::all_of(compared.begin(), compared.end(),
+                                   [](const WeekdayDifferences& d) { return d.minutes.empty(); });
+    m_messages.show({.text = summary.toStdString(),
+                     .title = {},
+                     .icon = match ? UserMessage::Icon::Information : UserMessage::Icon::Warning},
+                    m_dialogParent);
+    Q_EMIT statusMessage(summary.section(u'\n', 0, 0));
 }
 
 void ScheduleController::upload() {
@@ -288,6 +361,23 @@ void ScheduleController::upload() {
             reloadShownWeekday();
     });
     hintAtThePort();
+}
+
+void ScheduleController::backUpDevice() {
+    const QString start =
+        m_settings.backupFolder().isEmpty() ? QDir::homePath() : m_settings.backupFolder();
+    const QString folder = fileCommands().fileChooser().chooseFolder(m_dialogParent, start);
+    if (folder.isEmpty())
+        return;
+    m_settings.setBackupFolder(folder);
+    const DeviceBackup::Result result = DeviceBackup::run(
+        folder, m_settings.serialDevicePath(1), m_state->speed.baudRate(), m_dialogParent);
+    m_messages.show(
+        {.text = result.text.toStdString(),
+         .title = {},
+         .icon = result.made ? UserMessage::Icon::Information : UserMessage::Icon::Warning},
+        m_dialogParent);
+    Q_EMIT statusMessage(result.text);
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {
@@ -378,6 +468,118 @@ void ScheduleController::modify() {
     });
     if (edit)
         m_view->applyCellEdit(*edit);
+}
+
+// ---------------------------------------------------------------- the week at a glance
+
+void ScheduleController::showEventRow(Weekday day, int row) {
+    if (day != m_state->tables.current())
+        showWeekday(day);
+    if (row >= 0 && row < m_state->list.size()) {
+        m_view->selectRows({row});
+        m_view->scrollTo(m_view->model()->index(row, 0));
+    }
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::copyWeekdayTo() {
+    m_view->closeInPlaceEditor();
+    CopyWeekdayDialog dialog(m_state->tables.current(), m_dialogParent);
+    if (dialog.exec() == QDialog::Accepted)
+        copyWeekdayTo(dialog.targets(), dialog.mode());
+}
+
+void ScheduleController::copyWeekdayTo(const std::vector<Weekday>& targets, CopyMode mode) {
+    m_view->closeInPlaceEditor();
+    // The list stays as it is: only other weekdays change.
+    WeekdayCopyResult result;
+    recordChange(u"Copy Weekday"_s,
+                 [&] { result = qm530::copyWeekdayTo(*m_state, targets, mode); });
+    if (const std::string notice = result.notice(); !notice.empty())
+        Q_EMIT statusMessage(QString::fromStdString(notice) + kUndoHint);
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::filePrintWeek() {
+    PrintWeekDialog dialog(m_dialogParent);
+    if (dialog.exec() == QDialog::Accepted)
+        printWeek(dialog.withLists());
+}
+
+SchedulePrinter::Outcome ScheduleController::printWeek(bool withLists) {
+    WeekMarks marks;
+    collectWeekMarks(*m_state, marks);
+    // The shown weekday prints from its list (edits not committed print too),
+    // the others from their tables.
+    std::vector<std::unique_ptr<ListRows>> tableLists;
+    std::vector<const ListRows*> lists;
+    for (const Weekday day : kAllWeekdays) {
+        if (!withLists)
+            break;
+        if (day == m_state->tables.current()) {
+            lists.push_back(&m_state->list);
+            continue;
+        }
+        auto& rows = tableLists.emplace_back(std::make_unique<ListRows>());
+        const ScheduleTable& table = m_state->tables.weekday(day);
+        for (int r = 1; r <= table.count(); ++r)
+            rows->append(displayRowFromEvent(table.row(r), r));
+        lists.push_back(rows.get());
+    }
+    const auto outcome =
+        m_printer.printWeek(m_dialogParent, marks, m_state->tables.current(), lists);
+    if (outcome == SchedulePrinter::Outcome::Failed)
+        m_messages.show(printJobFailedMessage(), m_dialogParent);
+    return outcome;
+}
+
+void ScheduleController::exportCsv() {
+    m_view->closeInPlaceEditor();
+    const std::optional<QString> path = m_csvChooser->chooseCsvExportTarget(m_dialogParent);
+    if (!path)
+        return;
+    commitList(m_state->list, m_state->tables);
+    const WeekCsvExport exported = exportWeekCsv(m_state->tables);
+    if (const auto failure = writeWeekCsvFile(*path, exported.text))
+        return showMessage(failure);
+    Q_EMIT statusMessage(
+        exported.skippedRows == 0
+            ? u"Week written to %1"_s.arg(*path)
+            : u"Week written to %1; %2 rows without a readable time left out"_s.arg(
+                  *path, QString::number(exported.skippedRows)));
+}
+
+void ScheduleController::importCsv() {
+    m_view->closeInPlaceEditor();
+    const std::optional<QString> path = m_csvChooser->chooseCsvToImport(m_dialogParent);
+    if (!path)
+        return;
+    auto read = readWeekCsvFile(*path);
+    if (const auto* failure = std::get_if<UserMessage>(&read))
+        return showMessage(*failure);
+    const ImportedWeek& week = std::get<ImportedWeek>(read);
+    const QString notice = QString::fromStdString(week.notice());
+    if (m_confirmImport(importPreview(*m_state, week), notice)) {
+        importWeek(week);
+        if (!notice.isEmpty())
+            Q_EMIT statusMessage(notice + kUndoHint);
+    }
+}
+
+void ScheduleController::importWeek(const ImportedWeek& week) {
+    m_view->closeInPlaceEditor();
+    recordChange(u"Import CSV"_s, [&] {
+        m_view->changeRows([&] {
+            qm530::importWeek(*m_state, week);
+            return 0;
+        });
+    });
+    m_view->scrollToTop();
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::setCsvFileChooser(std::unique_ptr<CsvFileChooser> chooser) {
+    m_csvChooser = std::move(chooser);
 }
 
 } // namespace qm530

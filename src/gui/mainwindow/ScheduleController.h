@@ -1,14 +1,18 @@
 #pragma once
 
+#include "csv/WeekCsv.h"
 #include "printer/SchedulePrinter.h"
 #include "schedule/SerialSpeed.h"
 #include "schedule/Weekday.h"
+#include "week/WeekdayCopy.h"
 
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -16,6 +20,7 @@ namespace qm530 {
 
 class AppSettings;
 class CommandActions;
+class CsvFileChooser;
 class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
@@ -74,6 +79,8 @@ public:
     void timeSetting();
     void download();
     void upload();
+    // All seven weekdays of the device into a new file; the week here stays.
+    void backUpDevice();
     void showWeekday(Weekday day);
     void insertEvent();
     void modify();
@@ -87,6 +94,27 @@ public:
     void chooseBaudrate(SerialSpeed::Choice choice);
     void undo();
     void redo();
+
+    // --- The week at a glance ---
+    // Shows the weekday and selects its row (from 0; -1 selects nothing).
+    void showEventRow(Weekday day, int row);
+    // The dialog, then copyWeekdayTo with its choice.
+    void copyWeekdayTo();
+    // Changes the week: the shown weekday into each target, in one step.
+    void copyWeekdayTo(const std::vector<Weekday>& targets, CopyMode mode);
+    void filePrintWeek();
+    SchedulePrinter::Outcome printWeek(bool withLists);
+    void exportCsv();
+    // The file, its preview, then importWeek.
+    void importCsv();
+    // Changes the week: all seven weekdays replaced, in one step.
+    void importWeek(const ImportedWeek& week);
+
+    // Tests answer the CSV file dialogs and the import preview.
+    void setCsvFileChooser(std::unique_ptr<CsvFileChooser> chooser);
+    using ImportConfirmation =
+        std::function<bool(const std::array<WeekdayRowChange, 7>& changes, const QString& notice)>;
+    void setImportConfirmation(ImportConfirmation confirm) { m_confirmImport = std::move(confirm); }
 
 Q_SIGNALS:
     // After every change of the schedule state, so the window re-evaluates its
@@ -107,6 +135,8 @@ private:
     void reportMerges(const MergeReport& report);
     // After a device dialog: a port setting that names no serial port says so.
     void hintAtThePort();
+    // Reads the weekdays just sent back from the device and says whether they match.
+    void verifyDownload(const std::vector<Weekday>& sent);
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;
@@ -117,6 +147,8 @@ private:
     SchedulePrinter m_printer;
     // Made at the first file command; removes the data source with the controller.
     std::unique_ptr<ScheduleFileCommands> m_fileCommands;
+    std::unique_ptr<CsvFileChooser> m_csvChooser;
+    ImportConfirmation m_confirmImport;
 };
 
 } // namespace qm530

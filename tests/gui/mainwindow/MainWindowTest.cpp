@@ -195,6 +195,12 @@ void MainWindowTest::menuBarItems_data() {
                                          u"---"_s,
                                          u"&Print...\tCtrl+P=57607"_s,
                                          u"P&rint Setup...=57606"_s,
+                                         u"Print &Week...=32902"_s,
+                                         u"---"_s,
+                                         u"&Import CSV...=32904"_s,
+                                         u"&Export CSV...=32903"_s,
+                                         u"---"_s,
+                                         u"Back &up Device...=32843"_s,
                                          u"---"_s,
                                          u"E&xit=57665"_s};
     QTest::newRow("Edit") << u"&Edit"_s
@@ -211,8 +217,12 @@ void MainWindowTest::menuBarItems_data() {
                                          u"Modify=32772"_s,
                                          u"Delete\t[Delete]=32773"_s,
                                          u"---"_s,
+                                         u"Copy &Weekday To...=32901"_s,
+                                         u"---"_s,
                                          u"Auto Set\tF3=32816"_s};
-    QTest::newRow("View") << u"&View"_s << QStringList{u"&Toolbar=59392"_s, u"&Status Bar=59393"_s};
+    QTest::newRow("View") << u"&View"_s
+                          << QStringList{u"&Toolbar=59392"_s, u"&Status Bar=59393"_s,
+                                         u"&Week Overview=32900"_s};
     QTest::newRow("QM-530") << u"&QM-530"_s
                             << QStringList{u"Time setting\t   F2=32776"_s,
                                            u"Download\t   F4=32777"_s, u"Upload\t   F5=32778"_s};
@@ -272,15 +282,16 @@ void MainWindowTest::toolbarLayout() {
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
     QCOMPARE(texts,
-             (QStringList{u"New"_s, u"Open"_s, u"Save"_s, u"---"_s, u"Print"_s, u"---"_s,
+             (QStringList{u"New"_s, u"Open"_s, u"Save"_s, u"---"_s, u"Print"_s, u"Week"_s, u"---"_s,
                           u"Time Set"_s, u"Auto Set"_s, u"Download"_s, u"Upload"_s, u"---"_s,
                           u"MON"_s, u"TUE"_s, u"WED"_s, u"THU"_s, u"FRI"_s, u"SAT"_s, u"SUN"_s}));
-    QCOMPARE(ids, (QList<int>{57600, 57601, 57603, 0, 57607, 0, 32776, 32816, 32777, 32778, 0,
-                              32787, 32780, 32781, 32782, 32783, 32784, 32785}));
+    QCOMPARE(ids, (QList<int>{57600, 57601, 57603, 0, 57607, 32900, 0, 32776, 32816, 32777, 32778,
+                              0, 32787, 32780, 32781, 32782, 32783, 32784, 32785}));
     QCOMPARE(bar.iconSize(), QSize(40, 32));
     // Tool tips only where the command's prompt has a tool-tip part.
-    const QList<std::pair<int, QString>> tips{
-        {0, u"New"_s}, {2, u"Save As"_s}, {4, u"Print"_s}, {7, QString()}, {11, QString()}};
+    const QList<std::pair<int, QString>> tips{{0, u"New"_s},   {2, u"Save As"_s},
+                                              {4, u"Print"_s}, {5, u"Week Overview"_s},
+                                              {8, QString()},  {12, QString()}};
     for (const auto& [index, tip] : tips) {
         QToolTip::hideText();
         QTRY_VERIFY(QToolTip::text().isEmpty());

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qm530 {
+
+// One record of a CSV text and the line it starts on (from 1).
+struct CsvRecord {
+    std::vector<std::string> fields;
+    int line = 0;
+};
+
+struct CsvError {
+    int line = 0;
+    std::string reason;
+};
+
+struct CsvParse {
+    std::vector<CsvRecord> records;
+    std::optional<CsvError> error; // set: records hold what came before it
+};
+
+// RFC 4180 records: comma-separated fields, CRLF or LF line ends, a field in
+// double quotes may hold commas, line breaks and doubled quotes. A UTF-8 byte
+// order mark at the start is skipped; a last line end is optional. A quote
+// inside an unquoted field, text after a closing quote and an unclosed quote
+// are errors.
+CsvParse readCsv(std::string_view text);
+
+// A field as RFC 4180 writes it: quoted when it holds a comma, quote or line break.
+std::string csvField(std::string_view text);
+
+} // namespace qm530

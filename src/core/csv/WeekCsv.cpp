@@ -1,0 +1,195 @@
+#include "csv/WeekCsv.h"
+
+#include "editing/ScheduleState.h"
+#include "protocol/TransferImage.h"
+#include "schedule/TableListSync.h"
+#include "week/WeekdayImage.h"
+
+#include <optional>
+
+namespace qm530 {
+
+namespace {
+
+constexpr std::size_t kColumns = 9;
+constexpr std::string_view kTimePrefix = "           ";
+
+std::string twoDigits(int v) {
+    return (v < 10 ? "0" : "") + std::to_string(v);
+}
+
+// Exact texts only: anything else in a table is written as the device reads it.
+std::string_view soundText(const ScheduleEvent& e) {
+    return e.MelodyVoice == "Melody" || e.MelodyVoice == "Voice" ? std::string_view(e.MelodyVoice)
+                                                                 : std::string_view();
+}
+std::string_view acText(const ScheduleEvent& e) {
+    return e.AC == "ON" || e.AC == "OFF" ? std::string_view(e.AC) : std::string_view();
+}
+std::string_view channelText(const std::string& ch) {
+    return ch == "1" ? "1" : "0";
+}
+std::string selectionText(const ScheduleEvent& e) {
+    const SlotBits bits = slotBitsOf(e);
+    return std::to_string(bits.withSelection ? bits.selection : 0);
+}
+
+void appendLine(std::string& text, Weekday day, int minute, const ScheduleEvent& e) {
+    text += weekdayName(day);
+    text += ',' + twoDigits(minute / 60) + ':' + twoDigits(minute % 60) + ',';
+    text += soundText(e);
+    text += ',' + selectionText(e) + ',';
+    text += acText(e);
+    for (const std::string* ch : {&e.ch1, &e.ch2, &e.ch3, &e.ch4}) {
+        text += ',';
+        text += channelText(*ch);
+    }
+    text += "\r\n";
+}
+
+std::optional<Weekday> weekdayNamed(std::string_view name) {
+    for (const Weekday day : kAllWeekdays) {
+        if (weekdayName(day) == name)
+            return day;
+    }
+    return std::nullopt;
+}
+
+bool isDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// "HH:MM", 00:00..23:59.
+bool isClockTime(std::string_view text) {
+    return text.size() == 5 && text[2] == ':' && isDigits(text.substr(0, 2)) &&
+           isDigits(text.substr(3, 2)) && std::stoi(std::string(text.substr(0, 2))) < 24 &&
+           std::stoi(std::string(text.substr(3, 2))) < 60;
+}
+
+bool isSelection(std::string_view text) {
+    return isDigits(text) && text.size() <= 3 && (text == "0" || text[0] != '0');
+}
+
+struct RowReading {
+    Weekday day = Weekday::Monday;
+    ScheduleEvent event;
+};
+
+std::variant<RowReading, std::string> readRow(const std::vector<std::string>& f) {
+    if (f.size() != kColumns)
+        return "expected 9 columns, found " + std::to_string(f.size());
+    const auto day = weekdayNamed(f[0]);
+    if (!day)
+        return "\"" + f[0] + "\" is not a weekday (Monday .. Sunday)";
+    if (!isClockTime(f[1]))
+        return "\"" + f[1] + "\" is not a time of day (00:00 .. 23:59)";
+    if (f[2] != "Melody" && f[2] != "Voice" && !f[2].empty())
+        return "sound \"" + f[2] + "\" is not Melody, Voice or empty";
+    if (!isSelection(f[3]))
+        return "selection \"" + f[3] + "\" is not a number 0 .. 999";
+    if (f[4] != "ON" && f[4] != "OFF" && !f[4].empty())
+        return "AC \"" + f[4] + "\" is not ON, OFF or empty";
+    for (std::size_t c = 5; c < kColumns; ++c) {
+        if (f[c] != "1" && f[c] != "0")
+            return "ch" + std::to_string(c - 4) + " \"" + f[c] + "\" is not 1 or 0";
+    }
+    RowReading row;
+    row.day = *day;
+    row.event = {std::string(kTimePrefix) + f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
+    return row;
+}
+
+bool isBlankLine(const CsvRecord& record) {
+    return record.fields.size() == 1 && record.fields[0].empty();
+}
+
+std::size_t indexOf(Weekday day) {
+    return static_cast<std::size_t>(weekdayNumber(day) - 1);
+}
+
+} // namespace
+
+WeekCsvExport exportWeekCsv(const WeekTables& tables) {
+    WeekCsvExport result;
+    result.text.reserve(64 * 1024);
+    result.text += kWeekCsvHeader;
+    result.text += "\r\n";
+    for (const Weekday day : kAllWeekdays) {
+        const ScheduleTable& table = tables.weekday(day);
+        for (int r = 1; r <= table.count(); ++r) {
+            const ScheduleEvent& event = table.row(r);
+            if (const auto slot = slotOfTime(event.Time))
+                appendLine(result.text, day, static_cast<int>(*slot), event);
+            else
+                ++result.skippedRows;
+        }
+    }
+    return result;
+}
+
+std::string ImportedWeek::notice() const {
+    std::string text;
+    for (const Weekday day : kAllWeekdays) {
+        const MergeReport& report = reports[indexOf(day)];
+        if (!report.empty())
+            text += (text.empty() ? "" : "; ") + std::string(weekdayName(day)) + ": " +
+                    mergeNotice(report);
+    }
+    return text;
+}
+
+std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text) {
+    CsvParse parse = readCsv(text);
+    if (parse.error)
+        return *parse.error;
+    if (parse.records.empty())
+        return CsvError{1, "the file is empty; the first line must be the header"};
+    const CsvRecord& header = parse.records.front();
+    std::string headerText;
+    for (std::size_t i = 0; i < header.fields.size(); ++i)
+        headerText += (i ? "," : "") + header.fields[i];
+    if (headerText != kWeekCsvHeader)
+        return CsvError{header.line, "the header must be " + std::string(kWeekCsvHeader)};
+
+    std::array<WeekdayImage, 7> images;
+    std::array<int, 7> rowCounts{};
+    for (std::size_t i = 1; i < parse.records.size(); ++i) {
+        const CsvRecord& record = parse.records[i];
+        if (isBlankLine(record))
+            continue;
+        auto row = readRow(record.fields);
+        if (auto* reason = std::get_if<std::string>(&row))
+            return CsvError{record.line, std::move(*reason)};
+        const RowReading& reading = std::get<RowReading>(row);
+        const std::size_t d = indexOf(reading.day);
+        if (++rowCounts[d] > ScheduleTable::kMaxEvents)
+            return CsvError{record.line,
+                            "more than 1440 events for " + std::string(weekdayName(reading.day))};
+        images[d].add(reading.event);
+    }
+    ImportedWeek week;
+    for (std::size_t d = 0; d < images.size(); ++d) {
+        week.days[d] = images[d].events();
+        week.reports[d] = images[d].report();
+    }
+    return week;
+}
+
+std::array<WeekdayRowChange, 7> importPreview(const ScheduleState& state,
+                                              const ImportedWeek& week) {
+    std::array<WeekdayRowChange, 7> changes;
+    for (const Weekday day : kAllWeekdays) {
+        const int now =
+            day == state.tables.current() ? state.list.size() : state.tables.weekday(day).count();
+        changes[indexOf(day)] = {day, now, static_cast<int>(week.eventsOf(day).size())};
+    }
+    return changes;
+}
+
+void importWeek(ScheduleState& state, const ImportedWeek& week) {
+    for (const Weekday day : kAllWeekdays)
+        replaceTableRows(state.tables.weekday(day), week.eventsOf(day));
+    reloadShownWeekday(state.tables, state.list);
+}
+
+} // namespace qm530

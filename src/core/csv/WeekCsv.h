@@ -1,0 +1,64 @@
+#pragma once
+
+#include "csv/CsvReader.h"
+#include "editing/MergeReport.h"
+#include "schedule/ScheduleEvent.h"
+#include "schedule/WeekTables.h"
+#include "schedule/Weekday.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace qm530 {
+
+struct ScheduleState;
+
+// A week as a spreadsheet takes it: a header line, then one line per event,
+//   weekday,time,sound,selection,ac,ch1,ch2,ch3,ch4
+//   Monday,08:30,Melody,12,ON,1,0,0,0
+// Every value is in the program's own form (English weekday, 24-hour HH:MM,
+// Melody/Voice/empty, 0..999, ON/OFF/empty, 1/0), so no cell can start a formula.
+inline constexpr std::string_view kWeekCsvHeader =
+    "weekday,time,sound,selection,ac,ch1,ch2,ch3,ch4";
+
+// The seven weekdays' table rows, Monday first, with CRLF line ends. The tables
+// are read as they are: commit the list first. Rows whose time names no minute
+// are left out (the device could not hold them either) and counted.
+struct WeekCsvExport {
+    std::string text;
+    int skippedRows = 0;
+};
+WeekCsvExport exportWeekCsv(const WeekTables& tables);
+
+// A file read into seven weekdays, each passed through the transfer image as
+// Paste passes rows: in time order, one event per minute, with what fused.
+struct ImportedWeek {
+    std::array<std::vector<ScheduleEvent>, 7> days;
+    std::array<MergeReport, 7> reports;
+
+    const std::vector<ScheduleEvent>& eventsOf(Weekday day) const {
+        return days[static_cast<std::size_t>(weekdayNumber(day) - 1)];
+    }
+    // "Monday: 08:00 merged; ..." for the weekdays with a report; empty otherwise.
+    std::string notice() const;
+};
+
+// The first bad line stops the reading: nothing of the file is used then.
+std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text);
+
+// Rows now (the shown weekday counts its list rows) and after an import, per weekday.
+struct WeekdayRowChange {
+    Weekday day = Weekday::Monday;
+    int rowsNow = 0;
+    int rowsAfter = 0;
+};
+std::array<WeekdayRowChange, 7> importPreview(const ScheduleState& state, const ImportedWeek& week);
+
+// Replaces all seven weekdays (one without rows becomes empty) and reloads the
+// list; the shown weekday stays shown.
+void importWeek(ScheduleState& state, const ImportedWeek& week);
+
+} // namespace qm530

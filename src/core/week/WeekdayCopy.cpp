@@ -1,0 +1,63 @@
+#include "week/WeekdayCopy.h"
+
+#include "editing/ScheduleState.h"
+#include "schedule/TableListSync.h"
+#include "week/WeekdayImage.h"
+
+#include <algorithm>
+
+namespace qm530 {
+
+std::string WeekdayCopyResult::notice() const {
+    std::string text;
+    for (const Target& target : targets) {
+        if (target.report.empty())
+            continue;
+        text += (text.empty() ? "" : "; ") + std::string(weekdayName(target.day)) + ": " +
+                mergeNotice(target.report);
+    }
+    return text;
+}
+
+namespace {
+
+void copyRows(const ScheduleTable& source, ScheduleTable& target) {
+    for (int r = 1; r <= source.count(); ++r)
+        target.row(r) = source.row(r);
+    if (source.count() == 0)
+        target.row(0) = ScheduleEvent{};
+    target.setCount(source.count());
+}
+
+MergeReport mergeRows(const ScheduleTable& source, ScheduleTable& target) {
+    WeekdayImage image;
+    image.addTable(target);
+    image.addTable(source);
+    replaceTableRows(target, image.events());
+    return image.report();
+}
+
+} // namespace
+
+WeekdayCopyResult copyWeekdayTo(ScheduleState& state, const std::vector<Weekday>& targets,
+                                CopyMode mode) {
+    commitList(state.list, state.tables);
+    const Weekday source = state.tables.current();
+    WeekdayCopyResult result;
+    for (const Weekday day : targets) {
+        const bool written = std::any_of(result.targets.begin(), result.targets.end(),
+                                         [day](const auto& t) { return t.day == day; });
+        if (day == source || written)
+            continue;
+        ScheduleTable& target = state.tables.weekday(day);
+        MergeReport report;
+        if (mode == CopyMode::Replace)
+            copyRows(state.tables.weekday(source), target);
+        else
+            report = mergeRows(state.tables.weekday(source), target);
+        result.targets.push_back({day, std::move(report)});
+    }
+    return result;
+}
+
+} // namespace qm530

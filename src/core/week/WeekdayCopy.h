@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editing/MergeReport.h"
+#include "schedule/Weekday.h"
+
+#include <string>
+#include <vector>
+
+namespace qm530 {
+
+struct ScheduleState;
+
+enum class CopyMode {
+    Replace, // a target becomes the shown weekday's rows as they are
+    Merge,   // the shown weekday's rows go into each target as Paste would put them
+};
+
+// What a copy changed: the weekdays written, and per weekday what the merge fused
+// or removed (empty for Replace).
+struct WeekdayCopyResult {
+    struct Target {
+        Weekday day = Weekday::Monday;
+        MergeReport report;
+    };
+    std::vector<Target> targets;
+
+    // "Tuesday: 08:00 merged; Friday: ..." for the weekdays with a report; empty otherwise.
+    std::string notice() const;
+};
+
+// Commits the list, then copies the shown weekday into every target; the shown
+// weekday itself and targets named twice are written once at most, and the list
+// stays as it is. No weekday ever holds more than 1440 rows.
+WeekdayCopyResult copyWeekdayTo(ScheduleState& state, const std::vector<Weekday>& targets,
+                                CopyMode mode);
+
+} // namespace qm530

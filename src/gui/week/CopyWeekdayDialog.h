@@ -1,0 +1,46 @@
+#pragma once
+
+#include "schedule/Weekday.h"
+#include "week/WeekdayCopy.h"
+
+#include <QDialog>
+
+#include <array>
+#include <vector>
+
+class QCheckBox;
+class QRadioButton;
+
+namespace qm530 {
+
+// Asks where the shown weekday goes: a check box for each of the other six
+// (with Mon–Fri and All shortcuts), and Replace or Merge.
+class CopyWeekdayDialog final : public QDialog {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(CopyWeekdayDialog)
+
+public:
+    CopyWeekdayDialog(Weekday source, QWidget* parent = nullptr);
+
+    std::vector<Weekday> targets() const;
+    CopyMode mode() const;
+
+    QCheckBox& targetBox(Weekday day) { return *m_boxes[index(day)]; }
+    void checkWorkdays();
+    void checkAll();
+    void setMode(CopyMode mode);
+
+private:
+    static std::size_t index(Weekday day) {
+        return static_cast<std::size_t>(weekdayNumber(day) - 1);
+    }
+    void updateOk();
+
+    Weekday m_source;
+    std::array<QCheckBox*, 7> m_boxes{};
+    QRadioButton* m_replace = nullptr;
+    QRadioButton* m_merge = nullptr;
+    QPushButton* m_ok = nullptr;
+};
+
+} // namespace qm530
