@@ -4,13 +4,10 @@
 // at most about twice as long as send alone (the target is 2.05x), and both
 // are reported against the line time of seven images.
 #include "SimulatorProcess.h"
-#include "TableText.h"
 #include "TransferTestSupport.h"
-#include "protocol/TransferImage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -42,18 +39,7 @@ double timeTool(const QStringList& arguments) {
 
 // The sample week as the simulator's tables text.
 bool writeDeviceFile(const QString& path) {
-    const auto week = test::sampleWeek();
-    simulator::DeviceTables tables;
-    for (auto& table : tables)
-        table = emptyImage();
-    for (Weekday day : kAllWeekdays) {
-        TransferImage image;
-        image.loadWeekday(week->weekday(day));
-        tables[std::size_t(deviceLetter(day) - 'A')] = image.image();
-    }
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) &&
-           file.write(QByteArray::fromStdString(simulator::tablesToText(tables))) > 0;
+    return test::writeSimulatorTables(path, test::deviceWeekOf(*test::sampleWeek()));
 }
 
 void BM_SendWeekWithAndWithoutVerify(benchmark::State& state) {

@@ -5,15 +5,12 @@
 #include "TransferTestSupport.h"
 
 #include "RecordingMessageBoxes.h"
-#include "TableText.h"
 #include "device/DownloadDialog.h"
 #include "device/UploadDialog.h"
-#include "protocol/TransferImage.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -90,22 +87,11 @@ void BM_FullWeekDownload(benchmark::State& state) {
 void BM_FullWeekUpload(benchmark::State& state) {
     Bench bench;
     const auto week = test::sampleWeek();
-    simulator::DeviceTables tables;
-    for (std::size_t i = 0; i < tables.size(); ++i)
-        tables[i] = emptyImage();
-    for (Weekday day : kAllWeekdays) {
-        TransferImage image;
-        image.loadWeekday(week->weekday(day));
-        tables[std::size_t(deviceLetter(day) - 'A')] = image.image();
-    }
     const QString load = bench.dir.filePath(u"week.txt"_s);
-    QFile file(load);
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QByteArray::fromStdString(simulator::tablesToText(tables))) < 0) {
+    if (!test::writeSimulatorTables(load, test::deviceWeekOf(*week))) {
         state.SkipWithError("cannot write the simulator's tables");
         return;
     }
-    file.close();
     const auto simulator = bench.startSimulator(load);
     for (auto _ : state) {
         auto received = std::make_unique<WeekTables>();

@@ -19,6 +19,15 @@ target_compile_definitions(qm530_options INTERFACE
   QT_NO_CONTEXTLESS_CONNECT
   QT_USE_QSTRINGBUILDER
   QT_DISABLE_DEPRECATED_BEFORE=0x060400)
+if(QM530_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR NOT QM530_QT_FREE_ONLY)
+    message(FATAL_ERROR "QM530_FUZZ needs clang (CXX=clang++) and QM530_QT_FREE_ONLY=ON")
+  endif()
+  # Every library is instrumented for coverage; only the harnesses link the fuzzer's main.
+  target_compile_options(qm530_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined
+                         -fno-omit-frame-pointer -fno-sanitize-recover=all -g)
+  target_link_options(qm530_options INTERFACE -fsanitize=address,undefined)
+endif()
 if(QM530_SANITIZE)
   target_compile_options(qm530_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   target_link_options(qm530_options INTERFACE -fsanitize=address,undefined)

@@ -4,7 +4,8 @@
 # the main window at two screen sizes under a real window manager; the Debian
 # package made from the build (its contents, and the unpacked program started
 # once); the Qt-free parts (core, ODBC adapter, simulator) again under
-# AddressSanitizer and UndefinedBehaviorSanitizer; and the formatting check.
+# AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
+# harness (QM530_FUZZ_SECONDS each, two at a time); and the formatting check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -30,6 +31,9 @@ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DQM530_QT_FREE_ONLY=
 cmake --build build-asan -j "$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir build-asan --output-on-failure -j "$jobs"
+
+echo "== fuzzing: a short run of each harness"
+FUZZ_BUILD_JOBS=$jobs scripts/fuzz.sh --all "${QM530_FUZZ_SECONDS:-20}"
 
 echo "== formatting"
 scripts/check-format.sh

@@ -2,10 +2,8 @@
 // pty, no display, schedule files checked with the sqlite3 tool.
 #include "SimulatorProcess.h"
 #include "StorageTestSupport.h"
-#include "TableText.h"
 #include "TestEnvironment.h"
 #include "TransferTestSupport.h"
-#include "protocol/TransferImage.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -108,23 +106,11 @@ std::string expectedRows(const ScheduleTable& table) {
     return rows;
 }
 
-ImageBytes imageOf(const ScheduleTable& table) {
-    TransferImage image;
-    image.clear();
-    image.loadWeekday(table);
-    return image.image();
-}
-
 // The simulator's tables text for a week, to start it with.
 QString deviceFileOf(const std::string& folder, const WeekTables& week) {
-    simulator::DeviceTables tables;
-    for (auto& table : tables)
-        table = emptyImage();
-    for (Weekday day : kAllWeekdays)
-        tables[static_cast<std::size_t>(deviceLetter(day) - 'A')] = imageOf(week.weekday(day));
-    const std::string path = folder + "/device.txt";
-    std::ofstream(path) << simulator::tablesToText(tables);
-    return q(path);
+    const QString path = q(folder + "/device.txt");
+    EXPECT_TRUE(writeSimulatorTables(path, deviceWeekOf(week)));
+    return path;
 }
 
 QStringList filesUnder(const QString& folder) {
@@ -173,10 +159,8 @@ TEST_F(ControlToolTest, SendsAFullWeekAndVerifiesIt) {
     EXPECT_EQ(run.err.count(u"8644 of 8644 bytes received\n"_s), 7) << run;
 
     const auto device = readSimulatorDump(dumpPath());
-    for (Weekday day : kAllWeekdays)
-        EXPECT_EQ(device[static_cast<std::size_t>(deviceLetter(day) - 'A')],
-                  imageOf(m_week->weekday(day)))
-            << weekdayName(day);
+    ASSERT_TRUE(device);
+    EXPECT_EQ(*device, deviceWeekOf(*m_week));
 }
 
 TEST_F(ControlToolTest, ReceivesIntoANewFileAndLeavesTheUsersOdbcIniAlone) {
@@ -321,8 +305,9 @@ TEST_F(ControlToolTest, ClearEmptiesTheDeviceOnlyWhenConfirmed) {
     const ToolRun cleared = runTool(withPort({u"clear"_s, u"--yes"_s}));
     ASSERT_EQ(cleared.exit, 0) << cleared;
     const auto device = readSimulatorDump(dumpPath());
-    for (const ImageBytes& table : device)
-        EXPECT_EQ(table, emptyImage());
+    ASSERT_TRUE(device);
+    for (const auto& table : *device)
+        EXPECT_TRUE(table.empty());
 }
 
 TEST_F(ControlToolTest, AStoppedRunLeavesNoDataSourceFileBehind) {

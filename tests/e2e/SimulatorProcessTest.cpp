@@ -87,6 +87,40 @@ private Q_SLOTS:
                  "the tables are dumped again on exit");
     }
 
+    // With line time, a schedule frame takes 4.5 s to arrive: a port closed
+    // after half a second cuts it off, and the device stores nothing.
+    void aFrameCutOffByThePortClosingIsIncompleteOnTheDeviceSide() {
+        test::SimulatorProcess simulator;
+        QVERIFY(simulator.start(QStringList{}));
+        AppSettings settings(m_dir.filePath(u"settings.ini"_s));
+        settings.setSerialDevicePath(1, simulator.devicePath());
+        QObject owner;
+        {
+            SerialLink comm(settings.serialDevicePathLookup());
+            comm.configure(1, 19200);
+            QVERIFY(comm.open(&owner));
+            comm.write(scheduleFrame('C', emptyImage()));
+            QTest::qWait(500);
+            comm.close();
+        }
+        QVERIFY2(simulator.waitForLine(u"an incomplete frame of "_s),
+                 qPrintable(simulator.lines().join(u'\n')));
+        QVERIFY(!simulator.hasLine(u"stored table"_s));
+
+        // The line works again for the next opener.
+        SerialLink comm(settings.serialDevicePathLookup());
+        comm.configure(1, 19200);
+        QByteArray received;
+        connect(&comm, &SerialLink::dataReceived, &owner, [&](std::span<const std::uint8_t> chunk) {
+            received.append(reinterpret_cast<const char*>(chunk.data()),
+                            static_cast<qsizetype>(chunk.size()));
+        });
+        QVERIFY(comm.open(&owner));
+        comm.write(readRequest('H'));
+        QTRY_COMPARE(received.size(), qsizetype(10));
+        QVERIFY(simulator.hasLine(u"sent the clock"_s));
+    }
+
     void aBadTableFileStopsItWithTheLine() {
         const QString in = m_dir.filePath(u"bad.txt"_s);
         QVERIFY(writeFile(in, "[B]\n07:59 Melody 300 ON 1000\n25:00 Voice 1 - 0000\n"_ba));

@@ -3,11 +3,9 @@
 #include "TransferTestSupport.h"
 
 #include "RecordingMessageBoxes.h"
-#include "TableText.h"
 #include "TestEnvironment.h"
 #include "device/DownloadDialog.h"
 #include "device/UploadDialog.h"
-#include "protocol/TransferImage.h"
 #include "settings/AppSettings.h"
 
 #include <QApplication>
@@ -111,32 +109,54 @@ private Q_SLOTS:
 
     void allClearEmptiesEveryDeviceTable() {
         // The device starts with an event in each of its eight tables.
-        simulator::DeviceTables full;
-        for (ImageBytes& image : full) {
-            image = emptyImage();
-            orSlotBits(image, 600, SlotBits{0x2, 0x8, 5, true});
-        }
+        ScheduleEvent tenOClock;
+        tenOClock.Time = "           10:00";
+        tenOClock.MelodyVoice = "Melody";
+        tenOClock.Selection = "5";
+        tenOClock.ch1 = "1";
+        tenOClock.ch2 = tenOClock.ch3 = tenOClock.ch4 = "0";
+        test::DeviceWeek full;
+        full.fill({tenOClock});
         const QString load = m_dir.filePath(u"full.txt"_s);
         const QString dump = m_dir.filePath(u"cleared.txt"_s);
-        {
-            QFile file(load);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write(QByteArray::fromStdString(simulator::tablesToText(full)));
-        }
+        QVERIFY(test::writeSimulatorTables(load, full));
         test::SimulatorProcess::Options options;
         options.loadFile = load;
         options.dumpFile = dump;
         auto simulator = startSimulator(options);
         QVERIFY(simulator);
-        QTRY_COMPARE(test::readSimulatorDump(dump), full); // written just after it names its pty
+        QTRY_VERIFY(test::readSimulatorDump(dump) == full); // written just after it names its pty
 
         const auto week = test::sampleWeek(); // ALL Clear sends none of it
         QCOMPARE(download(*week, {DeviceBox::Monday, DeviceBox::AllClear}), int(QDialog::Accepted));
 
         QCOMPARE(textsOf(m_messages), QStringList{u"Downloading complete"_s});
-        const simulator::DeviceTables cleared = test::readSimulatorDump(dump);
-        for (std::size_t table = 0; table < cleared.size(); ++table)
-            QVERIFY2(cleared[table] == emptyImage(), qPrintable(QString(QChar('A' + int(table)))));
+        const auto cleared = test::readSimulatorDump(dump);
+        QVERIFY(cleared);
+        for (std::size_t table = 0; table < cleared->size(); ++table)
+            QVERIFY2((*cleared)[table].empty(), qPrintable(QString(QChar('A' + int(table)))));
+    }
+
+    // A device table holding a slot the program never writes: the Upload
+    // leaves it out and its closing message says so.
+    void uploadSaysHowManySlotsItLeftOut() {
+        const QString load = m_dir.filePath(u"odd.txt"_s);
+        {
+            QFile file(load);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("[B]\n00:07 raw 24 30 40 20 30 40\n07:59 Melody 300 ON 1000\n");
+        }
+        test::SimulatorProcess::Options options;
+        options.loadFile = load;
+        auto simulator = startSimulator(options);
+        QVERIFY(simulator);
+        auto received = std::make_unique<WeekTables>();
+        QCOMPARE(upload(*received, {DeviceBox::Monday}), int(QDialog::Accepted));
+        QCOMPARE(textsOf(m_messages),
+                 QStringList{u"Uploading complete\n\n1 slot holds neither a sound nor an AC "
+                             "switch and was left out."_s});
+        QCOMPARE(received->weekday(Weekday::Monday).count(), 1);
+        QCOMPARE(received->weekday(Weekday::Monday).row(1).Time, "           07:59");
     }
 
     void faultModesShowTheirMessages_data() {
@@ -251,7 +271,11 @@ private Q_SLOTS:
             dialog = std::move(download);
         }
         QSignalSpy finished(dialog.get(), &QDialog::finished);
-        QVERIFY(simulator->waitForLine(isUpload ? u"sent table"_s : u"silent: ignored"_s));
+        // The device sees a schedule frame once all of it has come down the
+        // line: 8644 bytes of 10 bits.
+        const int frameMs = 8644 * 10 * 1000 / baud;
+        QVERIFY(simulator->waitForLine(isUpload ? u"sent table"_s : u"silent: ignored"_s,
+                                       frameMs + 5000));
         QVERIFY(m_messages.shown.empty());
         simulator->kill();
         QTRY_COMPARE_WITH_TIMEOUT(textsOf(m_messages), QStringList{message}, 3000);

@@ -5,7 +5,6 @@
 #include "ControllerWithView.h"
 #include "RecordingMessageBoxes.h"
 #include "ScriptedFileChooser.h"
-#include "TableText.h"
 #include "TestEnvironment.h"
 #include "device/DownloadDialog.h"
 #include "device/UploadDialog.h"
@@ -72,21 +71,9 @@ private:
 
     // The simulator holding the sample week.
     bool startSimulatorWithSampleWeek() {
-        const auto week = test::sampleWeek();
-        simulator::DeviceTables tables;
-        tables.fill(emptyImage());
-        for (Weekday day : kAllWeekdays) {
-            TransferImage image;
-            image.loadWeekday(week->weekday(day));
-            tables[std::size_t(deviceLetter(day) - 'A')] = image.image();
-        }
         const QString load = m_dir.filePath(u"week.txt"_s);
-        QFile file(load);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(QByteArray::fromStdString(simulator::tablesToText(tables))) < 0)
-            return false;
-        file.close();
-        return startSimulator(load);
+        return test::writeSimulatorTables(load, test::deviceWeekOf(*test::sampleWeek())) &&
+               startSimulator(load);
     }
 
     bool startSimulator(const QString& load = {}) {
@@ -133,10 +120,11 @@ private Q_SLOTS:
         QCOMPARE(m_messages.shown.size(), 1u);
         QCOMPARE(m_messages.shown.front().text, "Downloading complete");
         QCOMPARE(state().tables.weekday(Weekday::Monday).count(), 2);
-        const auto onDevice =
-            eventsFromImage(test::readSimulatorDump(m_dump)[std::size_t('B' - 'A')]);
-        QCOMPARE(onDevice.size(), 2u);
-        QCOMPARE(onDevice, test::eventsOf(state().tables.weekday(Weekday::Monday)));
+        const auto onDevice = test::readSimulatorDump(m_dump);
+        QVERIFY(onDevice);
+        QCOMPARE((*onDevice)[std::size_t('B' - 'A')].size(), 2u);
+        QCOMPARE((*onDevice)[std::size_t('B' - 'A')],
+                 test::eventsOf(state().tables.weekday(Weekday::Monday)));
     }
 
     void uploadEndingWithOkShowsTheWeekdayReadLast() {

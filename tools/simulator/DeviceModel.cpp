@@ -1,6 +1,6 @@
 #include "DeviceModel.h"
 
-#include "protocol/DeviceFrames.h"
+#include "Slot.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,17 +10,24 @@ namespace qm530::simulator {
 namespace {
 
 std::size_t tableIndex(char letter) {
-    return static_cast<std::size_t>(letter - 'A');
+    return static_cast<std::size_t>(letter - wire::kFirstLetter);
 }
 
-std::vector<std::uint8_t> bytesOf(const ShortFrame& frame) {
-    return {frame.begin(), frame.end()};
+std::vector<std::uint8_t> shortReply(std::uint8_t command, char letter) {
+    return {wire::kStart, command, static_cast<std::uint8_t>(letter), wire::kEnd};
+}
+
+std::size_t eventCount(const wire::DayImage& image) {
+    std::size_t events = 0;
+    for (std::size_t minute = 0; minute < wire::kSlotsPerDay; ++minute)
+        events += slotAt(image, minute).isEvent() ? 1 : 0;
+    return events;
 }
 
 std::string letterText(char letter) {
     std::string text(1, letter);
-    if (letter >= 'A' && letter <= 'G')
-        text += std::string(" (") + weekdayName(letter - 'A') + ")";
+    if (letter >= wire::kFirstLetter && letter <= wire::kLastWeekday)
+        text += std::string(" (") + weekdayName(letter - wire::kFirstLetter) + ")";
     return text;
 }
 
@@ -59,20 +66,28 @@ std::vector<std::uint8_t> DeviceReply::allBytes() const {
 
 DeviceModel::DeviceModel(Fault fault)
     : m_fault(fault) {
-    m_tables.fill(emptyImage());
+    m_tables.fill(blankDay());
 }
 
-const ImageBytes& DeviceModel::table(char letter) const {
+const wire::DayImage& DeviceModel::table(char letter) const {
     return m_tables.at(tableIndex(letter));
 }
 
-void DeviceModel::setTable(char letter, const ImageBytes& image) {
+void DeviceModel::setTable(char letter, const wire::DayImage& image) {
     m_tables.at(tableIndex(letter)) = image;
+}
+
+std::optional<std::string> DeviceModel::lineClosed() {
+    const auto length = m_reader.abandon();
+    if (!length)
+        return std::nullopt;
+    return "the line closed in the middle of a frame: an incomplete frame of " +
+           std::to_string(*length) + " bytes was dropped";
 }
 
 DeviceOutcome DeviceModel::receive(std::span<const std::uint8_t> bytes, TimePoint now) {
     DeviceOutcome outcome;
-    for (const ReceivedFrame& frame : m_reader.feed(bytes, now)) {
+    for (const ReceivedFrame& frame : m_reader.feed(bytes)) {
         if (m_fault == Fault::Silent) {
             outcome.log.push_back("silent: ignored a frame of " + std::to_string(frame.length) +
                                   " bytes");
@@ -82,7 +97,7 @@ DeviceOutcome DeviceModel::receive(std::span<const std::uint8_t> bytes, TimePoin
         outcome.log.push_back(std::move(answered.log));
         outcome.changed = outcome.changed || answered.changed;
         if (answered.reply)
-            outcome.replies.push_back(shape(std::move(*answered.reply), frame));
+            outcome.replies.push_back(shape(std::move(*answered.reply)));
     }
     return outcome;
 }
@@ -93,18 +108,18 @@ DeviceModel::Answer DeviceModel::answer(const ReceivedFrame& frame, TimePoint no
         return {std::nullopt, "ignored a frame of " + std::to_string(frame.length) + " bytes"};
     const auto letter = static_cast<char>(bytes[2]);
     switch (bytes[1]) {
-    case kScheduleCommand:
+    case wire::kSchedule:
         return storeSchedule(frame);
-    case kReadCommand:
-        if (frame.length != 4)
+    case wire::kRead:
+        if (frame.length != wire::kShortFrameLength)
             return {std::nullopt,
                     "ignored a read request of " + std::to_string(frame.length) + " bytes"};
-        if (letter == kClockLetter)
+        if (letter == wire::kClockLetter)
             return readClock(now);
-        if (letter >= 'A' && letter <= 'G')
+        if (letter >= wire::kFirstLetter && letter <= wire::kLastWeekday)
             return readTable(letter);
         return {std::nullopt, "ignored a read request for an unknown table"};
-    case kClockCommand:
+    case wire::kSetClock:
         return setClock(frame, now);
     default:
         return {std::nullopt, "ignored a frame with the unknown command " +
@@ -116,73 +131,78 @@ DeviceModel::Answer DeviceModel::storeSchedule(const ReceivedFrame& frame) {
     const auto letter = static_cast<char>(frame.bytes[2]);
     const auto image = std::span(frame.bytes).subspan(3, frame.bytes.size() - 4);
     const auto refused = [&](const std::string& why) {
-        return Answer{bytesOf(refusal(letter)),
+        return Answer{shortReply(wire::kRefused, letter),
                       "refused the schedule frame for " + letterText(letter) + ": " + why};
     };
     if (!isTableLetter(letter))
         return refused("no such table");
-    if (frame.length != kScheduleFrameSize)
+    if (frame.length != wire::kScheduleFrameLength)
         return refused(std::to_string(frame.length) + " bytes, not " +
-                       std::to_string(kScheduleFrameSize));
-    if (const auto slot = firstDamagedSlot(image))
+                       std::to_string(wire::kScheduleFrameLength));
+    if (const auto slot = firstMistaggedSlot(image))
         return refused("damaged slot " + std::to_string(*slot));
     if (m_fault == Fault::Refuse)
         return refused("refusing every schedule (fault mode)");
-    std::copy(image.begin(), image.end(), m_tables[tableIndex(letter)].begin());
-    const std::size_t events = eventsFromImage(image).size();
-    return {bytesOf(acknowledgement(letter)),
-            "stored table " + letterText(letter) + ": " + std::to_string(events) + " events", true};
+    wire::DayImage& table = m_tables[tableIndex(letter)];
+    std::copy(image.begin(), image.end(), table.begin());
+    return {shortReply(wire::kAccepted, letter),
+            "stored table " + letterText(letter) + ": " + std::to_string(eventCount(table)) +
+                " events",
+            true};
 }
 
 DeviceModel::Answer DeviceModel::readTable(char letter) {
-    std::vector<std::uint8_t> reply{kFrameStart, kReadCommand, static_cast<std::uint8_t>(letter)};
-    const ImageBytes& image = m_tables[tableIndex(letter)];
+    std::vector<std::uint8_t> reply{wire::kStart, wire::kRead, static_cast<std::uint8_t>(letter)};
+    const wire::DayImage& image = m_tables[tableIndex(letter)];
     reply.insert(reply.end(), image.begin(), image.end());
     std::string log = "sent table " + letterText(letter);
     if (m_fault == Fault::DamagedImage) {
-        reply[kImageReplyLead + kDamagedSlot * kSlotSize + 4] = 0x41;
+        reply[wire::kImageReplyLead + kDamagedSlot * wire::kBytesPerSlot + 4] = 0x41;
         log += ", damaged at slot " + std::to_string(kDamagedSlot) + " (fault mode)";
     } else if (m_fault == Fault::ShortImage) {
-        reply.resize(kImageReplyLead + kImageSize / 2);
-        log += ", cut short after " + std::to_string(kImageSize / 2) + " bytes (fault mode)";
+        reply.resize(wire::kImageReplyLead + wire::kDayImageSize / 2);
+        log +=
+            ", cut short after " + std::to_string(wire::kDayImageSize / 2) + " bytes (fault mode)";
     }
-    reply.push_back(kFrameEnd);
+    reply.push_back(wire::kEnd);
     return {std::move(reply), std::move(log)};
 }
 
 DeviceModel::Answer DeviceModel::readClock(TimePoint now) {
     const ClockTime time = m_clock.at(now);
-    const auto letter = static_cast<char>('A' + time.weekday);
-    auto reply = clockFrame(letter, time.hour, time.minute, time.second);
-    reply[1] = kClockReplyCommand; // the reply carries the frame's digits
-    return {std::vector<std::uint8_t>(reply.begin(), reply.end()),
-            "sent the clock: " + clockText(time)};
+    const auto letter = static_cast<char>(wire::kFirstLetter + time.weekday);
+    std::vector<std::uint8_t> reply{wire::kStart, wire::kClockReply,
+                                    static_cast<std::uint8_t>(letter)};
+    const int digits[] = {time.hour / 10,   time.hour % 10,   time.minute / 10,
+                          time.minute % 10, time.second / 10, time.second % 10};
+    for (std::size_t i = 0; i < std::size(digits); ++i)
+        reply.push_back(static_cast<std::uint8_t>(wire::kTags[i] | digits[i]));
+    reply.push_back(wire::kEnd);
+    return {std::move(reply), "sent the clock: " + clockText(time)};
 }
 
 DeviceModel::Answer DeviceModel::setClock(const ReceivedFrame& frame, TimePoint now) {
     const auto& bytes = frame.bytes;
-    if (frame.length != 10)
+    if (frame.length != wire::kClockFrameLength)
         return {std::nullopt,
                 "ignored a clock frame of " + std::to_string(frame.length) + " bytes"};
     const auto letter = static_cast<char>(bytes[2]);
-    constexpr std::array<std::uint8_t, 6> kTags{0x20, 0x30, 0x40, 0x20, 0x30, 0x40};
-    for (std::size_t i = 0; i < kTags.size(); ++i) {
-        if ((bytes[3 + i] & 0xF0) != kTags[i] || (bytes[3 + i] & 0x0F) > 9)
+    for (std::size_t i = 0; i < wire::kTags.size(); ++i) {
+        if ((bytes[3 + i] & 0xF0) != wire::kTags[i] || (bytes[3 + i] & 0x0F) > 9)
             return {std::nullopt, "ignored a clock frame with damaged digits"};
     }
     const auto digit = [&](std::size_t i) { return bytes[i] & 0x0F; };
-    const ClockTime time{letter - 'A', digit(3) * 10 + digit(4), digit(5) * 10 + digit(6),
-                         digit(7) * 10 + digit(8)};
-    if (letter < 'A' || letter > 'G' || time.hour > 23 || time.minute > 59 || time.second > 59)
+    const ClockTime time{letter - wire::kFirstLetter, digit(3) * 10 + digit(4),
+                         digit(5) * 10 + digit(6), digit(7) * 10 + digit(8)};
+    if (letter < wire::kFirstLetter || letter > wire::kLastWeekday || time.hour > 23 ||
+        time.minute > 59 || time.second > 59)
         return {std::nullopt, "ignored a clock frame with an invalid weekday or time"};
     m_clock.set(time, now);
     return {std::nullopt, "clock set to " + clockText(time), true};
 }
 
-DeviceReply DeviceModel::shape(std::vector<std::uint8_t> bytes, const ReceivedFrame& frame) const {
+DeviceReply DeviceModel::shape(std::vector<std::uint8_t> bytes) const {
     DeviceReply reply;
-    reply.requestStarted = frame.started;
-    reply.requestLength = frame.length;
     if (m_fault == Fault::Stray)
         bytes.insert(bytes.begin(), kStrayBytes.begin(), kStrayBytes.end());
     if (m_fault == Fault::HangUp) {

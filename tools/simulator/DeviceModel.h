@@ -2,8 +2,7 @@
 
 #include "DeviceClock.h"
 #include "FrameReader.h"
-
-#include "protocol/TransferImage.h"
+#include "WireFormat.h"
 
 #include <algorithm>
 #include <array>
@@ -37,9 +36,6 @@ struct ReplyPiece {
 struct DeviceReply {
     std::vector<ReplyPiece> pieces;
     bool hangUpAfter = false; // close the line once the pieces are out
-    // The frame answered: its answer waits until it would have been received.
-    TimePoint requestStarted{};
-    std::size_t requestLength = 0;
 
     std::vector<std::uint8_t> allBytes() const;
 };
@@ -51,10 +47,11 @@ struct DeviceOutcome {
 };
 
 // The QM-530 as the program sees it: eight tables 'A'..'H', a clock, and an
-// answer to every frame. No I/O here: bytes in, replies out.
+// answer to every frame. No I/O here: bytes in (as they arrive, line time
+// already spent), replies out.
 class DeviceModel final {
 public:
-    static constexpr std::size_t kTableCount = 8;
+    static constexpr std::size_t kTableCount = wire::kTableCount;
     // Chunked replies come in about kChunkedPieces pieces of at least
     // kChunkedMinPiece bytes, so that even an acknowledgement is split.
     static constexpr std::size_t kChunkedPieces = 8, kChunkedMinPiece = 2;
@@ -68,11 +65,15 @@ public:
     explicit DeviceModel(Fault fault = Fault::None);
 
     DeviceOutcome receive(std::span<const std::uint8_t> bytes, TimePoint now);
+    // The line closed: a frame in progress will never end. Its log line, if any.
+    std::optional<std::string> lineClosed();
 
     // 'A'..'H'; any other letter names no table.
-    static bool isTableLetter(char letter) { return letter >= 'A' && letter <= 'H'; }
-    const ImageBytes& table(char letter) const;
-    void setTable(char letter, const ImageBytes& image);
+    static bool isTableLetter(char letter) {
+        return letter >= wire::kFirstLetter && letter <= wire::kLastLetter;
+    }
+    const wire::DayImage& table(char letter) const;
+    void setTable(char letter, const wire::DayImage& image);
     DeviceClock& clock() { return m_clock; }
     const DeviceClock& clock() const { return m_clock; }
     Fault fault() const { return m_fault; }
@@ -88,11 +89,11 @@ private:
     Answer readTable(char letter);
     Answer readClock(TimePoint now);
     Answer setClock(const ReceivedFrame& frame, TimePoint now);
-    DeviceReply shape(std::vector<std::uint8_t> bytes, const ReceivedFrame& frame) const;
+    DeviceReply shape(std::vector<std::uint8_t> bytes) const;
 
     Fault m_fault = Fault::None;
     FrameReader m_reader;
-    std::array<ImageBytes, kTableCount> m_tables;
+    std::array<wire::DayImage, kTableCount> m_tables;
     DeviceClock m_clock;
 };
 

@@ -16,20 +16,21 @@ struct ReceivedFrame {
     std::vector<std::uint8_t> bytes;
     // Longer frames than kMaxFrame keep only their first bytes; length counts all.
     std::size_t length = 0;
-    // When its first byte arrived, for the line-time emulation.
-    TimePoint started{};
 };
 
 // Cuts the received byte stream into frames, whatever chunks it comes in.
 // Bytes outside a frame are dropped; a 0x54 inside a frame starts over, since
-// no sound frame carries that byte after its start.
+// no command, letter or tagged data byte has that value.
 class FrameReader final {
 public:
     // Bounds what one runaway frame (no 0xFF) can hold.
     static constexpr std::size_t kMaxFrame = 16384;
 
-    std::vector<ReceivedFrame> feed(std::span<const std::uint8_t> bytes, TimePoint now);
+    std::vector<ReceivedFrame> feed(std::span<const std::uint8_t> bytes);
     bool inFrame() const { return m_current.has_value(); }
+    // Drops the frame in progress (the line closed under it): how many of its
+    // bytes had come, or nullopt when none was in progress.
+    std::optional<std::size_t> abandon();
 
 private:
     std::optional<ReceivedFrame> m_current;

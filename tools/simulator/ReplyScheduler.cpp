@@ -4,21 +4,12 @@
 
 namespace qm530::simulator {
 
-std::chrono::nanoseconds ReplyScheduler::lineTime(std::size_t bytes) const {
-    if (m_fast)
-        return std::chrono::nanoseconds{0};
-    constexpr long long kBitsPerByte = 10; // start, 8 data, stop
-    return std::chrono::nanoseconds{static_cast<long long>(bytes) * kBitsPerByte * 1'000'000'000LL /
-                                    m_baud};
-}
-
 void ReplyScheduler::schedule(const DeviceReply& reply, TimePoint now) {
-    TimePoint at =
-        std::max({now, m_lineFreeAt, reply.requestStarted + lineTime(reply.requestLength)});
+    TimePoint at = std::max(now, m_lineFreeAt);
     for (const ReplyPiece& piece : reply.pieces) {
         at += piece.pauseBefore;
         const std::size_t blockSize =
-            m_fast ? std::max<std::size_t>(piece.bytes.size(), 1) : kBlockSize;
+            m_speed.fast ? std::max<std::size_t>(piece.bytes.size(), 1) : kBlockSize;
         for (std::size_t offset = 0; offset < piece.bytes.size(); offset += blockSize) {
             const std::size_t end = std::min(piece.bytes.size(), offset + blockSize);
             // A block is there once its last bit has arrived.
@@ -32,6 +23,14 @@ void ReplyScheduler::schedule(const DeviceReply& reply, TimePoint now) {
     if (reply.hangUpAfter)
         m_blocks.push_back({{}, at, true});
     m_lineFreeAt = at;
+}
+
+std::size_t ReplyScheduler::clear() {
+    std::size_t bytes = 0;
+    for (const Block& block : m_blocks)
+        bytes += block.bytes.size();
+    m_blocks.clear();
+    return bytes;
 }
 
 std::optional<TimePoint> ReplyScheduler::nextDue() const {

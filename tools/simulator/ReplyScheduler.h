@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DeviceModel.h"
+#include "LineSpeed.h"
 
 #include <chrono>
 #include <deque>
@@ -8,10 +9,10 @@
 
 namespace qm530::simulator {
 
-// Emulates the line's speed, which a pty does not have: an answer waits until
-// its request would have finished arriving, and the answer's bytes leave at
-// the rate the line allows (10 bits per byte). Fast mode keeps only the
-// pauses that a fault mode asks for.
+// Emulates the line's speed, which a pty does not have, for what the device
+// sends: the answer's bytes leave at the rate the line allows (10 bits per
+// byte), one after the other. Fast mode keeps only the pauses that a fault
+// mode asks for.
 class ReplyScheduler final {
 public:
     // Bytes written at a time when pacing, about 33 ms of line at 19200.
@@ -23,21 +24,21 @@ public:
         bool hangUpAfter = false;
     };
 
-    ReplyScheduler(int baud, bool fast)
-        : m_baud(baud)
-        , m_fast(fast) {}
+    explicit ReplyScheduler(LineSpeed speed)
+        : m_speed(speed) {}
 
-    std::chrono::nanoseconds lineTime(std::size_t bytes) const;
+    std::chrono::nanoseconds lineTime(std::size_t bytes) const { return m_speed.timeOf(bytes); }
     void schedule(const DeviceReply& reply, TimePoint now);
     // The next block once it is due.
     std::optional<TimePoint> nextDue() const;
     std::optional<Block> takeDue(TimePoint now);
     // Puts back what a write could not take, to go first.
     void putBack(Block block) { m_blocks.push_front(std::move(block)); }
+    // Forgets everything not sent yet (nobody listens any more); the bytes dropped.
+    std::size_t clear();
 
 private:
-    int m_baud;
-    bool m_fast;
+    LineSpeed m_speed;
     TimePoint m_lineFreeAt{};
     std::deque<Block> m_blocks;
 };

@@ -36,9 +36,9 @@ bool setNonBlocking(int fd) {
 
 } // namespace
 
-SerialLine::SerialLine(int fd, int keepOpen, std::string path)
+SerialLine::SerialLine(int fd, bool isPty, std::string path)
     : m_fd(fd)
-    , m_slave(keepOpen)
+    , m_isPty(isPty)
     , m_path(std::move(path)) {}
 
 SerialLine::~SerialLine() {
@@ -51,13 +51,16 @@ std::variant<std::unique_ptr<SerialLine>, std::string> SerialLine::openPty() {
     char name[256] = {};
     if (::openpty(&master, &slave, name, nullptr, nullptr) != 0)
         return systemError("cannot create a pty pair");
-    if (!makeRaw(slave, 0) || !setNonBlocking(master)) {
-        const std::string error = systemError("cannot set up the pty");
+    const bool ready = makeRaw(slave, 0) && setNonBlocking(master);
+    const std::string error = ready ? std::string() : systemError("cannot set up the pty");
+    // Not held open: the master then sees when the program closes its port.
+    // The pty and its settings live on while the master is open.
+    ::close(slave);
+    if (!ready) {
         ::close(master);
-        ::close(slave);
         return error;
     }
-    return std::unique_ptr<SerialLine>(new SerialLine(master, slave, name));
+    return std::unique_ptr<SerialLine>(new SerialLine(master, true, name));
 }
 
 std::variant<std::unique_ptr<SerialLine>, std::string>
@@ -70,16 +73,19 @@ SerialLine::openDevice(const std::string& path, int baud) {
         ::close(fd);
         return error;
     }
-    return std::unique_ptr<SerialLine>(new SerialLine(fd, -1, path));
+    return std::unique_ptr<SerialLine>(new SerialLine(fd, false, path));
 }
 
 long SerialLine::read(std::span<std::uint8_t> buffer) {
     if (m_fd < 0)
         return -1;
     const ssize_t count = ::read(m_fd, buffer.data(), buffer.size());
-    if (count < 0)
-        return (errno == EAGAIN || errno == EINTR) ? 0 : -1;
-    if (count == 0 && m_slave < 0)
+    if (count < 0) {
+        // A pty master reads EIO while nobody has the far end open.
+        const bool nothing = errno == EAGAIN || errno == EINTR || (m_isPty && errno == EIO);
+        return nothing ? 0 : -1;
+    }
+    if (count == 0 && !m_isPty)
         return -1; // a tty at end of file has hung up
     return static_cast<long>(count);
 }
@@ -96,9 +102,7 @@ long SerialLine::write(std::span<const std::uint8_t> bytes) {
 void SerialLine::hangUp() {
     if (m_fd >= 0)
         ::close(m_fd);
-    if (m_slave >= 0)
-        ::close(m_slave);
-    m_fd = m_slave = -1;
+    m_fd = -1;
 }
 
 } // namespace qm530::simulator

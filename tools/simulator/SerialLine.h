@@ -10,7 +10,8 @@
 namespace qm530::simulator {
 
 // The simulator's end of the line: the master of a new pty pair, or a tty it
-// was given. Non-blocking.
+// was given. Non-blocking. A pty's far end comes and goes with the program's
+// port: while nobody has it open, poll() reports POLLHUP and reads find nothing.
 class SerialLine final {
 public:
     // A new pty pair; path() is the device the program opens.
@@ -22,6 +23,7 @@ public:
     SerialLine& operator=(const SerialLine&) = delete;
 
     int fd() const { return m_fd; }
+    bool isPty() const { return m_isPty; }
     const std::string& path() const { return m_path; }
     // Bytes read; 0 when nothing is there; -1 when the line is gone.
     long read(std::span<std::uint8_t> buffer);
@@ -31,9 +33,9 @@ public:
     void hangUp();
 
 private:
-    SerialLine(int fd, int keepOpen, std::string path);
+    SerialLine(int fd, bool isPty, std::string path);
     int m_fd = -1;
-    int m_slave = -1; // held open so that the pty lives between the program's opens
+    bool m_isPty = false;
     std::string m_path;
 };
 

@@ -1,16 +1,13 @@
 // qm530-simulator: answers the QM-530's frames on a pty (or a given tty), so
 // that the program can be tried and tested without the device.
 #include "DeviceModel.h"
-#include "ReplyScheduler.h"
+#include "DeviceServer.h"
 #include "SerialLine.h"
 #include "SimulatorOptions.h"
 #include "TableText.h"
 
-#include <poll.h>
 #include <signal.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
@@ -85,70 +82,6 @@ void dumpTables(const std::string& file, const DeviceModel& model) {
     std::rename(temporary.c_str(), file.c_str());
 }
 
-int pollTimeout(const ReplyScheduler& scheduler) {
-    const auto due = scheduler.nextDue();
-    if (!due)
-        return -1;
-    const auto wait =
-        std::chrono::ceil<std::chrono::milliseconds>(*due - std::chrono::steady_clock::now());
-    return static_cast<int>(std::max<long long>(0, wait.count()));
-}
-
-enum class LineState { Open, Gone };
-
-// Writes what is due; a write that takes only part keeps the rest first in line.
-LineState writeDue(SerialLine& line, ReplyScheduler& scheduler, bool& wouldBlock) {
-    wouldBlock = false;
-    while (auto block = scheduler.takeDue(std::chrono::steady_clock::now())) {
-        if (block->hangUpAfter) {
-            std::cout << "hung up the line in the middle of a reply (fault mode)" << std::endl;
-            line.hangUp();
-            return LineState::Gone;
-        }
-        const long written = line.write(block->bytes);
-        if (written < 0)
-            return LineState::Gone;
-        if (static_cast<std::size_t>(written) < block->bytes.size()) {
-            block->bytes.erase(block->bytes.begin(), block->bytes.begin() + written);
-            scheduler.putBack(std::move(*block));
-            wouldBlock = true;
-            break;
-        }
-    }
-    return LineState::Open;
-}
-
-int serve(SerialLine& line, DeviceModel& model, const SimulatorOptions& options) {
-    ReplyScheduler scheduler(options.baud, options.fast);
-    std::vector<std::uint8_t> buffer(16384);
-    bool wouldBlock = false;
-    while (g_stopSignal == 0) {
-        pollfd pfd{line.fd(), static_cast<short>(POLLIN | (wouldBlock ? POLLOUT : 0)), 0};
-        const int ready = ::poll(&pfd, 1, wouldBlock ? 50 : pollTimeout(scheduler));
-        if (ready < 0 && errno != EINTR)
-            return 1;
-        if (ready > 0 && (pfd.revents & POLLIN)) {
-            const long count = line.read(buffer);
-            if (count < 0) {
-                std::cout << "the line is gone" << std::endl;
-                return 0;
-            }
-            const auto now = std::chrono::steady_clock::now();
-            const DeviceOutcome outcome =
-                model.receive(std::span(buffer).first(static_cast<std::size_t>(count)), now);
-            for (const std::string& entry : outcome.log)
-                std::cout << entry << std::endl;
-            for (const DeviceReply& reply : outcome.replies)
-                scheduler.schedule(reply, now);
-            if (outcome.changed && options.dumpFile)
-                dumpTables(*options.dumpFile, model);
-        }
-        if (writeDue(line, scheduler, wouldBlock) == LineState::Gone)
-            return 0;
-    }
-    return 0;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -180,7 +113,12 @@ int main(int argc, char** argv) {
     if (options.dumpFile)
         dumpTables(*options.dumpFile, model);
 
-    const int result = serve(line, model, options);
+    const auto onChange = [&] {
+        if (options.dumpFile)
+            dumpTables(*options.dumpFile, model);
+    };
+    const int result = DeviceServer(line, model, LineSpeed{options.baud, options.fast}, onChange)
+                           .run(g_stopSignal);
     if (options.dumpFile)
         dumpTables(*options.dumpFile, model);
     return result;

@@ -120,7 +120,7 @@ OdbcResult OdbcStatement::text(int column, std::string& value) {
     for (;;) {
         SQLLEN indicator = 0;
         const SQLRETURN rc =
-            SQLGetData(m_handle, static_cast<SQLUSMALLINT>(column), SQL_C_CHAR, chunk.data(),
+            SQLGetData(m_handle, static_cast<SQLUSMALLINT>(column), SQL_C_BINARY, chunk.data(),
                        static_cast<SQLLEN>(chunk.size()), &indicator);
         if (rc == SQL_NO_DATA)
             return OdbcResult::success();
@@ -128,11 +128,12 @@ OdbcResult OdbcStatement::text(int column, std::string& value) {
             return failure();
         if (indicator == SQL_NULL_DATA)
             return OdbcResult::success();
-        // A chunk that did not hold the whole rest comes back full, terminator included.
+        // Read as bytes with a length: a value stored as bytes (a blob) comes back
+        // whole, NULs included, where SQL_C_CHAR would give its hex digits. A
+        // chunk that did not hold the whole rest comes back full.
         const bool truncated =
-            indicator == SQL_NO_TOTAL || indicator >= static_cast<SQLLEN>(chunk.size());
-        value.append(chunk.data(),
-                     truncated ? chunk.size() - 1 : static_cast<std::size_t>(indicator));
+            indicator == SQL_NO_TOTAL || indicator > static_cast<SQLLEN>(chunk.size());
+        value.append(chunk.data(), truncated ? chunk.size() : static_cast<std::size_t>(indicator));
         if (!truncated)
             return OdbcResult::success();
     }

@@ -34,7 +34,8 @@ OdbcResult OdbcTextBlock::bind(OdbcStatement& statement) {
         !setAttribute(SQL_ATTR_ROWS_FETCHED_PTR, &m_fetched))
         return statement.diagnostics();
     for (int c = 1; c <= m_columns; ++c) {
-        if (!SQL_SUCCEEDED(SQLBindCol(handle, static_cast<SQLUSMALLINT>(c), SQL_C_CHAR,
+        // As bytes with a length: a value stored as bytes keeps its NULs.
+        if (!SQL_SUCCEEDED(SQLBindCol(handle, static_cast<SQLUSMALLINT>(c), SQL_C_BINARY,
                                       m_texts.data() + at(0, c) * m_width,
                                       static_cast<SQLLEN>(m_width), m_lengths.data() + at(0, c))))
             return statement.diagnostics();
@@ -58,14 +59,13 @@ std::string_view OdbcTextBlock::text(int row, int column) const {
     const SQLLEN length = m_lengths[at(row, column)];
     if (length == SQL_NULL_DATA || length <= 0)
         return {};
-    const std::size_t shown =
-        std::min(static_cast<std::size_t>(length), m_width - 1); // a cut value ends in its NUL
+    const std::size_t shown = std::min(static_cast<std::size_t>(length), m_width);
     return {m_texts.data() + at(row, column) * m_width, shown};
 }
 
 bool OdbcTextBlock::isCut(int row, int column) const {
     const SQLLEN length = m_lengths[at(row, column)];
-    return length == SQL_NO_TOTAL || (length > 0 && static_cast<std::size_t>(length) >= m_width);
+    return length == SQL_NO_TOTAL || (length > 0 && static_cast<std::size_t>(length) > m_width);
 }
 
 } // namespace qm530

@@ -5,8 +5,12 @@
 namespace qm530 {
 
 std::optional<long long> parseDecimalField(std::string_view text) {
-    if (!text.empty() && text.front() == '+')
+    // One sign at most: from_chars takes a '-' of its own, so after a '+' none may follow.
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            return std::nullopt;
+    }
     if (text.empty() || (text.front() == '-' && text.size() == 1))
         return std::nullopt;
     long long value = 0;

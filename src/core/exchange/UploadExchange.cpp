@@ -170,7 +170,7 @@ void UploadExchange::responseTick() {
             stopResponseTimer();
             m_shell.stopTimer(kProgressTimer);
             m_progress.showEnd();
-            m_shell.showMessage(uploadingCompleteMessage());
+            m_shell.showMessage(withIgnoredSlots(uploadingCompleteMessage(), m_ignoredSlots));
             end(DialogResult::OK);
             return;
         }
@@ -192,7 +192,7 @@ void UploadExchange::endWithoutReply() {
     stopResponseTimer();
     m_shell.stopTimer(kProgressTimer);
     m_progress.showEnd();
-    m_shell.showMessage(communicationErrorMessage());
+    m_shell.showMessage(withIgnoredSlots(communicationErrorMessage(), m_ignoredSlots));
     end(DialogResult::OK);
 }
 
@@ -214,13 +214,15 @@ bool UploadExchange::replaced(Weekday day) const {
 }
 
 void UploadExchange::decodeReply() {
-    if (const auto message = decodeTransferImage(m_receivedImage, m_letter, m_tables)) {
+    std::size_t ignored = 0;
+    if (const auto message = decodeTransferImage(m_receivedImage, m_letter, m_tables, &ignored)) {
         m_shell.showMessage(*message);
     } else {
         m_replaced = true;
         if (const std::optional<Weekday> day = weekdayFromDeviceLetter(m_letter))
             m_replacedWeekdays.push_back(*day);
     }
+    m_ignoredSlots += ignored;
 }
 
 void UploadExchange::setChecked(DeviceBox box, bool checked) {

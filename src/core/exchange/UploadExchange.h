@@ -47,6 +47,9 @@ public:
     std::optional<DialogResult> result() const { return m_result; }
     // True once a weekday table was replaced: the view reloads even after Cancel.
     bool replacedAnyWeekday() const { return m_replaced; }
+    // Slots of the received images that were neither empty nor an event
+    // (bits the program never writes), left out of the weekdays.
+    std::size_t ignoredSlots() const { return m_ignoredSlots; }
     // Whether this weekday's table arrived whole and was replaced.
     bool replaced(Weekday day) const;
 
@@ -78,6 +81,7 @@ private:
     char m_letter = 'B';
     int m_responseTicks = 0;
     int m_countdownTicks = 0;
+    std::size_t m_ignoredSlots = 0;
     std::optional<DialogResult> m_result;
 };
 

@@ -22,11 +22,14 @@ void storeDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEve
 }
 
 std::optional<UserMessage> decodeTransferImage(std::span<const std::uint8_t> image,
-                                               char deviceLetter, WeekTables& tables) {
+                                               char deviceLetter, WeekTables& tables,
+                                               std::size_t* ignoredSlots) {
+    if (ignoredSlots)
+        *ignoredSlots = 0;
     const auto day = weekdayFromDeviceLetter(deviceLetter);
     if (!day || !passesTagCheck(image))
         return lineErrorMessage();
-    storeDecodedEvents(tables, *day, eventsFromImage(image));
+    storeDecodedEvents(tables, *day, eventsFromImage(image, ignoredSlots));
     return std::nullopt;
 }
 

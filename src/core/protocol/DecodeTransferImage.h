@@ -20,8 +20,11 @@ void storeDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEve
 
 // Checks the first 8640 bytes and replaces the weekday named by the device letter
 // ('A'..'G') with the events found. On a failed check (or a letter that names no
-// weekday) returns the message to show and changes nothing.
+// weekday) returns the message to show and changes nothing. ignoredSlots, when
+// given, gets the number of slots that were no event but not empty either
+// (see eventsFromImage).
 std::optional<UserMessage> decodeTransferImage(std::span<const std::uint8_t> image,
-                                               char deviceLetter, WeekTables& tables);
+                                               char deviceLetter, WeekTables& tables,
+                                               std::size_t* ignoredSlots = nullptr);
 
 } // namespace qm530

@@ -1,5 +1,7 @@
 #include "protocol/DeviceMessages.h"
 
+#include <string>
+
 namespace qm530 {
 
 namespace {
@@ -38,6 +40,16 @@ UserMessage uploadingCompleteMessage() {
 
 UserMessage communicationErrorMessage() {
     return plain("Communication error");
+}
+
+UserMessage withIgnoredSlots(UserMessage message, std::size_t ignoredSlots) {
+    if (ignoredSlots == 0)
+        return message;
+    message.text += "\n\n" + std::to_string(ignoredSlots) +
+                    (ignoredSlots == 1 ? " slot holds" : " slots hold") +
+                    " neither a sound nor an AC switch and " +
+                    (ignoredSlots == 1 ? "was" : "were") + " left out.";
+    return message;
 }
 
 } // namespace qm530

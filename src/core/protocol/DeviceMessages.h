@@ -2,6 +2,8 @@
 
 #include "common/UserMessage.h"
 
+#include <cstddef>
+
 namespace qm530 {
 
 // The messages of the device exchanges, each text in one place.
@@ -12,5 +14,9 @@ UserMessage failedMessage();              // "Failed": the device refused a sche
 UserMessage makeNoResponseMessage();      // "Make no Response": no answer to a schedule
 UserMessage uploadingCompleteMessage();   // "Uploading complete", titled, information icon
 UserMessage communicationErrorMessage();  // "Communication error": no image reply
+// The message with a line added that says how many slots of the received
+// images held neither a sound nor an AC switch and were left out; unchanged
+// for none.
+UserMessage withIgnoredSlots(UserMessage message, std::size_t ignoredSlots);
 
 } // namespace qm530

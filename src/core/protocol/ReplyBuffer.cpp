@@ -13,7 +13,7 @@ bool ReplyBuffer::append(std::span<const std::uint8_t> chunk) {
         m_bytes[m_write] = byte;
         m_write = (m_write + 1) % kCapacity;
     }
-    m_bytes[m_write] = 0;
+    m_length = m_write;
     if (!isComplete())
         return false;
     m_write = 0;
@@ -21,10 +21,7 @@ bool ReplyBuffer::append(std::span<const std::uint8_t> chunk) {
 }
 
 std::span<const std::uint8_t> ReplyBuffer::text() const {
-    // m_bytes[kCapacity] is never written, so a zero is always found.
-    const auto* begin = m_bytes.data();
-    const auto* zero = std::find(begin, begin + kCapacity, std::uint8_t{0});
-    return {begin, static_cast<std::size_t>(zero - begin)};
+    return {m_bytes.data(), m_length};
 }
 
 bool ReplyBuffer::isComplete() const {
@@ -33,8 +30,8 @@ bool ReplyBuffer::isComplete() const {
 }
 
 void ReplyBuffer::reset() {
-    m_bytes[0] = 0;
     m_write = 0;
+    m_length = 0;
 }
 
 } // namespace qm530

@@ -148,15 +148,24 @@ void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
     bytes[5] |= static_cast<std::uint8_t>((s >> 8) & 0xF);
 }
 
-std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image) {
+std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image,
+                                           std::size_t* ignoredSlots) {
     std::vector<ScheduleEvent> events;
     events.reserve(kSlotCount);
+    std::size_t ignored = 0;
     const std::size_t slots = std::min(image.size(), kImageSize) / kSlotSize;
     for (std::size_t slot = 0; slot < slots; ++slot) {
         const auto bytes = image.subspan(slot * kSlotSize).first<kSlotSize>();
-        if (lowNibble(bytes[0]) != 0)
+        const std::uint8_t action = lowNibble(bytes[0]);
+        // Decoded, such a slot would be a row with neither, which the next
+        // encode drops without a word.
+        if ((action & (kSoundPresent | kAcOff)) != 0)
             events.push_back(eventOfSlot(slot, bytes));
+        else if (action != 0)
+            ++ignored;
     }
+    if (ignoredSlots)
+        *ignoredSlots = ignored;
     return events;
 }
 

@@ -46,8 +46,12 @@ SlotBits slotBitsOf(const ScheduleEvent& event);
 void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits);
 
 // The events an image holds, in slot order, in the decoder's text forms. No tag
-// check: callers that need one run passesTagCheck first.
-std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image);
+// check: callers that need one run passesTagCheck first. A slot is an event
+// when it has a sound or an AC switch; one whose first byte holds only the bits
+// that name neither (low nibble 0x1, 0x4 or 0x5, never written by the encoder)
+// is no event, and is counted in ignoredSlots when given.
+std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image,
+                                           std::size_t* ignoredSlots = nullptr);
 
 // One weekday table turned into a transfer image.
 class TransferImage final {

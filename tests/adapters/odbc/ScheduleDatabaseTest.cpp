@@ -88,6 +88,18 @@ TEST_F(ScheduleDatabaseTest, ADateAndTimeColumnReadsBackAsItsTimestampText) {
     EXPECT_EQ(list.cell(0, ListColumn::Time), "01:45");
 }
 
+// A text stored as bytes with a length (another program's file, or one that
+// kept a pasted NUL) loads whole, nothing after the NUL lost.
+TEST_F(ScheduleDatabaseTest, ATextHoldingANulLoadsWhole) {
+    useDatabase(test::weekSchema() + "insert into Monday values (1,cast('" + kEleven +
+                "07:59' || char(0) || 'x' as blob),X'4D656C006F6479',1,X'00',1,0,0,0);");
+    ASSERT_TRUE(load()) << load().error;
+    ASSERT_EQ(day(Weekday::Monday).count(), 1);
+    EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + std::string("07:59\0x", 7));
+    EXPECT_EQ(day(Weekday::Monday).row(1).MelodyVoice, std::string("Mel\0ody", 7));
+    EXPECT_EQ(day(Weekday::Monday).row(1).AC, std::string("\0", 1));
+}
+
 // Each case damages Tuesday; Monday before it loads, Wednesday after it stays empty.
 struct DamagedCase {
     const char* label;

@@ -154,6 +154,42 @@ TEST_F(UploadExchangeTest, EmptyImageEmptiesTheWeekday) {
     EXPECT_EQ(tables->current(), Weekday::Friday);
 }
 
+// Slots the program never writes (first byte 0x21, 0x24, 0x25) are left out,
+// and the end of the Upload says how many there were over all weekdays.
+TEST_F(UploadExchangeTest, SlotsThatAreNoEventAreCountedInTheClosingMessage) {
+    Bytes monday = imageReply(500);
+    monday[3 + 7 * 6] = 0x24;
+    monday[3 + 8 * 6] = 0x21;
+    Bytes tuesday = imageReply(10);
+    tuesday[3 + 1439 * 6] = 0x25;
+    answerWith({{'B', monday}, {'C', tuesday}, {'D', imageReply(20)}});
+    click(Monday);
+    click(Tuesday);
+    click(Wednesday);
+    exchange.confirm();
+    shell.advance(60000);
+
+    EXPECT_THAT(shell.messageTexts(),
+                ElementsAre("Uploading complete\n\n3 slots hold neither a sound nor an AC switch "
+                            "and were left out."));
+    EXPECT_EQ(exchange.ignoredSlots(), 3u);
+    EXPECT_EQ(tables->weekday(Weekday::Monday).count(), 1);
+    EXPECT_EQ(tables->weekday(Weekday::Tuesday).count(), 1);
+}
+
+TEST_F(UploadExchangeTest, ACommunicationErrorAfterSuchSlotsCountsThemToo) {
+    Bytes monday = imageReply(500);
+    monday[3 + 7 * 6] = 0x24;
+    answerWith({{'B', monday}});
+    click(Monday);
+    click(Tuesday);
+    exchange.confirm();
+    shell.advance(60000);
+    EXPECT_THAT(shell.messageTexts(),
+                ElementsAre("Communication error\n\n1 slot holds neither a sound nor an AC "
+                            "switch and was left out."));
+}
+
 TEST_F(UploadExchangeTest, DamagedTuesdayShowsLineErrorAndTheUploadGoesOn) {
     Bytes damaged = imageReply(10);
     damaged[3 + 700 * 6 + 4] = 0x41;

@@ -131,10 +131,21 @@ TEST(ReplyBufferTest, StrayBytesStayInFrontOfTheReply) {
     EXPECT_THAT(textOf(buffer), ElementsAre(0x13, 0x54, 0x27, 0x42, 0xFF));
 }
 
-TEST(ReplyBufferTest, ZeroByteEndsTheText) {
+// A zero byte is line noise like any other, not the end of the reply: the reply
+// it lands in still ends at its 0xFF, and the next one is whole.
+TEST(ReplyBufferTest, AZeroByteOfNoiseDoesNotHideTheRestOfTheReply) {
     ReplyBuffer buffer;
-    EXPECT_FALSE(buffer.append(Bytes{0x54, 0x00, 0xFF}));
-    EXPECT_THAT(textOf(buffer), ElementsAre(0x54));
+    EXPECT_FALSE(buffer.append(Bytes{0x54, 0x00}));
+    EXPECT_THAT(textOf(buffer), ElementsAre(0x54, 0x00));
+    Bytes image{0x54, 0x21, 0x42};
+    image.resize(3 + kImageSize, 0x20);
+    image.push_back(0xFF);
+    EXPECT_TRUE(buffer.append(image));
+    EXPECT_EQ(buffer.text().size(), 2 + image.size());
+    EXPECT_TRUE(buffer.append(image));
+    EXPECT_EQ(textOf(buffer), image);
+    EXPECT_TRUE(buffer.append(Bytes{0x54, 0x27, 0x00, 0xFF}));
+    EXPECT_THAT(textOf(buffer), ElementsAre(0x54, 0x27, 0x00, 0xFF));
 }
 
 TEST(ReplyBufferTest, OverlongInputWrapsInsideTheBuffer) {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace qm530 {
 namespace {
@@ -192,6 +193,50 @@ TEST_F(DecodeTest, EventsOfOneMinuteFuse) {
                 ElementsAre(event(at(6, 30), "Voice", "317", "OFF", "1", "0", "0", "0")));
 }
 
+// Bits the encoder never writes (sound value 1, AC value 1), as an image from
+// elsewhere may hold them: only a slot left with a sound or an AC switch is an
+// event; the others are counted, so that the caller can say so.
+TEST_F(DecodeTest, SlotsWithNeitherASoundNorAnAcSwitchAreIgnoredAndCounted) {
+    struct Case {
+        std::uint8_t byte0;
+        std::optional<ScheduleEvent> decoded;
+    };
+    const Case cases[] = {
+        {0x21, std::nullopt},
+        {0x24, std::nullopt},
+        {0x25, std::nullopt},
+        {0x26, event(at(0, 0), "Melody", "0", "", "1")},
+        {0x27, event(at(0, 0), "Voice", "0", "", "1")},
+        {0x29, event(at(0, 0), "", "0", "OFF", "1")},
+        {0x2D, event(at(0, 0), "", "0", "ON", "1")},
+    };
+    ImageBytes image = emptyImage();
+    std::vector<ScheduleEvent> expected;
+    std::size_t minute = 0;
+    for (const Case& c : cases) {
+        image[minute * kSlotSize] = c.byte0;
+        image[minute * kSlotSize + 1] = 0x38; // ch1
+        if (c.decoded) {
+            expected.push_back(*c.decoded);
+            expected.back().Time = at(0, static_cast<int>(minute));
+        }
+        ++minute;
+    }
+    std::size_t ignored = 99;
+    EXPECT_EQ(eventsFromImage(image, &ignored), expected);
+    EXPECT_EQ(ignored, 3u);
+
+    ignored = 99;
+    EXPECT_EQ(decodeTransferImage(image, 'B', *tables, &ignored), std::nullopt);
+    EXPECT_EQ(ignored, 3u);
+    EXPECT_EQ(tables->weekday(Weekday::Monday).count(), 4);
+    // Encoding the decoded weekday again loses nothing more.
+    EXPECT_EQ(eventsFromImage(encode(expected)), expected);
+
+    EXPECT_EQ(decodeTransferImage(encode(expected), 'B', *tables, &ignored), std::nullopt);
+    EXPECT_EQ(ignored, 0u);
+}
+
 TEST_F(DecodeTest, EventWithoutSoundOrAcIsDropped) {
     const ImageBytes image = encode({event(at(5, 0), "", "12", "", "1", "1", "1", "1")});
     EXPECT_THAT(changedSlots(image), ElementsAre(300u));
@@ -241,9 +286,9 @@ TEST_P(DecodeActionTest, ByteZeroGivesSoundAndAc) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Nibbles, DecodeActionTest,
-                         ::testing::Values(ActionCase{0x1, "", ""}, ActionCase{0x2, "Melody", ""},
-                                           ActionCase{0x3, "Voice", ""}, ActionCase{0x4, "", ""},
-                                           ActionCase{0x8, "", "OFF"}, ActionCase{0xC, "", "ON"},
+                         ::testing::Values(ActionCase{0x2, "Melody", ""},
+                                           ActionCase{0x3, "Voice", ""}, ActionCase{0x8, "", "OFF"},
+                                           ActionCase{0xC, "", "ON"},
                                            ActionCase{0xE, "Melody", "ON"},
                                            ActionCase{0xB, "Voice", "OFF"}));
 

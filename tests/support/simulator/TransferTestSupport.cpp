@@ -5,21 +5,23 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <variant>
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace qm530::test {
 
-simulator::DeviceTables readSimulatorDump(const QString& path) {
+std::optional<DeviceWeek> readSimulatorDump(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return {};
+        return std::nullopt;
     const QByteArray text = file.readAll();
-    auto tables = simulator::tablesFromText(std::string_view(text.constData(), text.size()));
-    if (auto* parsed = std::get_if<simulator::DeviceTables>(&tables))
-        return *parsed;
-    return {};
+    return parseSimulatorTables(std::string_view(text.constData(), text.size()));
+}
+
+bool writeSimulatorTables(const QString& path, const DeviceWeek& tables) {
+    QFile file(path);
+    const QByteArray text = QByteArray::fromStdString(simulatorTableText(tables));
+    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
 }
 
 namespace {

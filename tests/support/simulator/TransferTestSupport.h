@@ -5,7 +5,7 @@
 
 #include "PtyPair.h"
 #include "SimulatorProcess.h"
-#include "TableText.h"
+#include "SimulatorTableFile.h"
 #include "exchange/ExchangeShell.h"
 #include "schedule/WeekTables.h"
 
@@ -25,9 +25,11 @@
 
 namespace qm530::test {
 
-// The tables the simulator wrote to its dump file; empty tables when the file
-// is missing or unreadable.
-simulator::DeviceTables readSimulatorDump(const QString& path);
+// The tables the simulator wrote to its dump file; nullopt when the file is
+// missing or holds what the program could not have sent.
+std::optional<DeviceWeek> readSimulatorDump(const QString& path);
+// A table file for the simulator's --load.
+bool writeSimulatorTables(const QString& path, const DeviceWeek& tables);
 
 // A week in the decoder's text forms, different on every weekday (Thursday
 // empty, Wednesday busy, events at the first and last minute of the day), so a

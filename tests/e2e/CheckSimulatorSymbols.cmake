@@ -1,0 +1,18 @@
+# Fails when the simulator binary defines a symbol of the program's code
+# (namespace qm530 outside qm530::simulator).
+execute_process(COMMAND nm -C --defined-only ${BINARY} OUTPUT_VARIABLE symbols RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "nm could not read ${BINARY}")
+endif()
+string(REGEX MATCHALL "[^\n]*qm530::[^\n]*" ours "${symbols}")
+list(LENGTH ours total)
+if(total EQUAL 0)
+  message(FATAL_ERROR "no qm530 symbol at all in ${BINARY}: is it the simulator?")
+endif()
+foreach(line IN LISTS ours)
+  string(REGEX REPLACE "qm530::simulator::" "" rest "${line}")
+  if(rest MATCHES "qm530::")
+    message(FATAL_ERROR "the simulator holds program code: ${line}")
+  endif()
+endforeach()
+message(STATUS "${total} symbols, all of the simulator's own")
