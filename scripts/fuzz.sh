@@ -31,10 +31,12 @@ run_one() {
   local work="$root/build-fuzz/corpus/$name" artifacts="$root/build-fuzz/artifacts/$name"
   mkdir -p "$work" "$artifacts"
   local log="$root/build-fuzz/$name.log"
-  if ! ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+  # With -jobs libFuzzer writes fuzz-N.log files where it runs: keep them in build-fuzz.
+  mkdir -p "$root/build-fuzz/logs/$name"
+  if ! (cd "$root/build-fuzz/logs/$name" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     "$root/build-fuzz/fuzz/fuzz_$name" -max_total_time="$seconds" -print_final_stats=1 \
-    -artifact_prefix="$artifacts/" "$@" "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1; then
+    -artifact_prefix="$artifacts/" "$@" "$work" "$root/fuzz/corpus/$name" >"$log" 2>&1); then
     tail -n 40 "$log" >&2
     echo "fuzz_$name FAILED: the input is in $artifacts, the log in $log" >&2
     return 1
