@@ -41,6 +41,18 @@ void fillFullDay(ListRows& list, const std::string& sound, const std::string& ch
     list.renumber();
 }
 
+// A full day of Voice events copied into the clip, Tuesday shown: each paste
+// then fuses a full day into a full day.
+std::unique_ptr<ScheduleState> fullDayInTheClipShowingTuesday() {
+    auto state = std::make_unique<ScheduleState>();
+    fillFullDay(state->list, "Voice", "ch4");
+    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
+    std::iota(everyRow.begin(), everyRow.end(), 0);
+    copySelection(state->list, everyRow, state->clip);
+    state->tables.setCurrent(Weekday::Tuesday);
+    return state;
+}
+
 void BM_RebuildByTimeFullDay(benchmark::State& bench) {
     auto state = std::make_unique<ScheduleState>();
     for (auto _ : bench) {
@@ -55,12 +67,7 @@ void BM_RebuildByTimeFullDay(benchmark::State& bench) {
 BENCHMARK(BM_RebuildByTimeFullDay)->Unit(benchmark::kMicrosecond);
 
 void BM_PasteFullDayOntoFullDay(benchmark::State& bench) {
-    auto state = std::make_unique<ScheduleState>();
-    fillFullDay(state->list, "Voice", "ch4");
-    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
-    std::iota(everyRow.begin(), everyRow.end(), 0);
-    copySelection(state->list, everyRow, state->clip);
-    state->tables.setCurrent(Weekday::Tuesday);
+    auto state = fullDayInTheClipShowingTuesday();
     for (auto _ : bench) {
         bench.PauseTiming();
         fillFullDay(state->list, "Melody", "ch1");
@@ -114,12 +121,7 @@ BENCHMARK(BM_RebuildAgainstImagePass)->UseManualTime()->Unit(benchmark::kMicrose
 
 void BM_PasteAgainstImagePass(benchmark::State& bench) {
     ImagePass imagePass;
-    auto state = std::make_unique<ScheduleState>();
-    fillFullDay(state->list, "Voice", "ch4");
-    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
-    std::iota(everyRow.begin(), everyRow.end(), 0);
-    copySelection(state->list, everyRow, state->clip);
-    state->tables.setCurrent(Weekday::Tuesday);
+    auto state = fullDayInTheClipShowingTuesday();
     qm530::bench::againstReference(bench, "image_pass", std::ref(imagePass), [&] {
         fillFullDay(state->list, "Melody", "ch1");
         bool pasted = false;
@@ -132,12 +134,7 @@ BENCHMARK(BM_PasteAgainstImagePass)->UseManualTime()->Unit(benchmark::kMicroseco
 // The same paste with the merge report the gui shows: every minute merges.
 // Compare with BM_PasteFullDayOntoFullDay of the same run.
 void BM_PasteFullDayOntoFullDayWithReport(benchmark::State& bench) {
-    auto state = std::make_unique<ScheduleState>();
-    fillFullDay(state->list, "Voice", "ch4");
-    RowSelection everyRow(static_cast<std::size_t>(state->list.size()));
-    std::iota(everyRow.begin(), everyRow.end(), 0);
-    copySelection(state->list, everyRow, state->clip);
-    state->tables.setCurrent(Weekday::Tuesday);
+    auto state = fullDayInTheClipShowingTuesday();
     MergeReport report;
     for (auto _ : bench) {
         bench.PauseTiming();
