@@ -1,6 +1,7 @@
 #include "printer/SchedulePrinter.h"
 
 #include "TestEnvironment.h"
+#include "ToolOutput.h"
 
 #include <QApplication>
 #include <QFile>
@@ -22,14 +23,6 @@ using namespace Qt::Literals::StringLiterals;
 using namespace qm530;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // A weekday as the list shows it, with every column in use somewhere.
 ListRows mondayRows(int count) {
@@ -83,7 +76,7 @@ struct BoxPage {
 };
 
 std::vector<BoxPage> wordBoxes(const QString& pdf) {
-    const QString html = run(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
+    const QString html = qm530::test::toolOutput(u"pdftotext"_s, {u"-bbox"_s, pdf, u"-"_s});
     static const QRegularExpression pageOrWord(
         uR"re(<page width="([\d.]+)" height="([\d.]+)">|<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"_s);
     std::vector<BoxPage> pages;
@@ -134,7 +127,7 @@ private Q_SLOTS:
                  SchedulePrinter::Outcome::Printed);
         QCOMPARE(clockReads, 2); // once per page
 
-        const QString info = run(u"pdfinfo"_s, {pdf});
+        const QString info = qm530::test::toolOutput(u"pdfinfo"_s, {pdf});
         QVERIFY2(info.contains(QRegularExpression(u"Pages:\\s+2\\n"_s)), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(u"Title:\\s+QM530 Schedule\\n"_s)),
                  qPrintable(info));
@@ -181,8 +174,8 @@ private Q_SLOTS:
         QVERIFY(date != boxes[0].words.end());
         const double pitch = (date->xMax - date->xMin) / 4;
         const QStringList pageTexts =
-            run(u"pdftotext"_s,
-                {u"-layout"_s, u"-fixed"_s, QString::number(pitch, 'f', 5), pdf, u"-"_s})
+            qm530::test::toolOutput(u"pdftotext"_s, {u"-layout"_s, u"-fixed"_s,
+                                                     QString::number(pitch, 'f', 5), pdf, u"-"_s})
                 .split(u'\f');
         for (int p = 0; p < layout.pageCount(); ++p) {
             QStringList expected;

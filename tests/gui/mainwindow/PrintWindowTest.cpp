@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
+#include "ToolOutput.h"
 #include "editing/ScheduleState.h"
 #include "schedule/ScheduleView.h"
 
@@ -13,18 +14,6 @@
 using namespace Qt::Literals::StringLiterals;
 using namespace qm530;
 using qm530::test::tableEvent;
-
-namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-} // namespace
 
 class PrintWindowTest final : public QObject {
     Q_OBJECT
@@ -55,8 +44,8 @@ private Q_SLOTS:
         window.press(Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(printDialogs, 1);
 
-        QVERIFY(run(u"pdfinfo"_s, {pdf}).contains(u"612 x 792 pts (letter)"_s));
-        const QString text = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+        QVERIFY(qm530::test::toolOutput(u"pdfinfo"_s, {pdf}).contains(u"612 x 792 pts (letter)"_s));
+        const QString text = qm530::test::toolOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
         QVERIFY2(text.contains(u"Schedule of Wednesday"_s), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(u"\\n *1 +AM +07:30 +Melody +4 +ON +ON *\\n"_s)),
                  qPrintable(text));

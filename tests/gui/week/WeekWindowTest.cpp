@@ -1,5 +1,6 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
+#include "ToolOutput.h"
 #include "editing/ScheduleState.h"
 #include "mainwindow/MainStatusBar.h"
 #include "mainwindow/MainWindow.h"
@@ -25,14 +26,6 @@ using namespace qm530;
 using qm530::test::tableEvent;
 
 namespace {
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 class ScriptedCsvChooser final : public CsvFileChooser {
 public:
@@ -235,7 +228,8 @@ private Q_SLOTS:
 
         QCOMPARE(window.controller().printWeek(true), SchedulePrinter::Outcome::Printed);
 
-        const QString info = run(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, pdf});
+        const QString info =
+            qm530::test::toolOutput(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, pdf});
         QVERIFY2(info.contains(QRegularExpression(u"Pages: +8\n"_s)),
                  qPrintable(info)); // chart + 7 lists
         QVERIFY2(info.contains(QRegularExpression(u"Page +1 size: +84[12][.\\d]* x 59[45]"_s)),
@@ -244,15 +238,16 @@ private Q_SLOTS:
                  qPrintable(info));
         // The chart page as pixels: Tuesday's column has the Melody marks, Monday's none.
         const QString png = dir.filePath(u"chart"_s);
-        run(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"72"_s, u"-f"_s, u"1"_s, u"-l"_s, u"1"_s,
-                            u"-singlefile"_s, pdf, png});
+        qm530::test::toolOutput(u"pdftoppm"_s, {u"-png"_s, u"-r"_s, u"72"_s, u"-f"_s, u"1"_s,
+                                                u"-l"_s, u"1"_s, u"-singlefile"_s, pdf, png});
         const QImage image(png + u".png"_s);
         QVERIFY(!image.isNull());
         if (const QByteArray keep = qgetenv("QM530_KEEP_PRINT"); !keep.isEmpty()) {
             image.save(QString::fromLocal8Bit(keep) + u".png"_s);
             QFile::copy(pdf, QString::fromLocal8Bit(keep) + u".pdf"_s);
         }
-        const QStringList pages = run(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\f');
+        const QStringList pages =
+            qm530::test::toolOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s}).split(u'\f');
         QVERIFY(pages.size() >= 8);
         for (const QString& name : {u"Monday"_s, u"Sunday"_s, u"12:00"_s, u"Melody"_s, u"AC OFF"_s,
                                     u"switches channels"_s})
