@@ -2,6 +2,7 @@
 // on a temporary file: against the same work done with the sqlite3 C API
 // directly (the floor), and next to the statement-per-event forms they replace.
 #include "AgainstReference.h"
+#include "FullDays.h"
 #include "common/DecimalField.h"
 #include "csv/WeekCsv.h"
 #include "editing/ScheduleState.h"
@@ -62,28 +63,6 @@ private:
 BenchFolder& benchFolder() {
     static BenchFolder folder;
     return folder;
-}
-
-std::unique_ptr<WeekTables> fullWeek() {
-    auto week = std::make_unique<WeekTables>();
-    for (Weekday day : kAllWeekdays) {
-        ScheduleTable& table = week->weekday(day);
-        for (int minute = 0; minute < ScheduleTable::kMaxEvents; ++minute) {
-            char time[32];
-            std::snprintf(time, sizeof time, "           %02d:%02d", minute / 60, minute % 60);
-            ScheduleEvent& event = table.row(minute + 1);
-            event = {time,
-                     minute % 2 ? "Melody" : "Voice",
-                     std::to_string(minute % 999 + 1),
-                     minute % 3 ? "ON" : "OFF",
-                     "1",
-                     "0",
-                     minute % 2 ? "1" : "0",
-                     "0"};
-        }
-        table.setCount(ScheduleTable::kMaxEvents);
-    }
-    return week;
 }
 
 void reportError(benchmark::State& state, const OdbcResult& result) {
@@ -202,7 +181,7 @@ template <typename Operation> double timedOrFailed(benchmark::State& state, Oper
 
 void BM_SaveAgainstFloor(benchmark::State& state) {
     const std::string& path = benchFolder().file();
-    const auto week = fullWeek();
+    const auto week = qm530::bench::fullWeek();
     const ScheduleDatabase database(kConnectString);
     bench::againstReference(
         state, "floor",
@@ -230,7 +209,7 @@ OdbcResult saveRowByRow(const OdbcEnvironment& environment, const WeekTables& we
 
 void BM_SaveRowByRowAgainstFloor(benchmark::State& state) {
     const std::string& path = benchFolder().file();
-    const auto week = fullWeek();
+    const auto week = qm530::bench::fullWeek();
     const OdbcEnvironment environment;
     bench::againstReference(
         state, "floor",
@@ -241,7 +220,7 @@ void BM_SaveRowByRowAgainstFloor(benchmark::State& state) {
 void BM_OpenAgainstFloor(benchmark::State& state) {
     const std::string& path = benchFolder().file();
     const ScheduleDatabase database(kConnectString);
-    reportError(state, database.saveAllWeekdays(*fullWeek()));
+    reportError(state, database.saveAllWeekdays(*qm530::bench::fullWeek()));
     auto floorWeek = std::make_unique<WeekTables>();
     auto week = std::make_unique<WeekTables>();
     bench::againstReference(
@@ -268,7 +247,7 @@ void BM_OpenAgainstFloor(benchmark::State& state) {
 
 void BM_SaveWeekInOneTransaction(benchmark::State& state) {
     benchFolder();
-    const auto week = fullWeek();
+    const auto week = qm530::bench::fullWeek();
     const ScheduleDatabase database(kConnectString);
     for (auto _ : state)
         reportError(state, database.saveAllWeekdays(*week));
@@ -278,7 +257,7 @@ void BM_SaveWeekInOneTransaction(benchmark::State& state) {
 void BM_LoadWeekOneQueryPerTable(benchmark::State& state) {
     benchFolder();
     const ScheduleDatabase database(kConnectString);
-    reportError(state, database.saveAllWeekdays(*fullWeek()));
+    reportError(state, database.saveAllWeekdays(*qm530::bench::fullWeek()));
     auto week = std::make_unique<WeekTables>();
     for (auto _ : state) {
         week->clearAllWeekdays();
@@ -368,7 +347,7 @@ OdbcResult loadOneQueryPerRow(const OdbcEnvironment& environment, WeekTables& we
 
 void BM_SaveWeekOneAutocommitInsertPerEvent(benchmark::State& state) {
     benchFolder();
-    const auto week = fullWeek();
+    const auto week = qm530::bench::fullWeek();
     const OdbcEnvironment environment;
     for (auto _ : state)
         reportError(state, saveOneInsertPerEvent(environment, *week));
@@ -376,7 +355,7 @@ void BM_SaveWeekOneAutocommitInsertPerEvent(benchmark::State& state) {
 
 void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
     benchFolder();
-    reportError(state, ScheduleDatabase(kConnectString).saveAllWeekdays(*fullWeek()));
+    reportError(state, ScheduleDatabase(kConnectString).saveAllWeekdays(*qm530::bench::fullWeek()));
     const OdbcEnvironment environment;
     auto week = std::make_unique<WeekTables>();
     for (auto _ : state) {
@@ -389,7 +368,7 @@ void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
 // is export over save (the target: at most 1).
 void BM_CsvExportAgainstSave(benchmark::State& state) {
     const std::string csvPath = benchFolder().path() + "/week.csv";
-    const auto week = fullWeek();
+    const auto week = qm530::bench::fullWeek();
     const ScheduleDatabase database(kConnectString);
     bench::againstReference(
         state, "save",
@@ -406,7 +385,7 @@ void BM_CsvImportAgainstOpen(benchmark::State& state) {
     const std::string csvPath = benchFolder().path() + "/week.csv";
     const ScheduleDatabase database(kConnectString);
     {
-        const auto week = fullWeek();
+        const auto week = qm530::bench::fullWeek();
         reportError(state, database.saveAllWeekdays(*week));
         std::ofstream(csvPath, std::ios::binary) << exportWeekCsv(*week).text;
     }

@@ -1,6 +1,7 @@
 // Copy Weekday To against Paste, in the same run: copying Monday into six full
 // weekdays should cost no more than six pastes of a full day ("ratio" <= 6).
 #include "AgainstReference.h"
+#include "FullDays.h"
 #include "editing/Clipboard.h"
 #include "editing/ScheduleState.h"
 #include "protocol/TransferImage.h"
@@ -16,28 +17,12 @@ using namespace qm530;
 
 namespace {
 
-void fillFullDay(ScheduleTable& table, int seed) {
-    for (int minute = 0; minute < ScheduleTable::kMaxEvents; ++minute) {
-        char time[32];
-        std::snprintf(time, sizeof time, "           %02d:%02d", minute / 60, minute % 60);
-        table.row(minute + 1) = {time,
-                                 (minute + seed) % 2 ? "Melody" : "Voice",
-                                 std::to_string((minute + seed) % 999 + 1),
-                                 minute % 3 ? "ON" : "OFF",
-                                 "1",
-                                 "0",
-                                 minute % 2 ? "1" : "0",
-                                 "0"};
-    }
-    table.setCount(ScheduleTable::kMaxEvents);
-}
-
 void BM_CopyMondayToSixFullDaysAgainstPaste(benchmark::State& state) {
     auto week = std::make_unique<ScheduleState>();
     auto pasting = std::make_unique<ScheduleState>();
     for (const Weekday day : kAllWeekdays) {
-        fillFullDay(week->tables.weekday(day), weekdayNumber(day));
-        fillFullDay(pasting->tables.weekday(day), weekdayNumber(day));
+        qm530::bench::fillFullDay(week->tables.weekday(day), weekdayNumber(day));
+        qm530::bench::fillFullDay(pasting->tables.weekday(day), weekdayNumber(day));
     }
     reloadShownWeekday(week->tables, week->list);
     reloadShownWeekday(pasting->tables, pasting->list);
