@@ -55,36 +55,35 @@ OdbcResult OdbcStatement::prepare(const std::string& sql) {
 }
 
 OdbcResult OdbcStatement::bindText(int parameter, const std::string& value) {
-    // The driver reads the length from m_textLength only while binding is in
-    // force; SQL_NTS keeps it independent of each value.
-    m_textLength = SQL_NTS;
-    const SQLULEN size = value.empty() ? 1 : value.size();
+    SQLLEN& length = lengthOf(parameter);
+    length = static_cast<SQLLEN>(value.size());
     const SQLRETURN rc = SQLBindParameter(
         m_handle, static_cast<SQLUSMALLINT>(parameter), SQL_PARAM_INPUT, SQL_C_CHAR, SQL_VARCHAR,
-        size, 0, const_cast<SQLPOINTER>(static_cast<const void*>(value.c_str())),
-        static_cast<SQLLEN>(value.size() + 1), &m_textLength);
+        value.empty() ? 1 : value.size(), 0,
+        const_cast<SQLPOINTER>(static_cast<const void*>(value.c_str())), length + 1, &length);
     if (!SQL_SUCCEEDED(rc))
         return failure();
     return OdbcResult::success();
 }
 
 OdbcResult OdbcStatement::bindInteger(int parameter, const long long& value) {
-    m_integerLength = 0;
+    SQLLEN& length = lengthOf(parameter);
+    length = 0;
     const SQLRETURN rc = SQLBindParameter(
         m_handle, static_cast<SQLUSMALLINT>(parameter), SQL_PARAM_INPUT, SQL_C_SBIGINT, SQL_BIGINT,
-        0, 0, const_cast<SQLPOINTER>(static_cast<const void*>(&value)), 0, &m_integerLength);
+        0, 0, const_cast<SQLPOINTER>(static_cast<const void*>(&value)), 0, &length);
     if (!SQL_SUCCEEDED(rc))
         return failure();
     return OdbcResult::success();
 }
 
 OdbcResult OdbcStatement::bindBlob(int parameter, const std::string& value) {
-    m_blobLength = static_cast<SQLLEN>(value.size());
-    const SQLRETURN rc =
-        SQLBindParameter(m_handle, static_cast<SQLUSMALLINT>(parameter), SQL_PARAM_INPUT,
-                         SQL_C_BINARY, SQL_LONGVARBINARY, value.empty() ? 1 : value.size(), 0,
-                         const_cast<SQLPOINTER>(static_cast<const void*>(value.data())),
-                         m_blobLength, &m_blobLength);
+    SQLLEN& length = lengthOf(parameter);
+    length = static_cast<SQLLEN>(value.size());
+    const SQLRETURN rc = SQLBindParameter(
+        m_handle, static_cast<SQLUSMALLINT>(parameter), SQL_PARAM_INPUT, SQL_C_BINARY,
+        SQL_LONGVARBINARY, value.empty() ? 1 : value.size(), 0,
+        const_cast<SQLPOINTER>(static_cast<const void*>(value.data())), length, &length);
     if (!SQL_SUCCEEDED(rc))
         return failure();
     return OdbcResult::success();
@@ -112,30 +111,54 @@ OdbcResult OdbcStatement::fetch(bool& hasRow) {
     return OdbcResult::success();
 }
 
+namespace {
+// Whether a read into room bytes left some of the value unread.
+bool leftSome(SQLLEN indicator, std::size_t room) {
+    return indicator == SQL_NO_TOTAL || indicator > static_cast<SQLLEN>(room);
+}
+} // namespace
+
 OdbcResult OdbcStatement::text(int column, std::string& value) {
     value.clear();
     if (m_handle == SQL_NULL_HSTMT)
         return failure();
+    // Read as bytes with a length: a value stored as bytes (a blob) comes back
+    // whole, NULs included, where SQL_C_CHAR would give its hex digits. A short
+    // value fits the first, small read; for a longer one the driver tells how
+    // much is left, which then comes in one read into the text itself.
     std::array<char, 512> chunk; // the driver fills what it reports, nothing more is read
+    SQLLEN indicator = 0;
+    SQLRETURN rc = SQLGetData(m_handle, static_cast<SQLUSMALLINT>(column), SQL_C_BINARY,
+                              chunk.data(), static_cast<SQLLEN>(chunk.size()), &indicator);
+    if (rc == SQL_NO_DATA)
+        return OdbcResult::success();
+    if (!SQL_SUCCEEDED(rc))
+        return failure();
+    if (indicator == SQL_NULL_DATA)
+        return OdbcResult::success();
+    std::size_t room = chunk.size();
+    if (!leftSome(indicator, room)) {
+        value.assign(chunk.data(), static_cast<std::size_t>(indicator));
+        return OdbcResult::success();
+    }
+    value.assign(chunk.data(), room);
     for (;;) {
-        SQLLEN indicator = 0;
-        const SQLRETURN rc =
-            SQLGetData(m_handle, static_cast<SQLUSMALLINT>(column), SQL_C_BINARY, chunk.data(),
-                       static_cast<SQLLEN>(chunk.size()), &indicator);
-        if (rc == SQL_NO_DATA)
+        // What was reported, less what came; without a report, read on in larger steps.
+        room = indicator == SQL_NO_TOTAL ? 4 * room : static_cast<std::size_t>(indicator) - room;
+        const std::size_t at = value.size();
+        value.resize(at + room);
+        rc = SQLGetData(m_handle, static_cast<SQLUSMALLINT>(column), SQL_C_BINARY,
+                        value.data() + at, static_cast<SQLLEN>(room), &indicator);
+        if (rc == SQL_NO_DATA) {
+            value.resize(at);
             return OdbcResult::success();
+        }
         if (!SQL_SUCCEEDED(rc))
             return failure();
-        if (indicator == SQL_NULL_DATA)
+        if (!leftSome(indicator, room)) {
+            value.resize(at + static_cast<std::size_t>(indicator));
             return OdbcResult::success();
-        // Read as bytes with a length: a value stored as bytes (a blob) comes back
-        // whole, NULs included, where SQL_C_CHAR would give its hex digits. A
-        // chunk that did not hold the whole rest comes back full.
-        const bool truncated =
-            indicator == SQL_NO_TOTAL || indicator > static_cast<SQLLEN>(chunk.size());
-        value.append(chunk.data(), truncated ? chunk.size() : static_cast<std::size_t>(indicator));
-        if (!truncated)
-            return OdbcResult::success();
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <sql.h>
 
+#include <map>
 #include <string>
 
 namespace qm530 {
@@ -20,6 +21,7 @@ public:
 
     OdbcResult executeDirect(const std::string& sql);
     OdbcResult prepare(const std::string& sql);
+    // All the bytes of value, NULs included.
     OdbcResult bindText(int parameter, const std::string& value);
     OdbcResult bindInteger(int parameter, const long long& value);
     // The bytes of value, as a binary value of exactly that length.
@@ -28,7 +30,8 @@ public:
 
     // hasRow is false past the last row.
     OdbcResult fetch(bool& hasRow);
-    // The column's value converted to text by the driver; NULL gives the empty text.
+    // The column's value as the driver's bytes, whatever its length; NULL gives
+    // the empty text.
     OdbcResult text(int column, std::string& value);
 
     SQLHSTMT handle() const { return m_handle; }
@@ -37,11 +40,12 @@ public:
 
 private:
     OdbcResult failure() const;
+    // Where the driver reads the bound value's length at execute(); one per
+    // parameter, at a place that stays put while others are bound.
+    SQLLEN& lengthOf(int parameter) { return m_lengths[parameter]; }
 
     SQLHSTMT m_handle = SQL_NULL_HSTMT;
-    SQLLEN m_textLength = 0;
-    SQLLEN m_integerLength = 0;
-    SQLLEN m_blobLength = 0;
+    std::map<int, SQLLEN> m_lengths;
 };
 
 } // namespace qm530

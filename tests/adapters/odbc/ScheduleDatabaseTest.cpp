@@ -1,11 +1,15 @@
 #include "StorageTestSupport.h"
 
+#include "common/DecimalField.h"
 #include "odbc/OdbcConnection.h"
 #include "odbc/OdbcDataSource.h"
 #include "odbc/OdbcStatement.h"
 #include "odbc/PackedRowsInsert.h"
+#include "odbc/PackedRowsSelect.h"
 #include "odbc/RowByRowInsert.h"
+#include "odbc/RowByRowSelect.h"
 #include "odbc/ScheduleDatabase.h"
+#include "odbc/SqliteJson.h"
 #include "schedule/TableListSync.h"
 
 #include <gmock/gmock.h>
@@ -14,6 +18,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 
@@ -133,6 +138,90 @@ std::string rows(const std::string& table, int first, int last) {
                       " select i, '           08:00', 'Melody', 1, 'ON', 1, 0, 0, 0 from n;";
     return sql;
 }
+
+// Another program may keep a NUL inside a text value; the load keeps all of it.
+TEST_F(ScheduleDatabaseTest, ATextValueHoldingANulLoadsWhole) {
+    useDatabase(test::weekSchema() + "insert into Monday values (1,'" + kEleven +
+                "07:59' || char(0) || 'x','Mel' || char(0) || 'ody',1,char(0),1,0,0,0);");
+    ASSERT_EQ(sqlite(m_file, "select typeof(Time), length(cast(Time as blob)) from Monday"),
+              "text|18\n");
+    ASSERT_TRUE(load()) << load().error;
+    ASSERT_EQ(day(Weekday::Monday).count(), 1);
+    EXPECT_EQ(day(Weekday::Monday).row(1).Time, kEleven + std::string("07:59\0x", 7));
+    EXPECT_EQ(day(Weekday::Monday).row(1).MelodyVoice, std::string("Mel\0ody", 7));
+    EXPECT_EQ(day(Weekday::Monday).row(1).AC, std::string("\0", 1));
+}
+
+// The load takes each weekday in one packed value where SQLite can make it;
+// what it reads must be what the row-by-row select that any driver takes reads.
+struct StoredCase {
+    const char* label;
+    std::string sql; // makes and fills the Monday table
+    bool packs;      // whether the packed select takes the table at all
+};
+void PrintTo(const StoredCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class PackedSelectTest : public ScheduleDatabaseTest,
+                         public ::testing::WithParamInterface<StoredCase> {};
+
+TEST_P(PackedSelectTest, ReadsWhatTheRowByRowSelectReads) {
+    useDatabase(tablesExcept("Monday") + GetParam().sql);
+    const OdbcEnvironment environment;
+    OdbcConnection connection(environment);
+    ASSERT_TRUE(connection.open(kConnectString));
+    ASSERT_TRUE(hasSqliteJson(connection)) << connection.dbmsName();
+    auto byRow = std::make_unique<ScheduleTable>();
+    auto packed = std::make_unique<ScheduleTable>();
+    const OdbcResult rowResult = RowByRowSelect(connection).select(Weekday::Monday, *byRow);
+    const std::optional<OdbcResult> packedResult =
+        PackedRowsSelect(connection).select(Weekday::Monday, *packed);
+    ASSERT_EQ(packedResult.has_value(), GetParam().packs);
+    if (!packedResult)
+        return;
+    EXPECT_EQ(packedResult->error, rowResult.error);
+    ASSERT_EQ(packed->count(), byRow->count());
+    for (int r = 1; r <= byRow->count(); ++r)
+        EXPECT_EQ(packed->row(r), byRow->row(r)) << "row " << r;
+}
+
+const std::string kMonday = "create table Monday (ID INTEGER, Time TEXT, MelodyVoice TEXT, "
+                            "Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 "
+                            "INTEGER, ch4 INTEGER);";
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, PackedSelectTest,
+    ::testing::Values(
+        StoredCase{"EveryKindOfValue",
+                   kMonday +
+                       "insert into Monday values (1,'           07:00','Bell''s \"call\"',7,'ON',"
+                       "1,0,1,0);"
+                       "insert into Monday values (2,NULL,NULL,NULL,NULL,NULL,NULL,NULL,NULL);"
+                       "insert into Monday values (3,'tab' || char(9) || 'nl' || char(10),"
+                       "'caf' || char(233),-5,'',9223372036854775807,-9223372036854775808,2,0);"
+                       "insert into Monday values (4,cast(x'fffe20' as text),'back\\slash',"
+                       "2.5,'  padded  ',1e20,'007','text in a number',0.1);"
+                       "insert into Monday values (5,'" +
+                       std::string(600, 'x') + "','" + std::string(70, 'y') + "',1,'OFF',1,1,1,1);",
+                   true},
+        StoredCase{"RowsOutOfOrder", kMonday + rows("Monday", 3, 5) + rows("Monday", 1, 2), true},
+        StoredCase{"ADuplicateId", kMonday + rows("Monday", 1, 3) + rows("Monday", 2, 2), true},
+        StoredCase{"DateTimeColumn",
+                   "create table Monday (ID INTEGER, Time DATETIME, MelodyVoice TEXT, Selection "
+                   "INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER);"
+                   "insert into Monday values (1,'2024-03-05 13:45:00','Melody',1,'ON',1,0,0,0);",
+                   true},
+        StoredCase{"ABlobValue",
+                   kMonday + "insert into Monday values (1,x'00','Melody',1,'ON',1,0,0,0);", false},
+        StoredCase{"TenColumns",
+                   "create table Monday (ID INTEGER, Time TEXT, MelodyVoice TEXT, Selection "
+                   "INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER, note "
+                   "TEXT);"
+                   "insert into Monday values (1,'           08:00','Melody',1,'ON',1,0,0,0,'x');",
+                   false},
+        StoredCase{"MoreThan1440Rows", kMonday + rows("Monday", 1, 1441), false}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_P(DamagedTableTest, EndsTheLoadWithAClearErrorAndKeepsWhatWasRead) {
     const DamagedCase& c = GetParam();
@@ -299,7 +388,7 @@ TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
         const OdbcEnvironment environment;
         OdbcConnection connection(environment);
         ASSERT_TRUE(connection.open(kConnectString));
-        ASSERT_TRUE(PackedRowsInsert::isSupported(connection)) << connection.dbmsName();
+        ASSERT_TRUE(hasSqliteJson(connection)) << connection.dbmsName();
     }
     fillHostileWeek(*m_tables);
 
@@ -317,6 +406,31 @@ TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeColumnTypes, PackedSaveTest, ::testing::Values("TEXT", "DATETIME"));
+
+// Texts come back byte for byte, NULs and all; numbers as the values they name.
+TEST_F(ScheduleDatabaseTest, AHostileWeekLoadsBackAsItWasSaved) {
+    useDatabase(test::weekSchema());
+    fillHostileWeek(*m_tables);
+    ASSERT_TRUE(save()) << save().error;
+    auto loaded = std::make_unique<WeekTables>();
+    ASSERT_TRUE(m_database.loadAllWeekdays(*loaded));
+    const auto number = [](const std::string& text) { return parseDecimalField(text); };
+    for (Weekday d : kAllWeekdays) {
+        ASSERT_EQ(loaded->weekday(d).count(), day(d).count()) << weekdayName(d);
+        for (int r = 1; r <= day(d).count(); ++r) {
+            const ScheduleEvent& saved = day(d).row(r);
+            const ScheduleEvent& back = loaded->weekday(d).row(r);
+            EXPECT_EQ(back.Time, saved.Time);
+            EXPECT_EQ(back.MelodyVoice, saved.MelodyVoice);
+            EXPECT_EQ(back.AC, saved.AC);
+            EXPECT_EQ(number(back.Selection), number(saved.Selection));
+            EXPECT_EQ(number(back.ch1), number(saved.ch1));
+            EXPECT_EQ(number(back.ch2), number(saved.ch2));
+            EXPECT_EQ(number(back.ch3), number(saved.ch3));
+            EXPECT_EQ(number(back.ch4), number(saved.ch4));
+        }
+    }
+}
 
 // Each case makes the save fail at a different point; the file must keep
 // every row it had and the tables their events.
