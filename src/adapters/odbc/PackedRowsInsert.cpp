@@ -14,92 +14,100 @@ namespace qm530 {
 
 namespace {
 
-// The values a "?" of the statement below stands for.
+// Selection and ch1..ch4, in table order.
+constexpr std::size_t kNumberCount = 5;
+// Where every number of a weekday lies in 0..4095, the five of an event
+// travel in one JSON integer, 12 bits each, Selection lowest.
+constexpr int kBitsPerNumber = 12;
+constexpr long long kLargestInValue = (1LL << kBitsPerNumber) - 1;
+
+enum class NumberForm { InValue, InFields };
+
+// The values a "?" of the statement stands for.
 enum class Parameter {
     Records,
-    Selections,
+    Numbers,
     RecordWidth,
     LengthWidth,
     NumberWidth,
     TimeAt,
     MelodyVoiceAt,
     AcAt,
-    Ch1At,
-    Ch2At,
-    Ch3At,
-    Ch4At,
-    Count
+    NumberAt, // + n for the n-th number
 };
 
-// One statement for any weekday. The driver numbers parameters by position
-// only, so each :name below becomes a "?" bound to that value. json_each
-// gives one row per event: its index (key) and its Selection (value). Offsets
-// count from 1, as substr does; each record's start is key * :recordWidth.
-constexpr std::string_view kInsertFromRecords =
-    "insert into :table select key + 1,"
-    " cast(substr(:records, key * :recordWidth + :timeAt,"
-    " cast(substr(:records, key * :recordWidth + 1, :lengthWidth) as integer)) as text),"
-    " cast(substr(:records, key * :recordWidth + :melodyVoiceAt,"
-    " cast(substr(:records, key * :recordWidth + 1 + :lengthWidth, :lengthWidth) as integer))"
-    " as text),"
-    " value,"
-    " cast(substr(:records, key * :recordWidth + :acAt,"
-    " cast(substr(:records, key * :recordWidth + 1 + 2 * :lengthWidth, :lengthWidth) as integer))"
-    " as text),"
-    " cast(substr(:records, key * :recordWidth + :ch1At, :numberWidth) as integer),"
-    " cast(substr(:records, key * :recordWidth + :ch2At, :numberWidth) as integer),"
-    " cast(substr(:records, key * :recordWidth + :ch3At, :numberWidth) as integer),"
-    " cast(substr(:records, key * :recordWidth + :ch4At, :numberWidth) as integer)"
-    " from json_each(:selections)";
+constexpr std::array<std::pair<std::string_view, Parameter>, 8> kParameterNames{{
+    {":records", Parameter::Records},
+    {":numbers", Parameter::Numbers},
+    {":recordWidth", Parameter::RecordWidth},
+    {":lengthWidth", Parameter::LengthWidth},
+    {":numberWidth", Parameter::NumberWidth},
+    {":timeAt", Parameter::TimeAt},
+    {":melodyVoiceAt", Parameter::MelodyVoiceAt},
+    {":acAt", Parameter::AcAt},
+}};
 
-// The statement text for the table, and which value each "?" stands for.
+// A record holds the byte lengths of Time, MelodyVoice and AC, then (in
+// fields) the five numbers, each left-aligned in a space-filled field as wide
+// as the weekday needs, then the three texts, each in a field as wide as the
+// weekday's longest. Offsets in the statement count from 1, as substr does;
+// record n starts at n * :recordWidth.
+std::string textColumn(std::size_t t, std::string_view at) {
+    const std::string record = "key * :recordWidth + ";
+    const std::string lengthAt = t == 0 ? "1" : std::to_string(t) + " * :lengthWidth + 1";
+    return "cast(substr(:records, " + record + std::string(at) + ", cast(substr(:records, " +
+           record + lengthAt + ", :lengthWidth) as integer)) as text)";
+}
+
+std::string numberColumn(NumberForm form, std::size_t n) {
+    if (form == NumberForm::InValue)
+        return "(value >> " + std::to_string(kBitsPerNumber * n) + ") & " +
+               std::to_string(kLargestInValue);
+    return "cast(substr(:records, key * :recordWidth + :number" + std::to_string(n) +
+           "At, :numberWidth) as integer)";
+}
+
+// The statement for the table with :names in place of its parameters.
+// json_each gives one row per event: its index (key) and its numbers (value).
+std::string namedStatement(Weekday day, NumberForm form) {
+    return "insert into " + std::string(weekdayName(day)) + " select key + 1, " +
+           textColumn(0, ":timeAt") + ", " + textColumn(1, ":melodyVoiceAt") + ", " +
+           numberColumn(form, 0) + ", " + textColumn(2, ":acAt") + ", " + numberColumn(form, 1) +
+           ", " + numberColumn(form, 2) + ", " + numberColumn(form, 3) + ", " +
+           numberColumn(form, 4) + " from json_each(:numbers)";
+}
+
+// The statement text, and which value each "?" stands for: the driver
+// numbers parameters by position only.
 struct InsertText {
     std::string sql;
-    std::vector<Parameter> parameters;
+    std::vector<std::pair<Parameter, std::size_t>> parameters; // the n of NumberAt
 };
 
-InsertText insertText(Weekday day) {
-    // A name ends where letters and digits do (:records is not :recordWidth).
-    static constexpr std::array<std::pair<std::string_view, Parameter>, 12> kNames{{
-        {":records", Parameter::Records},
-        {":selections", Parameter::Selections},
-        {":recordWidth", Parameter::RecordWidth},
-        {":lengthWidth", Parameter::LengthWidth},
-        {":numberWidth", Parameter::NumberWidth},
-        {":timeAt", Parameter::TimeAt},
-        {":melodyVoiceAt", Parameter::MelodyVoiceAt},
-        {":acAt", Parameter::AcAt},
-        {":ch1At", Parameter::Ch1At},
-        {":ch2At", Parameter::Ch2At},
-        {":ch3At", Parameter::Ch3At},
-        {":ch4At", Parameter::Ch4At},
-    }};
+InsertText insertText(Weekday day, NumberForm form) {
+    const std::string named = namedStatement(day, form);
     InsertText text;
-    std::string_view rest = kInsertFromRecords;
+    std::string_view rest = named;
     while (!rest.empty()) {
         const std::size_t colon = rest.find(':');
         text.sql += rest.substr(0, colon);
         if (colon == std::string_view::npos)
             break;
         rest.remove_prefix(colon);
-        if (rest.starts_with(":table")) {
-            text.sql += weekdayName(day);
-            rest.remove_prefix(std::string_view(":table").size());
-            continue;
-        }
-        const auto named = std::find_if(kNames.begin(), kNames.end(), [rest](const auto& entry) {
-            const std::string_view after = rest.substr(entry.first.size());
-            return rest.starts_with(entry.first) &&
-                   (after.empty() || !std::isalnum(static_cast<unsigned char>(after.front())));
-        });
-        if (named == kNames.end()) {
-            text.sql += ':';
-            rest.remove_prefix(1);
-            continue;
-        }
+        std::size_t length = 1;
+        while (length < rest.size() && std::isalnum(static_cast<unsigned char>(rest[length])))
+            ++length;
+        const std::string_view name = rest.substr(0, length);
+        rest.remove_prefix(length);
         text.sql += '?';
-        text.parameters.push_back(named->second);
-        rest.remove_prefix(named->first.size());
+        if (name.starts_with(":number") && name.ends_with("At")) {
+            text.parameters.emplace_back(Parameter::NumberAt,
+                                         static_cast<std::size_t>(name[7] - '0'));
+            continue;
+        }
+        const auto known = std::find_if(kParameterNames.begin(), kParameterNames.end(),
+                                        [name](const auto& entry) { return entry.first == name; });
+        text.parameters.emplace_back(known->second, 0);
     }
     return text;
 }
@@ -113,14 +121,17 @@ std::size_t decimalWidth(long long value) {
     return width;
 }
 
-// A record: the byte lengths of Time, MelodyVoice and AC, then ch1..ch4 (each
-// left-aligned in a space-filled field as wide as the weekday needs), then the
-// three texts, each in a field as wide as the weekday's longest.
+std::array<long long, kNumberCount> numbersOf(const EventRowNumbers& row) {
+    return {row.selection, row.channels[0], row.channels[1], row.channels[2], row.channels[3]};
+}
+
 struct RecordLayout {
-    std::size_t lengthWidth = 1, numberWidth = 1;
+    NumberForm form = NumberForm::InValue;
+    std::size_t lengthWidth = 1, numberWidth = 0;
     std::array<std::size_t, 3> textWidths{};
 
-    explicit RecordLayout(const ScheduleTable& table, const std::vector<EventRowNumbers>& numbers) {
+    RecordLayout(const ScheduleTable& table, const std::vector<EventRowNumbers>& numbers) {
+        std::size_t widest = 1;
         for (int r = 1; r <= table.count(); ++r) {
             const ScheduleEvent& event = table.row(r);
             const std::array<std::size_t, 3> sizes{event.Time.size(), event.MelodyVoice.size(),
@@ -129,22 +140,26 @@ struct RecordLayout {
                 textWidths[t] = std::max(textWidths[t], sizes[t]);
                 lengthWidth = std::max(lengthWidth, decimalWidth(static_cast<long long>(sizes[t])));
             }
-            const EventRowNumbers& row = numbers[static_cast<std::size_t>(r - 1)];
-            for (long long channel : row.channels)
-                numberWidth = std::max(numberWidth, decimalWidth(channel));
+            for (long long number : numbersOf(numbers[static_cast<std::size_t>(r - 1)])) {
+                widest = std::max(widest, decimalWidth(number));
+                if (number < 0 || number > kLargestInValue)
+                    form = NumberForm::InFields;
+            }
         }
+        if (form == NumberForm::InFields)
+            numberWidth = widest;
     }
-    // 0-based offsets within a record: the c-th channel, the t-th text.
-    std::size_t channelAt(std::size_t c) const { return 3 * lengthWidth + c * numberWidth; }
+    // 0-based offsets within a record: the n-th number, the t-th text.
+    std::size_t numberAt(std::size_t n) const { return 3 * lengthWidth + n * numberWidth; }
     std::size_t textAt(std::size_t t) const {
-        std::size_t at = channelAt(4);
+        std::size_t at = numberAt(kNumberCount);
         for (std::size_t before = 0; before < t; ++before)
             at += textWidths[before];
         return at;
     }
     std::size_t width() const { return textAt(3); }
 
-    long long value(Parameter parameter) const {
+    long long value(Parameter parameter, std::size_t n) const {
         const auto oneBased = [](std::size_t at) { return static_cast<long long>(at) + 1; };
         switch (parameter) {
         case Parameter::RecordWidth:
@@ -159,15 +174,13 @@ struct RecordLayout {
             return oneBased(textAt(1));
         case Parameter::AcAt:
             return oneBased(textAt(2));
-        case Parameter::Ch1At:
-        case Parameter::Ch2At:
-        case Parameter::Ch3At:
-        case Parameter::Ch4At:
-            return oneBased(channelAt(static_cast<std::size_t>(parameter) -
-                                      static_cast<std::size_t>(Parameter::Ch1At)));
-        default:
-            return 0;
+        case Parameter::NumberAt:
+            return oneBased(numberAt(n));
+        case Parameter::Records:
+        case Parameter::Numbers:
+            break;
         }
+        return 0;
     }
 };
 
@@ -188,23 +201,32 @@ void packRecords(const ScheduleTable& table, const std::vector<EventRowNumbers>&
                       static_cast<long long>(texts[t]->size()));
             std::memcpy(record + layout.textAt(t), texts[t]->data(), texts[t]->size());
         }
-        const EventRowNumbers& row = numbers[static_cast<std::size_t>(r - 1)];
-        for (std::size_t c = 0; c < row.channels.size(); ++c)
-            putNumber(record + layout.channelAt(c), layout.numberWidth, row.channels[c]);
+        if (layout.form == NumberForm::InFields) {
+            const auto values = numbersOf(numbers[static_cast<std::size_t>(r - 1)]);
+            for (std::size_t n = 0; n < values.size(); ++n)
+                putNumber(record + layout.numberAt(n), layout.numberWidth, values[n]);
+        }
     }
 }
 
-// The JSON array of the Selections, in event order.
-void writeSelections(const std::vector<EventRowNumbers>& numbers, std::string& selections) {
-    selections.assign(1, '[');
+// The JSON array that json_each counts the events off: each event's five
+// numbers in one integer, or 0 where they travel in the records.
+void writeNumbers(const std::vector<EventRowNumbers>& numbers, NumberForm form, std::string& json) {
+    json.assign(1, '[');
     std::array<char, 24> digits;
     for (const EventRowNumbers& row : numbers) {
-        if (selections.size() > 1)
-            selections += ',';
-        const auto written = std::to_chars(digits.begin(), digits.end(), row.selection);
-        selections.append(digits.begin(), written.ptr);
+        if (json.size() > 1)
+            json += ',';
+        long long value = 0;
+        if (form == NumberForm::InValue) {
+            const auto values = numbersOf(row);
+            for (std::size_t n = 0; n < values.size(); ++n)
+                value |= values[n] << (kBitsPerNumber * n);
+        }
+        const auto written = std::to_chars(digits.begin(), digits.end(), value);
+        json.append(digits.begin(), written.ptr);
     }
-    selections += ']';
+    json += ']';
 }
 
 } // namespace
@@ -220,26 +242,23 @@ OdbcResult PackedRowsInsert::insert(Weekday day, const ScheduleTable& table) {
     }
     const RecordLayout layout(table, m_numbers);
     packRecords(table, m_numbers, layout, m_records);
-    writeSelections(m_numbers, m_selections);
+    writeNumbers(m_numbers, layout.form, m_numbersJson);
 
-    const InsertText text = insertText(day);
+    const InsertText text = insertText(day, layout.form);
     OdbcStatement insert(m_connection);
     OdbcResult done = insert.prepare(text.sql);
     // Bound by reference: the values stay here until the insert has run.
     std::vector<long long> integers(text.parameters.size());
     for (std::size_t p = 0; done && p < text.parameters.size(); ++p) {
         const int position = static_cast<int>(p) + 1;
-        switch (text.parameters[p]) {
-        case Parameter::Records:
+        const auto [parameter, n] = text.parameters[p];
+        if (parameter == Parameter::Records) {
             done = insert.bindBlob(position, m_records);
-            break;
-        case Parameter::Selections:
-            done = insert.bindText(position, m_selections);
-            break;
-        default:
-            integers[p] = layout.value(text.parameters[p]);
+        } else if (parameter == Parameter::Numbers) {
+            done = insert.bindText(position, m_numbersJson);
+        } else {
+            integers[p] = layout.value(parameter, n);
             done = insert.bindInteger(position, integers[p]);
-            break;
         }
     }
     if (done)

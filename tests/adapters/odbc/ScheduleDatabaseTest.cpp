@@ -347,7 +347,13 @@ std::string storedValues(const std::string& file) {
 }
 
 // Texts a file written by another tool, or a typing user, may hold.
-void fillHostileWeek(WeekTables& tables) {
+// Numbers of every size and sign: the packed insert then sends them in text fields.
+const std::vector<std::string> kAnyNumbers{
+    "0", "1", "007", "-5", "9223372036854775807", "-9223372036854775808", "2"};
+// Numbers of 0..4095 only: the packed insert then sends an event's five in one integer.
+const std::vector<std::string> kSmallNumbers{"0", "1", "007", "4095", "12", "999"};
+
+void fillHostileWeek(WeekTables& tables, const std::vector<std::string>& numbers = kAnyNumbers) {
     const std::vector<std::string> texts{"",
                                          "Melody",
                                          "Bell's \"call\"",
@@ -361,8 +367,6 @@ void fillHostileWeek(WeekTables& tables) {
                                          "2024-03-05 13:45:00",
                                          std::string(600, 'x') + "end",
                                          std::string("before\0after", 12)};
-    const std::vector<std::string> numbers{
-        "0", "1", "007", "-5", "9223372036854775807", "-9223372036854775808", "2"};
     std::mt19937 random(530);
     const auto pick = [&random](const std::vector<std::string>& from) {
         return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(random)];
@@ -379,18 +383,27 @@ void fillHostileWeek(WeekTables& tables) {
     }
 }
 
+struct PackedSaveCase {
+    const char* label;
+    std::string timeType; // the declared type of the Time column
+    const std::vector<std::string>* numbers;
+};
+void PrintTo(const PackedSaveCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
 class PackedSaveTest : public ScheduleDatabaseTest,
-                       public ::testing::WithParamInterface<std::string> {};
+                       public ::testing::WithParamInterface<PackedSaveCase> {};
 
 TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
-    useDatabase(test::weekSchema(GetParam()) + rows("Monday", 1, 3));
+    useDatabase(test::weekSchema(GetParam().timeType) + rows("Monday", 1, 3));
     {
         const OdbcEnvironment environment;
         OdbcConnection connection(environment);
         ASSERT_TRUE(connection.open(kConnectString));
         ASSERT_TRUE(hasSqliteJson(connection)) << connection.dbmsName();
     }
-    fillHostileWeek(*m_tables);
+    fillHostileWeek(*m_tables, *GetParam().numbers);
 
     ASSERT_TRUE(saveRowByRow(*m_tables)) << saveRowByRow(*m_tables).error;
     const std::string rowByRow = storedValues(m_file);
@@ -405,7 +418,12 @@ TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
     EXPECT_THAT(rowByRow, HasSubstr("\nSunday|1440|"));
 }
 
-INSTANTIATE_TEST_SUITE_P(TimeColumnTypes, PackedSaveTest, ::testing::Values("TEXT", "DATETIME"));
+INSTANTIATE_TEST_SUITE_P(Weeks, PackedSaveTest,
+                         ::testing::Values(PackedSaveCase{"AnyNumbers", "TEXT", &kAnyNumbers},
+                                           PackedSaveCase{"SmallNumbers", "TEXT", &kSmallNumbers},
+                                           PackedSaveCase{"DateTimeColumn", "DATETIME",
+                                                          &kAnyNumbers}),
+                         [](const auto& testCase) { return std::string(testCase.param.label); });
 
 // Texts come back byte for byte, NULs and all; numbers as the values they name.
 TEST_F(ScheduleDatabaseTest, AHostileWeekLoadsBackAsItWasSaved) {
