@@ -6,105 +6,111 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-class CsvScanner final {
-public:
-    explicit CsvScanner(std::string_view text)
-        : m_text(text) {}
-
-    CsvParse run() {
-        if (m_text.starts_with(kByteOrderMark))
-            m_pos = kByteOrderMark.size();
-        while (m_pos < m_text.size() && !m_result.error)
-            readRecord();
-        return std::move(m_result);
-    }
-
-private:
-    bool atLineEnd() const { return m_text[m_pos] == '\n' || m_text.substr(m_pos, 2) == "\r\n"; }
-    void skipLineEnd() {
-        m_pos += m_text[m_pos] == '\r' ? 2 : 1;
-        ++m_line;
-    }
-    void fail(std::string reason) { m_result.error = CsvError{m_line, std::move(reason)}; }
-
-    void readRecord() {
-        CsvRecord record;
-        record.line = m_line;
-        for (;;) {
-            std::optional<std::string> field = readField();
-            if (!field)
-                return;
-            record.fields.push_back(std::move(*field));
-            if (m_pos >= m_text.size())
-                break;
-            if (m_text[m_pos] == ',') {
-                ++m_pos;
-                continue;
-            }
-            skipLineEnd(); // readField stops only at a comma, a line end or the end
-            break;
-        }
-        m_result.records.push_back(std::move(record));
-    }
-
-    std::optional<std::string> readField() {
-        if (m_pos < m_text.size() && m_text[m_pos] == '"')
-            return readQuoted();
-        std::string field;
-        while (m_pos < m_text.size() && m_text[m_pos] != ',' && !atLineEnd()) {
-            if (m_text[m_pos] == '"') {
-                fail("a quote inside a field that does not start with one");
-                return std::nullopt;
-            }
-            if (m_text[m_pos] == '\r') {
-                fail("a carriage return without a line feed");
-                return std::nullopt;
-            }
-            field += m_text[m_pos++];
-        }
-        return field;
-    }
-
-    std::optional<std::string> readQuoted() {
-        const int startLine = m_line;
-        ++m_pos;
-        std::string field;
-        for (;;) {
-            if (m_pos >= m_text.size()) {
-                m_line = startLine;
-                fail("a quoted field is not closed");
-                return std::nullopt;
-            }
-            const char c = m_text[m_pos++];
-            if (c == '"') {
-                if (m_pos < m_text.size() && m_text[m_pos] == '"') {
-                    field += '"';
-                    ++m_pos;
-                    continue;
-                }
-                break;
-            }
-            if (c == '\n')
-                ++m_line;
-            field += c;
-        }
-        if (m_pos < m_text.size() && m_text[m_pos] != ',' && !atLineEnd()) {
-            fail("text after a closing quote");
-            return std::nullopt;
-        }
-        return field;
-    }
-
-    std::string_view m_text;
-    std::size_t m_pos = 0;
-    int m_line = 1;
-    CsvParse m_result;
-};
+bool endsUnquotedField(char c) {
+    return c == ',' || c == '"' || c == '\r' || c == '\n';
+}
 
 } // namespace
 
+CsvRecordReader::CsvRecordReader(std::string_view text)
+    : m_text(text) {
+    if (m_text.starts_with(kByteOrderMark))
+        m_pos = kByteOrderMark.size();
+}
+
+bool CsvRecordReader::atLineEnd() const {
+    return m_text[m_pos] == '\n' || m_text.substr(m_pos, 2) == "\r\n";
+}
+
+void CsvRecordReader::skipLineEnd() {
+    m_pos += m_text[m_pos] == '\r' ? 2 : 1;
+    ++m_line;
+}
+
+void CsvRecordReader::fail(std::string reason) {
+    m_error = CsvError{m_line, std::move(reason)};
+}
+
+bool CsvRecordReader::next(CsvRecord& record) {
+    if (m_error || m_pos >= m_text.size())
+        return false;
+    record.line = m_line;
+    std::size_t count = 0;
+    for (;;) {
+        if (count == record.fields.size())
+            record.fields.emplace_back();
+        if (!readField(record.fields[count++]))
+            return false;
+        if (m_pos >= m_text.size())
+            break;
+        if (m_text[m_pos] == ',') {
+            ++m_pos;
+            continue;
+        }
+        skipLineEnd(); // readField stops only at a comma, a line end or the end
+        break;
+    }
+    record.fields.resize(count);
+    return true;
+}
+
+bool CsvRecordReader::readField(std::string& field) {
+    if (m_pos < m_text.size() && m_text[m_pos] == '"')
+        return readQuoted(field);
+    std::size_t end = m_pos;
+    while (end < m_text.size() && !endsUnquotedField(m_text[end]))
+        ++end;
+    field.assign(m_text.substr(m_pos, end - m_pos));
+    m_pos = end;
+    if (m_pos < m_text.size() && m_text[m_pos] == '"') {
+        fail("a quote inside a field that does not start with one");
+        return false;
+    }
+    if (m_pos < m_text.size() && m_text[m_pos] == '\r' && !atLineEnd()) {
+        fail("a carriage return without a line feed");
+        return false;
+    }
+    return true;
+}
+
+bool CsvRecordReader::readQuoted(std::string& field) {
+    const int startLine = m_line;
+    ++m_pos;
+    field.clear();
+    for (;;) {
+        if (m_pos >= m_text.size()) {
+            m_line = startLine;
+            fail("a quoted field is not closed");
+            return false;
+        }
+        const char c = m_text[m_pos++];
+        if (c == '"') {
+            if (m_pos < m_text.size() && m_text[m_pos] == '"') {
+                field += '"';
+                ++m_pos;
+                continue;
+            }
+            break;
+        }
+        if (c == '\n')
+            ++m_line;
+        field += c;
+    }
+    if (m_pos < m_text.size() && m_text[m_pos] != ',' && !atLineEnd()) {
+        fail("text after a closing quote");
+        return false;
+    }
+    return true;
+}
+
 CsvParse readCsv(std::string_view text) {
-    return CsvScanner(text).run();
+    CsvRecordReader reader(text);
+    CsvParse parse;
+    CsvRecord record;
+    while (reader.next(record))
+        parse.records.push_back(record);
+    parse.error = reader.error();
+    return parse;
 }
 
 std::string csvField(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,16 +19,39 @@ struct CsvError {
     std::string reason;
 };
 
-struct CsvParse {
-    std::vector<CsvRecord> records;
-    std::optional<CsvError> error; // set: records hold what came before it
-};
-
 // RFC 4180 records: comma-separated fields, CRLF or LF line ends, a field in
 // double quotes may hold commas, line breaks and doubled quotes. A UTF-8 byte
 // order mark at the start is skipped; a last line end is optional. A quote
 // inside an unquoted field, text after a closing quote and an unclosed quote
 // are errors.
+class CsvRecordReader final {
+public:
+    explicit CsvRecordReader(std::string_view text);
+
+    // The next record, into `record` (whose storage is reused); false at the
+    // end of the text or at an error, which error() then tells.
+    bool next(CsvRecord& record);
+    const std::optional<CsvError>& error() const { return m_error; }
+
+private:
+    bool atLineEnd() const;
+    void skipLineEnd();
+    void fail(std::string reason);
+    bool readField(std::string& field);
+    bool readQuoted(std::string& field);
+
+    std::string_view m_text;
+    std::size_t m_pos = 0;
+    int m_line = 1;
+    std::optional<CsvError> m_error;
+};
+
+struct CsvParse {
+    std::vector<CsvRecord> records;
+    std::optional<CsvError> error; // set: records hold what came before it
+};
+
+// All records of the text at once.
 CsvParse readCsv(std::string_view text);
 
 // A field as RFC 4180 writes it: quoted when it holds a comma, quote or line break.

@@ -61,9 +61,11 @@ bool isDigits(std::string_view text) {
 
 // "HH:MM", 00:00..23:59.
 bool isClockTime(std::string_view text) {
+    const auto twoDigitValue = [text](std::size_t at) {
+        return (text[at] - '0') * 10 + (text[at + 1] - '0');
+    };
     return text.size() == 5 && text[2] == ':' && isDigits(text.substr(0, 2)) &&
-           isDigits(text.substr(3, 2)) && std::stoi(std::string(text.substr(0, 2))) < 24 &&
-           std::stoi(std::string(text.substr(3, 2))) < 60;
+           isDigits(text.substr(3, 2)) && twoDigitValue(0) < 24 && twoDigitValue(3) < 60;
 }
 
 bool isSelection(std::string_view text) {
@@ -139,22 +141,20 @@ std::string ImportedWeek::notice() const {
 }
 
 std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text) {
-    CsvParse parse = readCsv(text);
-    if (parse.error)
-        return *parse.error;
-    if (parse.records.empty())
-        return CsvError{1, "the file is empty; the first line must be the header"};
-    const CsvRecord& header = parse.records.front();
+    CsvRecordReader reader(text);
+    CsvRecord record;
+    if (!reader.next(record))
+        return reader.error().value_or(
+            CsvError{1, "the file is empty; the first line must be the header"});
     std::string headerText;
-    for (std::size_t i = 0; i < header.fields.size(); ++i)
-        headerText += (i ? "," : "") + header.fields[i];
+    for (std::size_t i = 0; i < record.fields.size(); ++i)
+        headerText += (i ? "," : "") + record.fields[i];
     if (headerText != kWeekCsvHeader)
-        return CsvError{header.line, "the header must be " + std::string(kWeekCsvHeader)};
+        return CsvError{record.line, "the header must be " + std::string(kWeekCsvHeader)};
 
     std::array<WeekdayImage, 7> images;
     std::array<int, 7> rowCounts{};
-    for (std::size_t i = 1; i < parse.records.size(); ++i) {
-        const CsvRecord& record = parse.records[i];
+    while (reader.next(record)) {
         if (isBlankLine(record))
             continue;
         auto row = readRow(record.fields);
@@ -167,6 +167,8 @@ std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text) {
                             "more than 1440 events for " + std::string(weekdayName(reading.day))};
         images[d].add(reading.event);
     }
+    if (reader.error())
+        return *reader.error();
     ImportedWeek week;
     for (std::size_t d = 0; d < images.size(); ++d) {
         week.days[d] = images[d].events();
