@@ -34,6 +34,7 @@ enum class Parameter {
     MelodyVoiceAt,
     AcAt,
     NumberAt, // + n for the n-th number
+    Unbound,
 };
 
 constexpr std::array<std::pair<std::string_view, Parameter>, 8> kParameterNames{{
@@ -100,14 +101,17 @@ InsertText insertText(Weekday day, NumberForm form) {
         const std::string_view name = rest.substr(0, length);
         rest.remove_prefix(length);
         text.sql += '?';
-        if (name.starts_with(":number") && name.ends_with("At")) {
+        constexpr std::string_view kNumber = ":number";
+        if (name.starts_with(kNumber) && name.ends_with("At")) {
             text.parameters.emplace_back(Parameter::NumberAt,
-                                         static_cast<std::size_t>(name[7] - '0'));
+                                         static_cast<std::size_t>(name[kNumber.size()] - '0'));
             continue;
         }
         const auto known = std::find_if(kParameterNames.begin(), kParameterNames.end(),
                                         [name](const auto& entry) { return entry.first == name; });
-        text.parameters.emplace_back(known->second, 0);
+        // An unknown name leaves its "?" unbound, which the insert then reports.
+        text.parameters.emplace_back(
+            known != kParameterNames.end() ? known->second : Parameter::Unbound, 0);
     }
     return text;
 }
@@ -178,6 +182,7 @@ struct RecordLayout {
             return oneBased(numberAt(n));
         case Parameter::Records:
         case Parameter::Numbers:
+        case Parameter::Unbound:
             break;
         }
         return 0;
@@ -256,7 +261,7 @@ OdbcResult PackedRowsInsert::insert(Weekday day, const ScheduleTable& table) {
             done = insert.bindBlob(position, m_records);
         } else if (parameter == Parameter::Numbers) {
             done = insert.bindText(position, m_numbersJson);
-        } else {
+        } else if (parameter != Parameter::Unbound) {
             integers[p] = layout.value(parameter, n);
             done = insert.bindInteger(position, integers[p]);
         }
