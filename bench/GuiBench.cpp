@@ -180,7 +180,9 @@ void BM_StartUpToShownWindow(benchmark::State& bench) {
             bench.SkipWithError("start-up failed");
             break;
         }
-        QCoreApplication::processEvents();
+        // The first week opens just after the window shows.
+        while (app->isOpeningFirstWeek())
+            QCoreApplication::processEvents();
         app->mainWindow().repaint();
         bench.PauseTiming();
         app.reset();

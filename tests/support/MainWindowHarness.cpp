@@ -39,6 +39,8 @@ MainWindowHarness::MainWindowHarness()
     mainWindow().activateWindow();
     if (!QTest::qWaitForWindowExposed(&mainWindow()))
         qFatal("the main window was not shown");
+    if (!QTest::qWaitFor([this] { return !m_app->isOpeningFirstWeek(); }))
+        qFatal("the first week never opened");
     m_startupMessages = std::exchange(m_messages.shown, {});
 }
 

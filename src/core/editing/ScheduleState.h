@@ -8,7 +8,7 @@
 
 namespace qm530 {
 
-// Everything the editor holds for the whole run. Allocated once (it is large).
+// Everything the editor holds for the whole run.
 struct ScheduleState {
     WeekTables tables;
     ListRows list;

@@ -3,9 +3,9 @@
 namespace qm530 {
 
 void ClipBuffer::add(Row row) {
-    if (m_count >= ScheduleTable::kMaxEvents)
+    if (count() >= ScheduleTable::kMaxEvents)
         return;
-    m_rows[static_cast<std::size_t>(m_count++)] = std::move(row);
+    m_rows.push_back(std::move(row));
 }
 
 } // namespace qm530

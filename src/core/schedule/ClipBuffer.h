@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 namespace qm530 {
 
@@ -14,16 +15,16 @@ public:
     static constexpr int kColumns = 9;
     using Row = std::array<std::string, kColumns>;
 
-    int count() const { return m_count; }
+    int count() const { return static_cast<int>(m_rows.size()); }
     const Row& row(int index) const { return m_rows.at(static_cast<std::size_t>(index)); }
 
-    void clear() { m_count = 0; }
+    void clear() { m_rows.clear(); }
     // Adds a row; a full buffer ignores further rows (a list never holds more).
     void add(Row row);
 
 private:
-    std::array<Row, ScheduleTable::kMaxEvents> m_rows{};
-    int m_count = 0;
+    // Grows with the rows copied: a full clip is large, and most runs copy few rows.
+    std::vector<Row> m_rows;
 };
 
 } // namespace qm530

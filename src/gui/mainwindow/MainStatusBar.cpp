@@ -37,6 +37,12 @@ MainStatusBar::MainStatusBar(QWidget* parent)
     addPermanentWidget(m_num);
     addPermanentWidget(m_scroll);
 
+    // Reading the lock keys takes six round trips to the X server: the first
+    // reading waits until start-up has shown the window.
+    QTimer::singleShot(0, this, &MainStatusBar::startWatchingLockKeys);
+}
+
+void MainStatusBar::startWatchingLockKeys() {
     refreshLockKeys();
     if (m_lockKeys) {
         // Lock keys can change while another window has the keyboard.

@@ -24,6 +24,8 @@ public:
     std::optional<LockKeys> shownLockKeys() const { return m_lockKeys; }
 
 private:
+    // The first reading; polls on where the windowing system reports the keys.
+    void startWatchingLockKeys();
     void showLockKeys(const std::optional<LockKeys>& keys);
 
     QLabel* m_idle = nullptr;

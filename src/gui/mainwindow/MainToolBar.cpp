@@ -6,10 +6,13 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QScreen>
 #include <QToolButton>
 
+#include <algorithm>
 #include <array>
 
 using namespace Qt::Literals::StringLiterals;
@@ -48,19 +51,19 @@ constexpr std::array<ToolItem, 19> kToolItems{{
     {u"SUN", CommandId::Sunday, 14},
 }};
 
-// One image of the strip, with its twice-as-large drawing for high-density screens.
-QIcon stripImage(const QPixmap& strip, const QPixmap& strip2x, int index) {
-    if (strip.isNull())
-        return {};
-    const QSize size = MainToolBar::kImageSize;
-    QIcon icon(strip.copy(index * size.width(), 0, size.width(), size.height()));
-    if (!strip2x.isNull()) {
-        QPixmap large =
-            strip2x.copy(index * size.width() * 2, 0, size.width() * 2, size.height() * 2);
-        large.setDevicePixelRatio(2.0);
-        icon.addPixmap(large);
-    }
-    return icon;
+// One image of a strip drawn at ratio: 1, or 2 for the twice-as-large strip of
+// high-density screens.
+QPixmap stripImage(const QPixmap& strip, int index, qreal ratio) {
+    const QSize size = MainToolBar::kImageSize * ratio;
+    QPixmap image = strip.copy(index * size.width(), 0, size.width(), size.height());
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+bool anyHighDensityScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return std::any_of(screens.begin(), screens.end(),
+                       [](const QScreen* screen) { return screen->devicePixelRatio() > 1.0; });
 }
 
 } // namespace
@@ -79,14 +82,16 @@ MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
     m_weekdays->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
     const QPixmap strip(u":/toolbar.png"_s);
-    const QPixmap strip2x(u":/toolbar@2x.png"_s);
     for (const ToolItem& item : kToolItems) {
         if (item.text == nullptr) {
             addSeparator();
             continue;
         }
         QAction* action = actions.create(QString::fromUtf16(item.text), item.id, this);
-        action->setIcon(stripImage(strip, strip2x, item.image));
+        if (!strip.isNull()) {
+            action->setIcon(QIcon(stripImage(strip, item.image, 1.0)));
+            m_imageIndex.emplace_back(action, item.image);
+        }
         if (weekdayOfCommand(item.id)) {
             action->setCheckable(true);
             m_weekdays->addAction(action);
@@ -97,6 +102,22 @@ MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
             button->setAutoRaise(true);
             button->installEventFilter(this);
         }
+    }
+    addLargeImagesWhenNeeded();
+    connect(qGuiApp, &QGuiApplication::screenAdded, this, &MainToolBar::addLargeImagesWhenNeeded);
+}
+
+void MainToolBar::addLargeImagesWhenNeeded() {
+    if (m_largeImagesAdded || !anyHighDensityScreen())
+        return;
+    m_largeImagesAdded = true;
+    const QPixmap strip2x(u":/toolbar@2x.png"_s);
+    if (strip2x.isNull())
+        return;
+    for (const auto& [action, index] : m_imageIndex) {
+        QIcon icon = action->icon();
+        icon.addPixmap(stripImage(strip2x, index, 2.0));
+        action->setIcon(icon);
     }
 }
 

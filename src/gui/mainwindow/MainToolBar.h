@@ -4,6 +4,9 @@
 
 #include <QToolBar>
 
+#include <utility>
+#include <vector>
+
 class QActionGroup;
 
 namespace qm530 {
@@ -39,8 +42,14 @@ private:
         Qt::ToolButtonStyle style;
     };
     void applyButtonSizes(const ButtonSizes& sizes);
+    // The twice-as-large drawings, once a screen draws at a ratio above 1:
+    // reading them costs start-up 2 ms that a normal screen never uses.
+    void addLargeImagesWhenNeeded();
 
     QActionGroup* m_weekdays = nullptr;
+    // Each button's action and the index of its image in the strips.
+    std::vector<std::pair<QAction*, int>> m_imageIndex;
+    bool m_largeImagesAdded = false;
 };
 
 } // namespace qm530

@@ -153,8 +153,11 @@ void ScheduleController::reportMerges(const MergeReport& report) {
 
 // ---------------------------------------------------------------- start-up and reload
 
-void ScheduleController::initialUpdate() {
+void ScheduleController::setUpList() {
     m_view->setUpColumns();
+}
+
+void ScheduleController::initialUpdate() {
     fileNew();
     reloadShownWeekday();
 }

@@ -59,7 +59,9 @@ public:
     // Time setting, Download, Upload and the device backup.
     DeviceCommands& device() { return *m_device; }
 
-    // Start-up: the columns, File New, and the first weekday shown.
+    // Start-up, before the window shows: the list's columns and font.
+    void setUpList();
+    // Start-up, once the window shows: File New, and the first weekday shown.
     void initialUpdate();
     // Closes the editor, loads the current weekday's table into the list and shows it.
     void reloadShownWeekday();

@@ -2,6 +2,7 @@
 
 #include "mainwindow/AboutDialog.h"
 #include "mainwindow/CommandActions.h"
+#include "mainwindow/FirstWeekOpening.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/ScheduleController.h"
 #include "mainwindow/ScheduleDocument.h"
@@ -38,23 +39,29 @@ ScheduleController& TimerApplication::controller() {
 bool TimerApplication::start(const QStringList& arguments) {
     // The standard profile settings, with a recent-file list of four entries.
     m_recentFiles = m_settings.recentFiles();
-
-    m_document = std::make_unique<ScheduleDocument>();
-    if (!processCommandLine(arguments))
-        return false;
-
+    createWindow();
     m_window->showPlaced();
+    m_firstWeek = std::make_unique<FirstWeekOpening>(
+        *m_window, [this, arguments] { openFirstWeek(arguments); });
     return true;
 }
 
-bool TimerApplication::processCommandLine(const QStringList& arguments) {
-    // A new document: frame, view, then the view's initial update.
+bool TimerApplication::isOpeningFirstWeek() const {
+    return m_firstWeek && m_firstWeek->isPending();
+}
+
+void TimerApplication::createWindow() {
+    // A new document, then the frame and its view.
+    m_document = std::make_unique<ScheduleDocument>();
     m_document->newDocument();
     m_window = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
     m_window->createBars();
     m_window->actions().bind(CommandId::AppAbout, [this] { about(); });
     m_window->actions().bind(CommandId::AppExit, [this] { exit(); });
+    m_window->controller().setUpList();
+}
 
+void TimerApplication::openFirstWeek(const QStringList& arguments) {
     m_window->controller().initialUpdate();
     // A file named on the command line (or by a file manager) opens as File
     // Open would; one that cannot be opened leaves the template week.
@@ -62,7 +69,6 @@ bool TimerApplication::processCommandLine(const QStringList& arguments) {
         m_window->controller().openFile(arguments.constFirst());
     m_recentFiles = m_settings.recentFiles();
     m_window->updateCheckMarks();
-    return true;
 }
 
 void TimerApplication::about() {

@@ -8,6 +8,7 @@
 namespace qm530 {
 
 class AppSettings;
+class FirstWeekOpening;
 class MainWindow;
 class ScheduleController;
 class ScheduleDocument;
@@ -27,10 +28,13 @@ public:
     TimerApplication(MessageBoxes& messages, AppSettings& settings);
     ~TimerApplication() override;
 
-    // Settings, document, frame, the view's initial update, show. The
+    // Settings, document, frame, show, then the view's initial update. The
     // arguments are those after the program name; a file named there is opened
-    // as File Open would. False ends start-up.
+    // as File Open would. The week opens just after the window shows (see
+    // FirstWeekOpening). False ends start-up.
     bool start(const QStringList& arguments = {});
+    // True from start until the first week is open (or the window closed first).
+    bool isOpeningFirstWeek() const;
 
     MainWindow& mainWindow() { return *m_window; }
     ScheduleView& view();
@@ -45,7 +49,8 @@ public:
     void exit();
 
 private:
-    bool processCommandLine(const QStringList& arguments);
+    void createWindow();
+    void openFirstWeek(const QStringList& arguments);
 
     std::unique_ptr<MessageBoxes> m_ownMessages;
     std::unique_ptr<AppSettings> m_ownSettings;
@@ -54,6 +59,8 @@ private:
     QStringList m_recentFiles;
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<MainWindow> m_window;
+    // Declared after the window it watches, so that it goes first.
+    std::unique_ptr<FirstWeekOpening> m_firstWeek;
 };
 
 } // namespace qm530

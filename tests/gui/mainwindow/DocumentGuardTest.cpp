@@ -5,11 +5,13 @@
 #include "files/ScheduleFileCommands.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 
 using namespace Qt::Literals::StringLiterals;
@@ -173,6 +175,8 @@ private Q_SLOTS:
         AppSettings settings(m_dir.filePath(u"settings.ini"_s));
         TimerApplication app(messages, settings);
         QVERIFY(app.start({named}));
+        // It opens once the window shows.
+        QTRY_VERIFY(!app.isOpeningFirstWeek());
         QVERIFY(messages.shown.empty());
         QCOMPARE(app.controller().state().tables.weekday(Weekday::Monday).count(), 3);
         QCOMPARE(app.mainWindow().windowHandle()->title(),
@@ -201,11 +205,71 @@ private Q_SLOTS:
         AppSettings settings(m_dir.filePath(u"settings-missing.ini"_s));
         TimerApplication app(messages, settings);
         QVERIFY(app.start({m_dir.filePath(u"missing.mdb"_s)}));
+        QTRY_VERIFY(!app.isOpeningFirstWeek());
         QCOMPARE(messages.shown.size(), std::size_t{1});
         QVERIFY(app.mainWindow().isVisible());
         QCOMPARE(app.controller().state().tables.weekday(Weekday::Monday).count(), 0);
         QCOMPARE(app.mainWindow().windowHandle()->title(),
                  u"Untitled -   QM-530 (Program Timer)"_s);
+    }
+
+    // The week opens just after the window shows; input that comes sooner
+    // finds it open, and never works on a week that the opening then replaces.
+    void inputBeforeTheFirstWeekOpensFindsItOpen_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("Insert key")
+            << u"Insert"_s << 4 << u"named.mdb* -   QM-530 (Program Timer)"_s;
+        QTest::newRow("File New key")
+            << u"Ctrl+N"_s << 0 << u"Untitled -   QM-530 (Program Timer)"_s;
+        QTest::newRow("File menu click")
+            << u"File menu"_s << 3 << u"named.mdb -   QM-530 (Program Timer)"_s;
+    }
+
+    void inputBeforeTheFirstWeekOpensFindsItOpen() {
+        QFETCH(QString, input);
+        QFETCH(int, rows);
+        QFETCH(QString, title);
+        const QString named = m_dir.filePath(u"named.mdb"_s);
+        if (!QFileInfo::exists(named))
+            saveSampleWeek(named);
+        RecordingMessageBoxes messages;
+        AppSettings settings(m_dir.filePath(u"settings-early.ini"_s));
+        TimerApplication app(messages, settings);
+        QVERIFY(app.start({named}));
+        QVERIFY(app.isOpeningFirstWeek());
+
+        if (input == u"Insert"_s) {
+            QTest::keyClick(&app.view(), Qt::Key_Insert);
+        } else if (input == u"Ctrl+N"_s) {
+            QTest::keyClick(&app.view(), Qt::Key_N, Qt::ControlModifier);
+        } else {
+            QMenuBar* bar = app.mainWindow().menuBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {},
+                              bar->actionGeometry(bar->actions().constFirst()).center());
+            if (QWidget* popup = QApplication::activePopupWidget())
+                popup->close();
+        }
+        QVERIFY(!app.isOpeningFirstWeek());
+        QVERIFY(messages.shown.empty());
+        QCOMPARE(app.view().model()->rowCount(), rows);
+        QCOMPARE(app.mainWindow().windowHandle()->title(), title);
+    }
+
+    void aWindowClosedBeforeItsWeekOpensNeverOpensIt() {
+        RecordingMessageBoxes messages;
+        AppSettings settings(m_dir.filePath(u"settings-closed.ini"_s));
+        TimerApplication app(messages, settings);
+        // Opening it would say that the file cannot be found.
+        QVERIFY(app.start({m_dir.filePath(u"missing.mdb"_s)}));
+        app.mainWindow().close();
+        bool later = false;
+        QTimer::singleShot(0, &app, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        QVERIFY(!app.isOpeningFirstWeek());
+        QVERIFY(messages.shown.empty());
+        QVERIFY(!app.mainWindow().isVisible());
     }
 };
 

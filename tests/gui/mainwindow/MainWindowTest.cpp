@@ -401,8 +401,14 @@ void MainWindowTest::lockKeyPanesShowNoGuessedState() {
     QVERIFY(!status.shownLockKeys().has_value());
     const QList<QLabel*> labels = status.findChildren<QLabel*>();
     QStringList shown;
-    for (const QLabel* label : labels)
+    int explained = 0;
+    for (const QLabel* label : labels) {
         shown.append(label->text());
+        if (label->toolTip() == u"The windowing system does not report the lock keys"_s)
+            ++explained;
+    }
+    // The first reading comes once the window shows; the three panes then say why they are blank.
+    QCOMPARE(explained, 3);
     QVERIFY(shown.contains(u"For Help, press F1"_s));
     QVERIFY(!shown.contains(u"CAP"_s));
     QVERIFY(!shown.contains(u"NUM"_s));
