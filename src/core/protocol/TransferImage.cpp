@@ -24,11 +24,9 @@ std::uint8_t lowNibble(std::uint8_t byte) {
     return byte & 0x0F;
 }
 
-std::optional<int> digitAt(std::string_view text, std::size_t pos) {
-    const char c = text[pos];
-    if (c < '0' || c > '9')
-        return std::nullopt;
-    return c - '0';
+// The digit's value, or -1 for any other character.
+int digitValue(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
 // "           hh:mm" for the slot's minute of the day.
@@ -70,45 +68,30 @@ ScheduleEvent eventOfSlot(std::size_t slot, std::span<const std::uint8_t, kSlotS
     event.ch4 = onOff(channels, 0x1);
     return event;
 }
-} // namespace
 
-ImageBytes emptyImage() {
-    ImageBytes image{};
-    for (std::size_t i = 0; i < kImageSize; ++i)
-        image[i] = kSlotTags[i % kSlotSize];
-    return image;
-}
+// The encoder's steps without returning an optional or SlotBits by value:
+// returned, they are built in memory byte by byte and read back whole, and
+// the wide read waits for the narrow writes (GCC 12), which dominated the encode.
 
-std::optional<std::size_t> firstDamagedSlot(std::span<const std::uint8_t> image) {
-    for (std::size_t i = 0; i < kImageSize; ++i) {
-        if (i >= image.size() || (image[i] & 0xF0) != kSlotTags[i % kSlotSize])
-            return i / kSlotSize;
-    }
-    return std::nullopt;
-}
-
-bool passesTagCheck(std::span<const std::uint8_t> image) {
-    return !firstDamagedSlot(image).has_value();
-}
-
-std::optional<std::size_t> slotOfTime(std::string_view time) {
+// The minute of the day of a "           hh:mm" text, or -1.
+int minuteOfTime(std::string_view time) {
     if (time.size() <= kMinuteUnits)
-        return std::nullopt;
-    const auto hourTens = digitAt(time, kHourTens);
-    const auto hourUnits = digitAt(time, kHourUnits);
-    const auto minuteTens = digitAt(time, kMinuteTens);
-    const auto minuteUnits = digitAt(time, kMinuteUnits);
-    if (!hourTens || !hourUnits || !minuteTens || !minuteUnits)
-        return std::nullopt;
-    const int hour = *hourTens * 10 + *hourUnits;
-    const int minute = *minuteTens * 10 + *minuteUnits;
+        return -1;
+    const int hourTens = digitValue(time[kHourTens]);
+    const int hourUnits = digitValue(time[kHourUnits]);
+    const int minuteTens = digitValue(time[kMinuteTens]);
+    const int minuteUnits = digitValue(time[kMinuteUnits]);
+    if ((hourTens | hourUnits | minuteTens | minuteUnits) < 0)
+        return -1;
+    const int hour = hourTens * 10 + hourUnits;
+    const int minute = minuteTens * 10 + minuteUnits;
     if (hour > 23 || minute > 59)
-        return std::nullopt;
-    return static_cast<std::size_t>(hour * 60 + minute);
+        return -1;
+    return hour * 60 + minute;
 }
 
-SlotBits slotBitsOf(const ScheduleEvent& event) {
-    SlotBits bits;
+void fillBits(const EventTexts& event, SlotBits& bits) {
+    bits = SlotBits{};
     if (event.MelodyVoice == "Voice")
         bits.soundAndAc |= kVoice;
     else if (event.MelodyVoice == "Melody")
@@ -130,12 +113,9 @@ SlotBits slotBitsOf(const ScheduleEvent& event) {
         bits.channels |= 0x2;
     if (event.ch4 == "1")
         bits.channels |= 0x1;
-    return bits;
 }
 
-void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
-    if (slot >= kSlotCount)
-        return;
+void orBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
     std::uint8_t* bytes = image.data() + slot * kSlotSize;
     bytes[0] |= bits.soundAndAc & 0x0F;
     bytes[1] |= bits.channels & 0x0F;
@@ -146,6 +126,53 @@ void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
     bytes[3] |= static_cast<std::uint8_t>(s & 0xF);
     bytes[4] |= static_cast<std::uint8_t>((s >> 12) & 0xF);
     bytes[5] |= static_cast<std::uint8_t>((s >> 8) & 0xF);
+}
+
+constexpr ImageBytes kEmptyImage = [] {
+    ImageBytes image{};
+    for (std::size_t i = 0; i < kImageSize; ++i)
+        image[i] = kSlotTags[i % kSlotSize];
+    return image;
+}();
+
+} // namespace
+
+ImageBytes emptyImage() {
+    return kEmptyImage;
+}
+
+std::optional<std::size_t> firstDamagedSlot(std::span<const std::uint8_t> image) {
+    for (std::size_t i = 0; i < kImageSize; ++i) {
+        if (i >= image.size() || (image[i] & 0xF0) != kSlotTags[i % kSlotSize])
+            return i / kSlotSize;
+    }
+    return std::nullopt;
+}
+
+bool passesTagCheck(std::span<const std::uint8_t> image) {
+    return !firstDamagedSlot(image).has_value();
+}
+
+std::optional<std::size_t> slotOfTime(std::string_view time) {
+    const int minute = minuteOfTime(time);
+    if (minute < 0)
+        return std::nullopt;
+    return static_cast<std::size_t>(minute);
+}
+
+SlotBits slotBitsOf(const EventTexts& texts) {
+    SlotBits bits;
+    fillBits(texts, bits);
+    return bits;
+}
+
+SlotBits slotBitsOf(const ScheduleEvent& event) {
+    return slotBitsOf(textsOf(event));
+}
+
+void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
+    if (slot < kSlotCount)
+        orBits(image, slot, bits);
 }
 
 std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image,
@@ -170,7 +197,7 @@ std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image,
 }
 
 void TransferImage::clear() {
-    m_image = emptyImage();
+    m_image = kEmptyImage;
 }
 
 void TransferImage::loadWeekday(const ScheduleTable& table) {
@@ -183,17 +210,21 @@ void TransferImage::loadWeekday(const ScheduleTable& table) {
 
 void TransferImage::encode() {
     for (const ScheduleEvent& event : m_events)
-        encodeEvent(event);
+        encodeEvent(textsOf(event));
 }
 
 void TransferImage::encodeRows(const ScheduleTable& table) {
     for (int r = 1; r <= table.count(); ++r)
-        encodeEvent(table.row(r));
+        encodeEvent(textsOf(table.row(r)));
 }
 
-void TransferImage::encodeEvent(const ScheduleEvent& event) {
-    if (const auto slot = slotOfTime(event.Time))
-        orSlotBits(m_image, *slot, slotBitsOf(event));
+void TransferImage::encodeEvent(const EventTexts& texts) {
+    const int minute = minuteOfTime(texts.Time);
+    if (minute < 0)
+        return;
+    SlotBits bits;
+    fillBits(texts, bits);
+    orBits(m_image, static_cast<std::size_t>(minute), bits);
 }
 
 } // namespace qm530
