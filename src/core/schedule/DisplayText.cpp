@@ -1,5 +1,8 @@
 #include "schedule/DisplayText.h"
 
+#include "common/OverwriteText.h"
+
+#include <algorithm>
 #include <charconv>
 #include <string>
 #include <string_view>
@@ -9,6 +12,8 @@ namespace qm530 {
 namespace {
 
 constexpr std::size_t kTimePrefix = 11;
+constexpr std::string_view kPrefix = "           ";
+static_assert(kPrefix.size() == kTimePrefix);
 
 // The hour in a text's first two characters, or -1 when they are not two digits.
 // (Returned as an optional, the hour went through memory, at a measurable cost.)
@@ -25,27 +30,19 @@ void putTwoDigits(std::string& text, std::size_t at, int value) {
     text[at + 1] = static_cast<char>('0' + value % 10);
 }
 
-// The fixed texts as strings: copying a string costs less than assigning
-// characters, which the reload and the commit do for every row.
-const std::string kAm = "AM";
-const std::string kPm = "PM";
-const std::string kShownOn = "ON";
-const std::string kShownOff;
-const std::string kStoredOn = "1";
-const std::string kStoredOff = "0";
-
-const std::string& channelToDisplay(std::string_view stored) {
-    return stored == "1" ? kShownOn : kShownOff;
+std::string_view channelToDisplay(std::string_view stored) {
+    return stored == "1" ? "ON" : "";
 }
-const std::string& channelToStored(std::string_view shown) {
-    return shown == "ON" ? kStoredOn : kStoredOff;
+std::string_view channelToStored(std::string_view shown) {
+    return shown == "ON" ? "1" : "0";
 }
 
 // The Commit rules over list columns 1..9, wherever they are kept.
 template <typename CellOf> void storeShownTime(CellOf cellOf, std::string& stored) {
     const std::string& time = cellOf(ListColumn::Time);
-    stored.assign(kTimePrefix, ' ');
-    stored += time;
+    stored.resize(kTimePrefix + time.size());
+    overwriteAt(stored, 0, kPrefix);
+    overwriteAt(stored, kTimePrefix, time);
     if (std::string_view(cellOf(ListColumn::AmPm)) == "PM") {
         // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.
         if (const int hour = leadingHour(time); hour >= 0 && hour <= 11)
@@ -67,13 +64,13 @@ template <typename CellOf> EventTexts shownTextsAsStored(CellOf cellOf, std::str
 
 template <typename CellOf> void storeShownTexts(CellOf cellOf, ScheduleEvent& event) {
     storeShownTime(cellOf, event.Time);
-    event.MelodyVoice = cellOf(ListColumn::MelodyVoice);
-    event.Selection = cellOf(ListColumn::Selection);
-    event.AC = cellOf(ListColumn::AC);
-    event.ch1 = channelToStored(cellOf(ListColumn::Ch1));
-    event.ch2 = channelToStored(cellOf(ListColumn::Ch2));
-    event.ch3 = channelToStored(cellOf(ListColumn::Ch3));
-    event.ch4 = channelToStored(cellOf(ListColumn::Ch4));
+    overwriteText(event.MelodyVoice, cellOf(ListColumn::MelodyVoice));
+    overwriteText(event.Selection, cellOf(ListColumn::Selection));
+    overwriteText(event.AC, cellOf(ListColumn::AC));
+    overwriteText(event.ch1, channelToStored(cellOf(ListColumn::Ch1)));
+    overwriteText(event.ch2, channelToStored(cellOf(ListColumn::Ch2)));
+    overwriteText(event.ch3, channelToStored(cellOf(ListColumn::Ch3)));
+    overwriteText(event.ch4, channelToStored(cellOf(ListColumn::Ch4)));
 }
 
 } // namespace
@@ -85,33 +82,38 @@ ListRow displayRowFromEvent(const ScheduleEvent& event, int id) {
 }
 
 void showEventInRow(const ScheduleEvent& event, int id, ListRow& row) {
-    // Drop the prefix, and a seconds part ("hh:mm:ss" -> "hh:mm").
+    // Drop the prefix, and a seconds part ("hh:mm:ss" -> "hh:mm"): the three
+    // characters after the minute go, whatever follows them.
+    std::string_view stored = event.Time;
+    stored.remove_prefix(std::min(stored.size(), kTimePrefix));
+    constexpr std::size_t kClock = 5, kSeconds = 3;
+    const std::string_view clock = stored.substr(0, kClock);
+    const std::string_view rest =
+        stored.size() > kClock + kSeconds ? stored.substr(kClock + kSeconds) : std::string_view();
     std::string& time = row.cell(ListColumn::Time);
-    if (event.Time.size() > kTimePrefix)
-        time.assign(event.Time, kTimePrefix);
-    else
-        time.clear();
-    if (time.size() > 5)
-        time.erase(5, 3);
+    time.resize(clock.size() + rest.size());
+    overwriteAt(time, 0, clock);
+    overwriteAt(time, clock.size(), rest);
 
-    const std::string* amPm = &kAm;
+    std::string_view amPm = "AM";
     if (const int hour = leadingHour(time); hour >= 12 && hour <= 23) {
-        amPm = &kPm;
+        amPm = "PM";
         if (hour > 12)
             putTwoDigits(time, 0, hour - 12);
     }
 
     char digits[12];
     const char* end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-    row.cell(ListColumn::Id).assign(digits, static_cast<std::size_t>(end - digits));
-    row.cell(ListColumn::AmPm) = *amPm;
-    row.cell(ListColumn::MelodyVoice) = event.MelodyVoice;
-    row.cell(ListColumn::Selection) = event.Selection;
-    row.cell(ListColumn::AC) = event.AC;
-    row.cell(ListColumn::Ch1) = channelToDisplay(event.ch1);
-    row.cell(ListColumn::Ch2) = channelToDisplay(event.ch2);
-    row.cell(ListColumn::Ch3) = channelToDisplay(event.ch3);
-    row.cell(ListColumn::Ch4) = channelToDisplay(event.ch4);
+    overwriteText(row.cell(ListColumn::Id),
+                  std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    overwriteText(row.cell(ListColumn::AmPm), amPm);
+    overwriteText(row.cell(ListColumn::MelodyVoice), event.MelodyVoice);
+    overwriteText(row.cell(ListColumn::Selection), event.Selection);
+    overwriteText(row.cell(ListColumn::AC), event.AC);
+    overwriteText(row.cell(ListColumn::Ch1), channelToDisplay(event.ch1));
+    overwriteText(row.cell(ListColumn::Ch2), channelToDisplay(event.ch2));
+    overwriteText(row.cell(ListColumn::Ch3), channelToDisplay(event.ch3));
+    overwriteText(row.cell(ListColumn::Ch4), channelToDisplay(event.ch4));
 }
 
 ScheduleEvent eventFromDisplayRow(const ListRow& row) {

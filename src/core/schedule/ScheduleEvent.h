@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/OverwriteText.h"
+
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,18 @@ struct EventTexts {
 
     bool operator==(const EventTexts&) const = default;
 };
+
+// to = from, with the texts of equal lengths copied in place (see overwriteText).
+inline void overwriteEvent(ScheduleEvent& to, const ScheduleEvent& from) {
+    overwriteText(to.Time, from.Time);
+    overwriteText(to.MelodyVoice, from.MelodyVoice);
+    overwriteText(to.Selection, from.Selection);
+    overwriteText(to.AC, from.AC);
+    overwriteText(to.ch1, from.ch1);
+    overwriteText(to.ch2, from.ch2);
+    overwriteText(to.ch3, from.ch3);
+    overwriteText(to.ch4, from.ch4);
+}
 
 inline EventTexts textsOf(const ScheduleEvent& event) {
     return {event.Time, event.MelodyVoice, event.Selection, event.AC,

@@ -2,7 +2,10 @@
 
 #include "schedule/ScheduleEvent.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstddef>
 
 namespace qm530 {
 
@@ -12,13 +15,19 @@ class ScheduleTable final {
 public:
     static constexpr int kMaxEvents = 1440;
 
-    ScheduleEvent& row(int r);
-    const ScheduleEvent& row(int r) const;
+    // Inline: the reload and the rebuild reach every row of a full day this way.
+    ScheduleEvent& row(int r) { return m_rows[index(r)]; }
+    const ScheduleEvent& row(int r) const { return m_rows[index(r)]; }
 
     int count() const { return m_count; }
     void setCount(int count);
 
 private:
+    static std::size_t index(int r) {
+        assert(r >= 0 && r <= kMaxEvents);
+        return static_cast<std::size_t>(std::clamp(r, 0, kMaxEvents));
+    }
+
     std::array<ScheduleEvent, kMaxEvents + 1> m_rows{};
     int m_count = 0;
 };
