@@ -41,7 +41,7 @@ std::string_view channelToStored(std::string_view shown) {
 template <typename CellOf> void storeShownTime(CellOf cellOf, std::string& stored) {
     const std::string& time = cellOf(ListColumn::Time);
     stored.resize(kTimePrefix + time.size());
-    overwriteAt(stored, 0, kPrefix);
+    kPrefix.copy(stored.data(), kTimePrefix); // a fixed length: no call
     overwriteAt(stored, kTimePrefix, time);
     if (std::string_view(cellOf(ListColumn::AmPm)) == "PM") {
         // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.

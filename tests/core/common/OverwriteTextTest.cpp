@@ -28,10 +28,12 @@ TEST(OverwriteTextTest, GivesTheValueWhateverTheLengthsAndStorage) {
     }
 }
 
-TEST(OverwriteTextTest, AcceptsTheTextItself) {
+TEST(OverwriteTextTest, AcceptsAPartOfTheTextItself) {
     std::string text = "Voice";
     overwriteText(text, text);
     EXPECT_EQ(text, "Voice");
+    overwriteText(text, std::string_view(text).substr(2));
+    EXPECT_EQ(text, "ice");
 }
 
 } // namespace
