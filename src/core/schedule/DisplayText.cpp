@@ -33,44 +33,42 @@ void putTwoDigits(std::string& text, std::size_t at, int value) {
 std::string_view channelToDisplay(std::string_view stored) {
     return stored == "1" ? "ON" : "";
 }
-std::string_view channelToStored(std::string_view shown) {
-    return shown == "ON" ? "1" : "0";
-}
 
-// The Commit rules over list columns 1..9, wherever they are kept.
-template <typename CellOf> void storeShownTime(CellOf cellOf, std::string& stored) {
-    const std::string& time = cellOf(ListColumn::Time);
-    stored.resize(kTimePrefix + time.size());
-    kPrefix.copy(stored.data(), kTimePrefix); // a fixed length: no call
-    overwriteAt(stored, kTimePrefix, time);
+// The Commit rules over list columns 1..9, wherever they are kept: the texts
+// a row stores, with the Time built in `time`. (One function without helpers
+// of its own: the compiler declined to inline them, which cost a third.)
+template <typename CellOf> EventTexts shownTextsAsStored(CellOf cellOf, std::string& time) {
+    const std::string& shown = cellOf(ListColumn::Time);
+    time.resize(kTimePrefix + shown.size());
+    kPrefix.copy(time.data(), kTimePrefix); // a fixed length: no call
+    overwriteAt(time, kTimePrefix, shown);
     if (std::string_view(cellOf(ListColumn::AmPm)) == "PM") {
         // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.
-        if (const int hour = leadingHour(time); hour >= 0 && hour <= 11)
-            putTwoDigits(stored, kTimePrefix, hour + 12);
+        if (const int hour = leadingHour(shown); hour >= 0 && hour <= 11)
+            putTwoDigits(time, kTimePrefix, hour + 12);
     }
-}
-
-template <typename CellOf> EventTexts shownTextsAsStored(CellOf cellOf, std::string& time) {
-    storeShownTime(cellOf, time);
+    const auto channel = [&cellOf](ListColumn column) -> std::string_view {
+        return std::string_view(cellOf(column)) == "ON" ? "1" : "0";
+    };
     return {time,
             cellOf(ListColumn::MelodyVoice),
             cellOf(ListColumn::Selection),
             cellOf(ListColumn::AC),
-            channelToStored(cellOf(ListColumn::Ch1)),
-            channelToStored(cellOf(ListColumn::Ch2)),
-            channelToStored(cellOf(ListColumn::Ch3)),
-            channelToStored(cellOf(ListColumn::Ch4))};
+            channel(ListColumn::Ch1),
+            channel(ListColumn::Ch2),
+            channel(ListColumn::Ch3),
+            channel(ListColumn::Ch4)};
 }
 
-template <typename CellOf> void storeShownTexts(CellOf cellOf, ScheduleEvent& event) {
-    storeShownTime(cellOf, event.Time);
-    overwriteText(event.MelodyVoice, cellOf(ListColumn::MelodyVoice));
-    overwriteText(event.Selection, cellOf(ListColumn::Selection));
-    overwriteText(event.AC, cellOf(ListColumn::AC));
-    overwriteText(event.ch1, channelToStored(cellOf(ListColumn::Ch1)));
-    overwriteText(event.ch2, channelToStored(cellOf(ListColumn::Ch2)));
-    overwriteText(event.ch3, channelToStored(cellOf(ListColumn::Ch3)));
-    overwriteText(event.ch4, channelToStored(cellOf(ListColumn::Ch4)));
+// Stores texts whose Time was built in the event's own Time.
+void storeTextsAfterTime(const EventTexts& texts, ScheduleEvent& event) {
+    overwriteText(event.MelodyVoice, texts.MelodyVoice);
+    overwriteText(event.Selection, texts.Selection);
+    overwriteText(event.AC, texts.AC);
+    overwriteText(event.ch1, texts.ch1);
+    overwriteText(event.ch2, texts.ch2);
+    overwriteText(event.ch3, texts.ch3);
+    overwriteText(event.ch4, texts.ch4);
 }
 
 } // namespace
@@ -138,11 +136,11 @@ auto cellsOf(const ClipBuffer::Row& clipRow) {
 } // namespace
 
 void storeDisplayRow(const ListRow& row, ScheduleEvent& event) {
-    storeShownTexts(cellsOf(row), event);
+    storeTextsAfterTime(storedTextsOf(row, event.Time), event);
 }
 
 void storeClipRow(const ClipBuffer::Row& clipRow, ScheduleEvent& event) {
-    storeShownTexts(cellsOf(clipRow), event);
+    storeTextsAfterTime(storedTextsOf(clipRow, event.Time), event);
 }
 
 EventTexts storedTextsOf(const ListRow& row, std::string& time) {
