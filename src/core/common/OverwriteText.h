@@ -19,12 +19,15 @@ inline void overwriteAt(std::string& text, std::size_t at, std::string_view valu
         *to++ = c;
 }
 
+// text = value when their lengths differ: a shorter value in place too.
+void replaceText(std::string& text, std::string_view value);
+
 // text = value, in place when the lengths are equal.
 inline void overwriteText(std::string& text, std::string_view value) {
     if (text.size() == value.size())
         overwriteAt(text, 0, value);
     else
-        text.assign(value);
+        replaceText(text, value);
 }
 
 } // namespace qm530
