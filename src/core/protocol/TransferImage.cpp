@@ -91,28 +91,29 @@ int minuteOfTime(std::string_view time) {
 }
 
 void fillBits(const EventTexts& event, SlotBits& bits) {
-    bits = SlotBits{};
+    // Worked out in locals and stored once: bits are bytes, which may alias
+    // the texts, so each store into them would make the compiler read the
+    // texts again.
+    unsigned sound = 0;
     if (event.MelodyVoice == "Voice")
-        bits.soundAndAc |= kVoice;
+        sound = kVoice;
     else if (event.MelodyVoice == "Melody")
-        bits.soundAndAc |= kMelody;
-    if (bits.soundAndAc != 0) {
-        // Only the low 16 bits of the number have a place in the slot.
-        bits.selection = static_cast<std::uint16_t>(leadingNumber(event.Selection) & 0xFFFF);
-        bits.withSelection = true;
-    }
+        sound = kMelody;
+    // Only the low 16 bits of the number have a place in the slot.
+    const unsigned selection =
+        sound != 0 ? static_cast<unsigned>(leadingNumber(event.Selection)) & 0xFFFF : 0;
+    unsigned ac = 0;
     if (event.AC == "ON")
-        bits.soundAndAc |= kAcOn;
+        ac = kAcOn;
     else if (event.AC == "OFF")
-        bits.soundAndAc |= kAcOff;
-    if (event.ch1 == "1")
-        bits.channels |= 0x8;
-    if (event.ch2 == "1")
-        bits.channels |= 0x4;
-    if (event.ch3 == "1")
-        bits.channels |= 0x2;
-    if (event.ch4 == "1")
-        bits.channels |= 0x1;
+        ac = kAcOff;
+    const auto on = [](std::string_view flag) { return flag == "1" ? 1u : 0u; };
+    const unsigned channels =
+        on(event.ch1) << 3 | on(event.ch2) << 2 | on(event.ch3) << 1 | on(event.ch4);
+    bits.soundAndAc = static_cast<std::uint8_t>(sound | ac);
+    bits.channels = static_cast<std::uint8_t>(channels);
+    bits.selection = static_cast<std::uint16_t>(selection);
+    bits.withSelection = sound != 0;
 }
 
 void orBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
