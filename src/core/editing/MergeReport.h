@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/TransferImage.h"
+#include "schedule/EventTexts.h"
 #include "schedule/ScheduleEvent.h"
 
 #include <array>

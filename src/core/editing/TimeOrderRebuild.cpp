@@ -12,17 +12,15 @@ namespace qm530 {
 
 namespace {
 
-// Encodes rows into the cleared image as the table rows they stand for, in
-// the order given, and shows each to the watch when there is one. The rows
+// Encodes list or clip rows into the image as the table rows they stand for,
+// in the order given, and shows each to the watch when there is one. The rows
 // are read through storedTextsOf: the texts the commit would store are
 // encoded without being stored first.
 class ShownRowsEncoder final {
 public:
     ShownRowsEncoder(TransferImage& image, MergeWatch* watch)
         : m_image(image)
-        , m_watch(watch) {
-        m_image.clear();
-    }
+        , m_watch(watch) {}
 
     template <typename Row> void encode(const Row& row) {
         const EventTexts texts = storedTextsOf(row, m_time);
@@ -66,6 +64,7 @@ std::optional<UserMessage> passThroughImage(ScheduleState& state, const ClipBuff
     std::optional<MergeWatch> watch;
     if (report)
         watch.emplace();
+    state.transferImage.clear();
     ShownRowsEncoder encoder(state.transferImage, watch ? &*watch : nullptr);
     for (int i = 0; i < list.size(); ++i)
         encoder.encode(list.row(i));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/EventTexts.h"
 #include "schedule/ScheduleEvent.h"
 #include "schedule/ScheduleTable.h"
 

@@ -35,8 +35,9 @@ std::string_view channelToDisplay(std::string_view stored) {
 }
 
 // The Commit rules over list columns 1..9, wherever they are kept: the texts
-// a row stores, with the Time built in `time`. (One function without helpers
-// of its own: the compiler declined to inline them, which cost a third.)
+// a row stores, with the Time built in `time`. The Time is built and the
+// channels read right here: as helpers of their own the compiler did not
+// inline them, which cost an eighth of the rebuild's encode.
 template <typename CellOf> EventTexts shownTextsAsStored(CellOf cellOf, std::string& time) {
     const std::string& shown = cellOf(ListColumn::Time);
     time.resize(kTimePrefix + shown.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schedule/ClipBuffer.h"
+#include "schedule/EventTexts.h"
 #include "schedule/ListRows.h"
 #include "schedule/ScheduleEvent.h"
 

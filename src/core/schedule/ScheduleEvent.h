@@ -3,7 +3,6 @@
 #include "common/OverwriteText.h"
 
 #include <string>
-#include <string_view>
 
 namespace qm530 {
 
@@ -22,23 +21,7 @@ struct ScheduleEvent {
     bool operator==(const ScheduleEvent&) const = default;
 };
 
-// An event's eight texts as views, for readers that take them from wherever
-// they are kept (a table row, or the texts a list row would store) without
-// copying them into a ScheduleEvent.
-struct EventTexts {
-    std::string_view Time;
-    std::string_view MelodyVoice;
-    std::string_view Selection;
-    std::string_view AC;
-    std::string_view ch1;
-    std::string_view ch2;
-    std::string_view ch3;
-    std::string_view ch4;
-
-    bool operator==(const EventTexts&) const = default;
-};
-
-// to = from, with the texts of equal lengths copied in place (see overwriteText).
+// to = from, the texts copied in place where they fit (see overwriteText).
 inline void overwriteEvent(ScheduleEvent& to, const ScheduleEvent& from) {
     overwriteText(to.Time, from.Time);
     overwriteText(to.MelodyVoice, from.MelodyVoice);
@@ -48,11 +31,6 @@ inline void overwriteEvent(ScheduleEvent& to, const ScheduleEvent& from) {
     overwriteText(to.ch2, from.ch2);
     overwriteText(to.ch3, from.ch3);
     overwriteText(to.ch4, from.ch4);
-}
-
-inline EventTexts textsOf(const ScheduleEvent& event) {
-    return {event.Time, event.MelodyVoice, event.Selection, event.AC,
-            event.ch1,  event.ch2,         event.ch3,       event.ch4};
 }
 
 } // namespace qm530
