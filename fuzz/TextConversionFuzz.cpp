@@ -54,6 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     storeClipRow(clipRowOf(row), fromClip);
     const ScheduleEvent fromRow = eventFromDisplayRow(row);
     FUZZ_CHECK(fromClip == fromRow);
+    std::string time;
+    FUZZ_CHECK(storedTextsOf(row, time) == textsOf(fromRow));
+    const ClipBuffer::Row clipRow = clipRowOf(row);
+    FUZZ_CHECK(storedTextsOf(clipRow, time) == textsOf(fromRow));
     const ScheduleEvent once = eventFromDisplayRow(displayRowFromEvent(fromRow, 1));
     if (row.cell(ListColumn::Time).size() <= 8)
         FUZZ_CHECK(eventFromDisplayRow(displayRowFromEvent(once, 1)) == once);

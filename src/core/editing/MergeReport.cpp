@@ -66,13 +66,13 @@ std::string mergeNotice(const MergeReport& report) {
     return text;
 }
 
-void MergeWatch::addRow(const ScheduleEvent& event) {
-    const std::optional<std::size_t> slot = slotOfTime(event.Time);
+void MergeWatch::addRow(const EventTexts& texts) {
+    const std::optional<std::size_t> slot = slotOfTime(texts.Time);
     if (!slot) {
-        m_unreadable.push_back(event.Time);
+        m_unreadable.emplace_back(texts.Time);
         return;
     }
-    add(*slot, slotBitsOf(event), true);
+    add(*slot, slotBitsOf(texts), true);
 }
 
 void MergeWatch::addBits(std::size_t slot, const SlotBits& bits) {

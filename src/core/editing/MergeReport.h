@@ -1,6 +1,7 @@
 #pragma once
 
 #include "protocol/TransferImage.h"
+#include "schedule/EventTexts.h"
 #include "schedule/ScheduleEvent.h"
 
 #include <array>
@@ -37,7 +38,8 @@ std::string mergeNotice(const MergeReport& report);
 class MergeWatch final {
 public:
     // A row as the encoder reads it (table texts).
-    void addRow(const ScheduleEvent& event);
+    void addRow(const EventTexts& texts);
+    void addRow(const ScheduleEvent& event) { addRow(textsOf(event)); }
     // Bits that belong to no row (a generated run): they can merge with rows
     // but are never reported as removed.
     void addBits(std::size_t slot, const SlotBits& bits);

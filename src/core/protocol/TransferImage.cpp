@@ -24,11 +24,9 @@ std::uint8_t lowNibble(std::uint8_t byte) {
     return byte & 0x0F;
 }
 
-std::optional<int> digitAt(std::string_view text, std::size_t pos) {
-    const char c = text[pos];
-    if (c < '0' || c > '9')
-        return std::nullopt;
-    return c - '0';
+// The digit's value, or -1 for any other character.
+int digitValue(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : -1;
 }
 
 // "           hh:mm" for the slot's minute of the day.
@@ -70,13 +68,78 @@ ScheduleEvent eventOfSlot(std::size_t slot, std::span<const std::uint8_t, kSlotS
     event.ch4 = onOff(channels, 0x1);
     return event;
 }
-} // namespace
 
-ImageBytes emptyImage() {
+// The encoder's steps without returning an optional or SlotBits by value:
+// returned, they are built in memory byte by byte and read back whole, and
+// the wide read waits for the narrow writes (GCC 12), which dominated the encode.
+
+// The minute of the day of a "           hh:mm" text, or -1.
+int minuteOfTime(std::string_view time) {
+    if (time.size() <= kMinuteUnits)
+        return -1;
+    const int hourTens = digitValue(time[kHourTens]);
+    const int hourUnits = digitValue(time[kHourUnits]);
+    const int minuteTens = digitValue(time[kMinuteTens]);
+    const int minuteUnits = digitValue(time[kMinuteUnits]);
+    if ((hourTens | hourUnits | minuteTens | minuteUnits) < 0)
+        return -1;
+    const int hour = hourTens * 10 + hourUnits;
+    const int minute = minuteTens * 10 + minuteUnits;
+    if (hour > 23 || minute > 59)
+        return -1;
+    return hour * 60 + minute;
+}
+
+void fillBits(const EventTexts& event, SlotBits& bits) {
+    // Worked out in locals and stored once: bits are bytes, which may alias
+    // the texts, so each store into them would make the compiler read the
+    // texts again.
+    unsigned sound = 0;
+    if (event.MelodyVoice == "Voice")
+        sound = kVoice;
+    else if (event.MelodyVoice == "Melody")
+        sound = kMelody;
+    // Only the low 16 bits of the number have a place in the slot.
+    const unsigned selection =
+        sound != 0 ? static_cast<unsigned>(leadingNumber(event.Selection)) & 0xFFFF : 0;
+    unsigned ac = 0;
+    if (event.AC == "ON")
+        ac = kAcOn;
+    else if (event.AC == "OFF")
+        ac = kAcOff;
+    const auto on = [](std::string_view flag) { return flag == "1" ? 1u : 0u; };
+    const unsigned channels =
+        on(event.ch1) << 3 | on(event.ch2) << 2 | on(event.ch3) << 1 | on(event.ch4);
+    bits.soundAndAc = static_cast<std::uint8_t>(sound | ac);
+    bits.channels = static_cast<std::uint8_t>(channels);
+    bits.selection = static_cast<std::uint16_t>(selection);
+    bits.withSelection = sound != 0;
+}
+
+void orBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
+    std::uint8_t* bytes = image.data() + slot * kSlotSize;
+    bytes[0] |= bits.soundAndAc & 0x0F;
+    bytes[1] |= bits.channels & 0x0F;
+    if (!bits.withSelection)
+        return;
+    const unsigned s = bits.selection;
+    bytes[2] |= static_cast<std::uint8_t>((s >> 4) & 0xF);
+    bytes[3] |= static_cast<std::uint8_t>(s & 0xF);
+    bytes[4] |= static_cast<std::uint8_t>((s >> 12) & 0xF);
+    bytes[5] |= static_cast<std::uint8_t>((s >> 8) & 0xF);
+}
+
+constexpr ImageBytes kEmptyImage = [] {
     ImageBytes image{};
     for (std::size_t i = 0; i < kImageSize; ++i)
         image[i] = kSlotTags[i % kSlotSize];
     return image;
+}();
+
+} // namespace
+
+ImageBytes emptyImage() {
+    return kEmptyImage;
 }
 
 std::optional<std::size_t> firstDamagedSlot(std::span<const std::uint8_t> image) {
@@ -92,60 +155,25 @@ bool passesTagCheck(std::span<const std::uint8_t> image) {
 }
 
 std::optional<std::size_t> slotOfTime(std::string_view time) {
-    if (time.size() <= kMinuteUnits)
+    const int minute = minuteOfTime(time);
+    if (minute < 0)
         return std::nullopt;
-    const auto hourTens = digitAt(time, kHourTens);
-    const auto hourUnits = digitAt(time, kHourUnits);
-    const auto minuteTens = digitAt(time, kMinuteTens);
-    const auto minuteUnits = digitAt(time, kMinuteUnits);
-    if (!hourTens || !hourUnits || !minuteTens || !minuteUnits)
-        return std::nullopt;
-    const int hour = *hourTens * 10 + *hourUnits;
-    const int minute = *minuteTens * 10 + *minuteUnits;
-    if (hour > 23 || minute > 59)
-        return std::nullopt;
-    return static_cast<std::size_t>(hour * 60 + minute);
+    return static_cast<std::size_t>(minute);
 }
 
-SlotBits slotBitsOf(const ScheduleEvent& event) {
+SlotBits slotBitsOf(const EventTexts& texts) {
     SlotBits bits;
-    if (event.MelodyVoice == "Voice")
-        bits.soundAndAc |= kVoice;
-    else if (event.MelodyVoice == "Melody")
-        bits.soundAndAc |= kMelody;
-    if (bits.soundAndAc != 0) {
-        // Only the low 16 bits of the number have a place in the slot.
-        bits.selection = static_cast<std::uint16_t>(leadingNumber(event.Selection) & 0xFFFF);
-        bits.withSelection = true;
-    }
-    if (event.AC == "ON")
-        bits.soundAndAc |= kAcOn;
-    else if (event.AC == "OFF")
-        bits.soundAndAc |= kAcOff;
-    if (event.ch1 == "1")
-        bits.channels |= 0x8;
-    if (event.ch2 == "1")
-        bits.channels |= 0x4;
-    if (event.ch3 == "1")
-        bits.channels |= 0x2;
-    if (event.ch4 == "1")
-        bits.channels |= 0x1;
+    fillBits(texts, bits);
     return bits;
 }
 
+SlotBits slotBitsOf(const ScheduleEvent& event) {
+    return slotBitsOf(textsOf(event));
+}
+
 void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits) {
-    if (slot >= kSlotCount)
-        return;
-    std::uint8_t* bytes = image.data() + slot * kSlotSize;
-    bytes[0] |= bits.soundAndAc & 0x0F;
-    bytes[1] |= bits.channels & 0x0F;
-    if (!bits.withSelection)
-        return;
-    const unsigned s = bits.selection;
-    bytes[2] |= static_cast<std::uint8_t>((s >> 4) & 0xF);
-    bytes[3] |= static_cast<std::uint8_t>(s & 0xF);
-    bytes[4] |= static_cast<std::uint8_t>((s >> 12) & 0xF);
-    bytes[5] |= static_cast<std::uint8_t>((s >> 8) & 0xF);
+    if (slot < kSlotCount)
+        orBits(image, slot, bits);
 }
 
 std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image,
@@ -170,7 +198,7 @@ std::vector<ScheduleEvent> eventsFromImage(std::span<const std::uint8_t> image,
 }
 
 void TransferImage::clear() {
-    m_image = emptyImage();
+    m_image = kEmptyImage;
 }
 
 void TransferImage::loadWeekday(const ScheduleTable& table) {
@@ -183,17 +211,21 @@ void TransferImage::loadWeekday(const ScheduleTable& table) {
 
 void TransferImage::encode() {
     for (const ScheduleEvent& event : m_events)
-        encodeEvent(event);
+        encodeEvent(textsOf(event));
 }
 
 void TransferImage::encodeRows(const ScheduleTable& table) {
     for (int r = 1; r <= table.count(); ++r)
-        encodeEvent(table.row(r));
+        encodeEvent(textsOf(table.row(r)));
 }
 
-void TransferImage::encodeEvent(const ScheduleEvent& event) {
-    if (const auto slot = slotOfTime(event.Time))
-        orSlotBits(m_image, *slot, slotBitsOf(event));
+void TransferImage::encodeEvent(const EventTexts& texts) {
+    const int minute = minuteOfTime(texts.Time);
+    if (minute < 0)
+        return;
+    SlotBits bits;
+    fillBits(texts, bits);
+    orBits(m_image, static_cast<std::size_t>(minute), bits);
 }
 
 } // namespace qm530

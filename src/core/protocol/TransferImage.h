@@ -1,5 +1,6 @@
 #pragma once
 
+#include "schedule/EventTexts.h"
 #include "schedule/ScheduleEvent.h"
 #include "schedule/ScheduleTable.h"
 
@@ -41,6 +42,7 @@ struct SlotBits {
 // or a time outside 00:00..23:59.
 std::optional<std::size_t> slotOfTime(std::string_view time);
 // The bits an event's texts stand for (exact, case-sensitive comparisons).
+SlotBits slotBitsOf(const EventTexts& texts);
 SlotBits slotBitsOf(const ScheduleEvent& event);
 // ORs bits into a slot of the image; a slot past 1439 is ignored.
 void orSlotBits(ImageBytes& image, std::size_t slot, const SlotBits& bits);
@@ -65,6 +67,8 @@ public:
     // ORs the bits of rows 1..count of the table straight into the image, as
     // loadWeekday does but without copying them: the copied events stay as they were.
     void encodeRows(const ScheduleTable& table);
+    // ORs the bits of one event into the image; an event without a slot is skipped.
+    void encodeEvent(const EventTexts& texts);
 
     const ImageBytes& image() const { return m_image; }
     // The copied events, entries 1..count of the columns.
@@ -72,8 +76,6 @@ public:
     int count() const { return static_cast<int>(m_events.size()); }
 
 private:
-    void encodeEvent(const ScheduleEvent& event);
-
     ImageBytes m_image = emptyImage();
     std::vector<ScheduleEvent> m_events;
 };

@@ -1,8 +1,9 @@
 #include "schedule/DisplayText.h"
 
-#include <cctype>
+#include "common/OverwriteText.h"
+
+#include <algorithm>
 #include <charconv>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,11 +12,15 @@ namespace qm530 {
 namespace {
 
 constexpr std::size_t kTimePrefix = 11;
+constexpr std::string_view kPrefix = "           ";
+static_assert(kPrefix.size() == kTimePrefix);
 
-std::optional<int> twoDigitHour(const std::string& text) {
-    if (text.size() < 2 || !std::isdigit(static_cast<unsigned char>(text[0])) ||
-        !std::isdigit(static_cast<unsigned char>(text[1])))
-        return std::nullopt;
+// The hour in a text's first two characters, or -1 when they are not two digits.
+// (Returned as an optional, the hour went through memory, at a measurable cost.)
+int leadingHour(std::string_view text) {
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.size() < 2 || !isDigit(text[0]) || !isDigit(text[1]))
+        return -1;
     return (text[0] - '0') * 10 + (text[1] - '0');
 }
 
@@ -25,30 +30,46 @@ void putTwoDigits(std::string& text, std::size_t at, int value) {
     text[at + 1] = static_cast<char>('0' + value % 10);
 }
 
-std::string_view channelToDisplay(const std::string& stored) {
+std::string_view channelToDisplay(std::string_view stored) {
     return stored == "1" ? "ON" : "";
 }
-std::string_view channelToStored(const std::string& shown) {
-    return shown == "ON" ? "1" : "0";
+
+// The Commit rules over list columns 1..9, wherever they are kept: the texts
+// a row stores, with the Time built in `time`. The Time is built and the
+// channels read right here: as helpers of their own the compiler did not
+// inline them, which cost an eighth of the rebuild's encode.
+template <typename CellOf> EventTexts shownTextsAsStored(CellOf cellOf, std::string& time) {
+    const std::string& shown = cellOf(ListColumn::Time);
+    time.resize(kTimePrefix + shown.size());
+    kPrefix.copy(time.data(), kTimePrefix); // a fixed length: no call
+    overwriteAt(time, kTimePrefix, shown);
+    if (std::string_view(cellOf(ListColumn::AmPm)) == "PM") {
+        // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.
+        if (const int hour = leadingHour(shown); hour >= 0 && hour <= 11)
+            putTwoDigits(time, kTimePrefix, hour + 12);
+    }
+    const auto channel = [&cellOf](ListColumn column) -> std::string_view {
+        return std::string_view(cellOf(column)) == "ON" ? "1" : "0";
+    };
+    return {time,
+            cellOf(ListColumn::MelodyVoice),
+            cellOf(ListColumn::Selection),
+            cellOf(ListColumn::AC),
+            channel(ListColumn::Ch1),
+            channel(ListColumn::Ch2),
+            channel(ListColumn::Ch3),
+            channel(ListColumn::Ch4)};
 }
 
-// The Commit rules over list columns 1..9, wherever they are kept.
-template <typename CellOf> void storeShownTexts(CellOf cellOf, ScheduleEvent& event) {
-    const std::string& time = cellOf(ListColumn::Time);
-    event.Time.assign(kTimePrefix, ' ');
-    event.Time += time;
-    if (cellOf(ListColumn::AmPm) == "PM") {
-        // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.
-        if (const auto hour = twoDigitHour(time); hour && *hour <= 11)
-            putTwoDigits(event.Time, kTimePrefix, *hour + 12);
-    }
-    event.MelodyVoice = cellOf(ListColumn::MelodyVoice);
-    event.Selection = cellOf(ListColumn::Selection);
-    event.AC = cellOf(ListColumn::AC);
-    event.ch1 = channelToStored(cellOf(ListColumn::Ch1));
-    event.ch2 = channelToStored(cellOf(ListColumn::Ch2));
-    event.ch3 = channelToStored(cellOf(ListColumn::Ch3));
-    event.ch4 = channelToStored(cellOf(ListColumn::Ch4));
+// Stores texts whose Time was built in the event's own Time.
+void storeTextsAfterTime(const EventTexts& texts, ScheduleEvent& event) {
+    overwriteText(event.MelodyVoice, texts.MelodyVoice);
+    overwriteText(event.Selection, texts.Selection);
+    overwriteText(event.AC, texts.AC);
+    overwriteText(event.ch1, texts.ch1);
+    overwriteText(event.ch2, texts.ch2);
+    overwriteText(event.ch3, texts.ch3);
+    overwriteText(event.ch4, texts.ch4);
 }
 
 } // namespace
@@ -60,33 +81,38 @@ ListRow displayRowFromEvent(const ScheduleEvent& event, int id) {
 }
 
 void showEventInRow(const ScheduleEvent& event, int id, ListRow& row) {
-    // Drop the prefix, and a seconds part ("hh:mm:ss" -> "hh:mm").
+    // Drop the prefix, and a seconds part ("hh:mm:ss" -> "hh:mm"): the three
+    // characters after the minute go, whatever follows them.
+    std::string_view stored = event.Time;
+    stored.remove_prefix(std::min(stored.size(), kTimePrefix));
+    constexpr std::size_t kClock = 5, kSeconds = 3;
+    const std::string_view clock = stored.substr(0, kClock);
+    const std::string_view rest =
+        stored.size() > kClock + kSeconds ? stored.substr(kClock + kSeconds) : std::string_view();
     std::string& time = row.cell(ListColumn::Time);
-    if (event.Time.size() > kTimePrefix)
-        time.assign(event.Time, kTimePrefix);
-    else
-        time.clear();
-    if (time.size() > 5)
-        time.erase(5, 3);
+    time.resize(clock.size() + rest.size());
+    overwriteAt(time, 0, clock);
+    overwriteAt(time, clock.size(), rest);
 
-    const char* amPm = "AM";
-    if (const auto hour = twoDigitHour(time); hour && *hour >= 12 && *hour <= 23) {
+    std::string_view amPm = "AM";
+    if (const int hour = leadingHour(time); hour >= 12 && hour <= 23) {
         amPm = "PM";
-        if (*hour > 12)
-            putTwoDigits(time, 0, *hour - 12);
+        if (hour > 12)
+            putTwoDigits(time, 0, hour - 12);
     }
 
     char digits[12];
     const char* end = std::to_chars(digits, digits + sizeof digits, id).ptr;
-    row.cell(ListColumn::Id).assign(digits, static_cast<std::size_t>(end - digits));
-    row.cell(ListColumn::AmPm) = amPm;
-    row.cell(ListColumn::MelodyVoice) = event.MelodyVoice;
-    row.cell(ListColumn::Selection) = event.Selection;
-    row.cell(ListColumn::AC) = event.AC;
-    row.cell(ListColumn::Ch1) = channelToDisplay(event.ch1);
-    row.cell(ListColumn::Ch2) = channelToDisplay(event.ch2);
-    row.cell(ListColumn::Ch3) = channelToDisplay(event.ch3);
-    row.cell(ListColumn::Ch4) = channelToDisplay(event.ch4);
+    overwriteText(row.cell(ListColumn::Id),
+                  std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    overwriteText(row.cell(ListColumn::AmPm), amPm);
+    overwriteText(row.cell(ListColumn::MelodyVoice), event.MelodyVoice);
+    overwriteText(row.cell(ListColumn::Selection), event.Selection);
+    overwriteText(row.cell(ListColumn::AC), event.AC);
+    overwriteText(row.cell(ListColumn::Ch1), channelToDisplay(event.ch1));
+    overwriteText(row.cell(ListColumn::Ch2), channelToDisplay(event.ch2));
+    overwriteText(row.cell(ListColumn::Ch3), channelToDisplay(event.ch3));
+    overwriteText(row.cell(ListColumn::Ch4), channelToDisplay(event.ch4));
 }
 
 ScheduleEvent eventFromDisplayRow(const ListRow& row) {
@@ -95,18 +121,35 @@ ScheduleEvent eventFromDisplayRow(const ListRow& row) {
     return event;
 }
 
+namespace {
+
+auto cellsOf(const ListRow& row) {
+    return [&row](ListColumn column) -> const std::string& { return row.cell(column); };
+}
+
+auto cellsOf(const ClipBuffer::Row& clipRow) {
+    // Clip column c holds list column c + 1.
+    return [&clipRow](ListColumn column) -> const std::string& {
+        return clipRow[static_cast<std::size_t>(column) - 1];
+    };
+}
+
+} // namespace
+
 void storeDisplayRow(const ListRow& row, ScheduleEvent& event) {
-    storeShownTexts([&row](ListColumn column) -> const std::string& { return row.cell(column); },
-                    event);
+    storeTextsAfterTime(storedTextsOf(row, event.Time), event);
 }
 
 void storeClipRow(const ClipBuffer::Row& clipRow, ScheduleEvent& event) {
-    // Clip column c holds list column c + 1.
-    storeShownTexts(
-        [&clipRow](ListColumn column) -> const std::string& {
-            return clipRow[static_cast<std::size_t>(column) - 1];
-        },
-        event);
+    storeTextsAfterTime(storedTextsOf(clipRow, event.Time), event);
+}
+
+EventTexts storedTextsOf(const ListRow& row, std::string& time) {
+    return shownTextsAsStored(cellsOf(row), time);
+}
+
+EventTexts storedTextsOf(const ClipBuffer::Row& clipRow, std::string& time) {
+    return shownTextsAsStored(cellsOf(clipRow), time);
 }
 
 } // namespace qm530

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "schedule/ClipBuffer.h"
+#include "schedule/EventTexts.h"
 #include "schedule/ListRows.h"
 #include "schedule/ScheduleEvent.h"
 
@@ -17,5 +18,11 @@ ScheduleEvent eventFromDisplayRow(const ListRow& row);
 void storeDisplayRow(const ListRow& row, ScheduleEvent& event);
 // The same for a clip row, which holds list columns 1..9.
 void storeClipRow(const ClipBuffer::Row& clipRow, ScheduleEvent& event);
+
+// The texts storeDisplayRow (storeClipRow) would store, without storing them:
+// the Time is built in `time`, the other texts view the row's cells or
+// constants. Valid while the row and `time` are unchanged.
+EventTexts storedTextsOf(const ListRow& row, std::string& time);
+EventTexts storedTextsOf(const ClipBuffer::Row& clipRow, std::string& time);
 
 } // namespace qm530

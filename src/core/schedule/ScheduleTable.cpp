@@ -1,16 +1,6 @@
 #include "schedule/ScheduleTable.h"
 
-#include <algorithm>
-#include <cassert>
-
 namespace qm530 {
-
-namespace {
-std::size_t clampedRow(int r) {
-    assert(r >= 0 && r <= ScheduleTable::kMaxEvents);
-    return static_cast<std::size_t>(std::clamp(r, 0, ScheduleTable::kMaxEvents));
-}
-} // namespace
 
 ScheduleTable::ScheduleTable(const ScheduleTable& other) {
     *this = other;
@@ -31,19 +21,15 @@ ScheduleTable& ScheduleTable::operator=(const ScheduleTable& other) {
     return *this;
 }
 
-ScheduleEvent& ScheduleTable::row(int r) {
-    const std::size_t index = clampedRow(r);
+ScheduleEvent& ScheduleTable::rowInNewBlock(std::size_t index) {
     std::unique_ptr<Block>& block = m_blocks[index / kBlockRows];
-    if (!block)
-        block = std::make_unique<Block>();
+    block = std::make_unique<Block>();
     return (*block)[index % kBlockRows];
 }
 
-const ScheduleEvent& ScheduleTable::row(int r) const {
+const ScheduleEvent& ScheduleTable::neverWritten() {
     static const ScheduleEvent kNeverWritten;
-    const std::size_t index = clampedRow(r);
-    const std::unique_ptr<Block>& block = m_blocks[index / kBlockRows];
-    return block ? (*block)[index % kBlockRows] : kNeverWritten;
+    return kNeverWritten;
 }
 
 void ScheduleTable::setCount(int count) {

@@ -2,7 +2,10 @@
 
 #include "schedule/ScheduleEvent.h"
 
+#include <algorithm>
 #include <array>
+#include <cassert>
+#include <cstddef>
 #include <memory>
 
 namespace qm530 {
@@ -26,16 +29,33 @@ public:
     ScheduleTable& operator=(ScheduleTable&& other) noexcept = default;
     ~ScheduleTable() = default;
 
-    ScheduleEvent& row(int r);
-    const ScheduleEvent& row(int r) const;
+    // Inline: the reload and the rebuild reach every row of a full day this way.
+    ScheduleEvent& row(int r) {
+        const std::size_t i = index(r);
+        Block* block = m_blocks[i / kBlockRows].get();
+        return block ? (*block)[i % kBlockRows] : rowInNewBlock(i);
+    }
+    const ScheduleEvent& row(int r) const {
+        const std::size_t i = index(r);
+        const Block* block = m_blocks[i / kBlockRows].get();
+        return block ? (*block)[i % kBlockRows] : neverWritten();
+    }
 
     int count() const { return m_count; }
     void setCount(int count);
 
 private:
-    static constexpr int kBlockRows = 64;
-    static constexpr int kBlocks = (kMaxEvents + kBlockRows) / kBlockRows; // rows 0..kMaxEvents
+    static constexpr std::size_t kBlockRows = 64;
+    static constexpr std::size_t kBlocks =
+        (kMaxEvents + kBlockRows) / kBlockRows; // rows 0..kMaxEvents
     using Block = std::array<ScheduleEvent, kBlockRows>;
+
+    static std::size_t index(int r) {
+        assert(r >= 0 && r <= kMaxEvents);
+        return static_cast<std::size_t>(std::clamp(r, 0, kMaxEvents));
+    }
+    ScheduleEvent& rowInNewBlock(std::size_t index);
+    static const ScheduleEvent& neverWritten();
 
     std::array<std::unique_ptr<Block>, kBlocks> m_blocks{};
     int m_count = 0;

@@ -13,13 +13,13 @@ const ScheduleTable& WeekTables::weekday(Weekday day) const {
 void WeekTables::loadWorkTable() {
     const ScheduleTable& source = currentTable();
     for (int r = 1; r <= ScheduleTable::kMaxEvents; ++r)
-        m_work.row(r) = source.row(r);
+        overwriteEvent(m_work.row(r), source.row(r));
     m_work.setCount(source.count());
 }
 
 void WeekTables::storeWorkRow(int r) {
     ScheduleTable& target = currentTable();
-    target.row(r) = m_work.row(r);
+    overwriteEvent(target.row(r), m_work.row(r));
     target.setCount(m_work.count());
 }
 

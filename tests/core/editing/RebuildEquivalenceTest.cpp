@@ -1,6 +1,7 @@
-// The rebuild and Paste skip copies whose results the reload overwrites anyway;
-// they must leave exactly the state that the plain sequence of steps leaves:
-// commit, clear, load and encode, decode, reload.
+// The rebuild and Paste skip copies whose results the decode or the reload
+// overwrite anyway, and encode rows without storing them; they must leave
+// exactly the state that the plain sequence of steps leaves: commit, clear,
+// load and encode, decode, reload.
 #include "editing/Clipboard.h"
 #include "editing/ScheduleState.h"
 #include "editing/TimeOrderRebuild.h"

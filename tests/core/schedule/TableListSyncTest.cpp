@@ -104,6 +104,12 @@ TEST(DisplayText, FillingUsedStorageGivesTheSameTextsAsBuildingAfresh) {
         ScheduleEvent fromClip = previous;
         storeClipRow(clipRowOf(fresh), fromClip);
         EXPECT_EQ(fromClip, eventFromDisplayRow(fresh)) << e.Time;
+
+        // The texts the encoder reads without a store are those stored.
+        std::string time = previous.Time;
+        EXPECT_EQ(storedTextsOf(fresh, time), textsOf(stored)) << e.Time;
+        const ClipBuffer::Row clipRow = clipRowOf(fresh);
+        EXPECT_EQ(storedTextsOf(clipRow, time), textsOf(stored)) << e.Time;
     }
 }
 
