@@ -75,6 +75,15 @@ void MergeWatch::addRow(const EventTexts& texts) {
     add(*slot, slotBitsOf(texts), true);
 }
 
+void MergeWatch::addRow(std::optional<std::size_t> slot, const SlotBits& bits,
+                        std::string_view time) {
+    if (!slot) {
+        m_unreadable.emplace_back(time);
+        return;
+    }
+    add(*slot, bits, true);
+}
+
 void MergeWatch::addBits(std::size_t slot, const SlotBits& bits) {
     if (slot < kSlotCount)
         add(slot, bits, false);

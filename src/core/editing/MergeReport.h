@@ -40,6 +40,9 @@ public:
     // A row as the encoder reads it (table texts).
     void addRow(const EventTexts& texts);
     void addRow(const ScheduleEvent& event) { addRow(textsOf(event)); }
+    // A row whose slot (nothing: its time names no minute) and bits the caller
+    // has worked out already.
+    void addRow(std::optional<std::size_t> slot, const SlotBits& bits, std::string_view time);
     // Bits that belong to no row (a generated run): they can merge with rows
     // but are never reported as removed.
     void addBits(std::size_t slot, const SlotBits& bits);

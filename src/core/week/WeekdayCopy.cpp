@@ -5,6 +5,7 @@
 #include "week/WeekdayImage.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qm530 {
 
@@ -29,10 +30,10 @@ void copyRows(const ScheduleTable& source, ScheduleTable& target) {
     target.setCount(source.count());
 }
 
-MergeReport mergeRows(const ScheduleTable& source, ScheduleTable& target) {
+MergeReport mergeRows(const WeekdayImage::Rows& source, ScheduleTable& target) {
     WeekdayImage image;
     image.addTable(target);
-    image.addTable(source);
+    image.addRows(source);
     replaceTableRows(target, image.events());
     return image.report();
 }
@@ -43,6 +44,10 @@ WeekdayCopyResult copyWeekdayTo(ScheduleState& state, const std::vector<Weekday>
                                 CopyMode mode) {
     commitList(state.list, state.tables);
     const Weekday source = state.tables.current();
+    // Read once for all targets; no target is the source, so its texts stay put.
+    std::optional<WeekdayImage::Rows> sourceRows;
+    if (mode == CopyMode::Merge)
+        sourceRows.emplace(state.tables.weekday(source));
     WeekdayCopyResult result;
     for (const Weekday day : targets) {
         const bool written = std::any_of(result.targets.begin(), result.targets.end(),
@@ -54,7 +59,7 @@ WeekdayCopyResult copyWeekdayTo(ScheduleState& state, const std::vector<Weekday>
         if (mode == CopyMode::Replace)
             copyRows(state.tables.weekday(source), target);
         else
-            report = mergeRows(state.tables.weekday(source), target);
+            report = mergeRows(*sourceRows, target);
         result.targets.push_back({day, std::move(report)});
     }
     return result;

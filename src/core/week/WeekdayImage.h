@@ -1,10 +1,13 @@
 #pragma once
 
 #include "editing/MergeReport.h"
+#include "protocol/TransferImage.h"
 #include "schedule/ScheduleEvent.h"
 #include "schedule/ScheduleTable.h"
 
+#include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 namespace qm530 {
@@ -15,8 +18,24 @@ namespace qm530 {
 // and what went.
 class WeekdayImage final {
 public:
+    // A table's rows with their slots and bits worked out, to add to many images.
+    class Rows {
+    public:
+        explicit Rows(const ScheduleTable& table);
+
+    private:
+        friend class WeekdayImage;
+        struct Row {
+            std::optional<std::size_t> slot;
+            SlotBits bits;
+            std::string_view time; // the table's text
+        };
+        std::vector<Row> m_rows;
+    };
+
     void add(const ScheduleEvent& event);
     void addTable(const ScheduleTable& table);
+    void addRows(const Rows& rows);
 
     std::vector<ScheduleEvent> events() const;
     MergeReport report() const { return m_watch.report(); }
@@ -29,5 +48,7 @@ private:
 // Rows 1..n of the table become the events, its count n; the shown weekday
 // and the work table are left alone.
 void replaceTableRows(ScheduleTable& table, std::span<const ScheduleEvent> events);
+// The same, taking the events' texts over.
+void replaceTableRows(ScheduleTable& table, std::vector<ScheduleEvent>&& events);
 
 } // namespace qm530
