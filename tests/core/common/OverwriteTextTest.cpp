@@ -12,7 +12,7 @@ TEST(OverwriteTextTest, GivesTheValueWhateverTheLengthsAndStorage) {
     const std::string longText(40, 'x'); // beyond any short-string buffer
     struct Case {
         std::string text;
-        std::string_view value;
+        std::string value;
     };
     const Case cases[] = {
         {"12:34", "07:05"}, {"AM", "PM"},
