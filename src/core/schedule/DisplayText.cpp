@@ -61,17 +61,6 @@ template <typename CellOf> EventTexts shownTextsAsStored(CellOf cellOf, std::str
             channel(ListColumn::Ch4)};
 }
 
-// Stores texts whose Time was built in the event's own Time.
-void storeTextsAfterTime(const EventTexts& texts, ScheduleEvent& event) {
-    overwriteText(event.MelodyVoice, texts.MelodyVoice);
-    overwriteText(event.Selection, texts.Selection);
-    overwriteText(event.AC, texts.AC);
-    overwriteText(event.ch1, texts.ch1);
-    overwriteText(event.ch2, texts.ch2);
-    overwriteText(event.ch3, texts.ch3);
-    overwriteText(event.ch4, texts.ch4);
-}
-
 } // namespace
 
 ListRow displayRowFromEvent(const ScheduleEvent& event, int id) {
@@ -137,11 +126,11 @@ auto cellsOf(const ClipBuffer::Row& clipRow) {
 } // namespace
 
 void storeDisplayRow(const ListRow& row, ScheduleEvent& event) {
-    storeTextsAfterTime(storedTextsOf(row, event.Time), event);
+    storeTexts(storedTextsOf(row, event.Time), event);
 }
 
 void storeClipRow(const ClipBuffer::Row& clipRow, ScheduleEvent& event) {
-    storeTextsAfterTime(storedTextsOf(clipRow, event.Time), event);
+    storeTexts(storedTextsOf(clipRow, event.Time), event);
 }
 
 EventTexts storedTextsOf(const ListRow& row, std::string& time) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/OverwriteText.h"
 #include "schedule/ScheduleEvent.h"
 
 #include <string_view>
@@ -25,6 +26,24 @@ struct EventTexts {
 inline EventTexts textsOf(const ScheduleEvent& event) {
     return {event.Time, event.MelodyVoice, event.Selection, event.AC,
             event.ch1,  event.ch2,         event.ch3,       event.ch4};
+}
+
+// The texts into the event, copied in place where they fit (see
+// overwriteText); a text may view the very field it goes into.
+inline void storeTexts(const EventTexts& texts, ScheduleEvent& event) {
+    overwriteText(event.Time, texts.Time);
+    overwriteText(event.MelodyVoice, texts.MelodyVoice);
+    overwriteText(event.Selection, texts.Selection);
+    overwriteText(event.AC, texts.AC);
+    overwriteText(event.ch1, texts.ch1);
+    overwriteText(event.ch2, texts.ch2);
+    overwriteText(event.ch3, texts.ch3);
+    overwriteText(event.ch4, texts.ch4);
+}
+
+// to = from, in place where the texts fit.
+inline void overwriteEvent(ScheduleEvent& to, const ScheduleEvent& from) {
+    storeTexts(textsOf(from), to);
 }
 
 } // namespace qm530

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "common/OverwriteText.h"
-
 #include <string>
 
 namespace qm530 {
@@ -20,17 +18,5 @@ struct ScheduleEvent {
 
     bool operator==(const ScheduleEvent&) const = default;
 };
-
-// to = from, the texts copied in place where they fit (see overwriteText).
-inline void overwriteEvent(ScheduleEvent& to, const ScheduleEvent& from) {
-    overwriteText(to.Time, from.Time);
-    overwriteText(to.MelodyVoice, from.MelodyVoice);
-    overwriteText(to.Selection, from.Selection);
-    overwriteText(to.AC, from.AC);
-    overwriteText(to.ch1, from.ch1);
-    overwriteText(to.ch2, from.ch2);
-    overwriteText(to.ch3, from.ch3);
-    overwriteText(to.ch4, from.ch4);
-}
 
 } // namespace qm530

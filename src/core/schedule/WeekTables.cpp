@@ -1,5 +1,7 @@
 #include "schedule/WeekTables.h"
 
+#include "schedule/EventTexts.h"
+
 namespace qm530 {
 
 ScheduleTable& WeekTables::weekday(Weekday day) {
