@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     state->clearAllWeekdays();
     state->clip.clear();
     state->tables.setCurrent(Weekday::Monday);
-    state->tables.work().setCount(0);
+    state->tables.setWorkCount(0);
     FuzzedDataProvider in(data, size);
     ListRows& list = state->list;
     RowSelection selection; // as the list view holds it: ascending, valid rows
@@ -116,7 +116,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             for (int i = 0; i < times && list.size() < ScheduleTable::kMaxEvents; ++i)
                 showEventInRow(fuzz::anyEvent(in), 0, list.appendEmpty());
             list.renumber();
-            state->tables.work().setCount(list.size());
+            state->tables.setWorkCount(list.size());
             break;
         }
         case Command::Delete:

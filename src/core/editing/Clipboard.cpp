@@ -43,7 +43,7 @@ void copySelection(const ListRows& list, const RowSelection& selection, ClipBuff
 void cutSelection(ListRows& list, const RowSelection& selection, ClipBuffer& clip,
                   WeekTables& tables) {
     copySelectedRows(list, selection, clip, [&list](int i) { list.erase(i); });
-    tables.work().setCount(list.size());
+    tables.setWorkCount(list.size());
     list.renumber();
     commitList(list, tables);
 }

@@ -28,7 +28,7 @@ InsertOutcome insertEvent(ListRows& list, const RowSelection& selection, WeekTab
         position = *anchor;
     }
     list.insert(position, newEventRow(position + 1));
-    tables.work().setCount(list.size());
+    tables.setWorkCount(list.size());
     list.renumber();
     return {std::nullopt, position};
 }
@@ -49,7 +49,7 @@ void deleteSelectedEvents(ListRows& list, const RowSelection& selection, WeekTab
         if (*row >= 0 && *row < list.size())
             list.erase(*row);
     }
-    tables.work().setCount(list.size());
+    tables.setWorkCount(list.size());
     list.renumber();
     commitList(list, tables);
 }

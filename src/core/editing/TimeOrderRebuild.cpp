@@ -46,7 +46,7 @@ void storeRowsNotDecoded(const ListRows& list, bool decoded, ScheduleTable& show
 
 // Commits the list and the extra rows and passes them through the image into
 // the shown weekday; then reloads the list. The reload runs after a failed
-// decode too, so that the work table mirrors the weekday again.
+// decode too, so that the list and the work count mirror the weekday again.
 std::optional<UserMessage> passThroughImage(ScheduleState& state, const ClipBuffer* extra,
                                             MergeReport* report) {
     WeekTables& tables = state.tables;
@@ -57,7 +57,7 @@ std::optional<UserMessage> passThroughImage(ScheduleState& state, const ClipBuff
     } else {
         // The counts as the commit leaves them; a decode sets them again.
         tables.currentTable().setCount(list.size());
-        tables.work().setCount(list.size());
+        tables.setWorkCount(list.size());
     }
 
     // Watching costs a pass over the rows; only callers that show a report pay it.

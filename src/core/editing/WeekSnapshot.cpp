@@ -44,7 +44,7 @@ std::size_t eventBytes(const WeekSnapshot::Events& events) {
 } // namespace
 
 std::size_t WeekSnapshot::footprint() const {
-    std::size_t bytes = static_cast<std::size_t>(list.size()) * sizeof(ListRow) + eventBytes(work);
+    std::size_t bytes = static_cast<std::size_t>(list.size()) * sizeof(ListRow);
     for (const std::optional<Events>& day : weekdays) {
         if (day)
             bytes += eventBytes(*day);
@@ -56,14 +56,14 @@ WeekSnapshot snapshotOf(const ScheduleState& state) {
     WeekSnapshot snapshot;
     snapshot.shown = state.tables.current();
     snapshot.list = state.list;
-    snapshot.work = eventsOf(state.tables.work());
+    snapshot.workCount = state.tables.workCount();
     for (const Weekday day : kAllWeekdays)
         snapshot.weekdays[indexOf(day)] = eventsOf(state.tables.weekday(day));
     return snapshot;
 }
 
 bool keepDifferences(WeekSnapshot& before, WeekSnapshot& after) {
-    bool differs = before.shown != after.shown || before.work != after.work ||
+    bool differs = before.shown != after.shown || before.workCount != after.workCount ||
                    !sameRows(before.list, after.list);
     for (std::size_t d = 0; d < before.weekdays.size(); ++d) {
         if (before.weekdays[d] == after.weekdays[d]) {
@@ -82,7 +82,7 @@ void restoreSnapshot(const WeekSnapshot& snapshot, ScheduleState& state) {
             fill(state.tables.weekday(day), *events);
     }
     state.tables.setCurrent(snapshot.shown);
-    fill(state.tables.work(), snapshot.work);
+    state.tables.setWorkCount(snapshot.workCount);
     state.list = snapshot.list;
 }
 

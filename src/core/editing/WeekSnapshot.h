@@ -13,14 +13,14 @@ namespace qm530 {
 struct ScheduleState;
 
 // What the user sees and edits of the week at one moment: the shown weekday,
-// the list rows (with edits not yet committed), the work table and the
+// the list rows (with edits not yet committed), the work count and the
 // weekday tables. An undo step keeps two of them, reduced to what differs.
 struct WeekSnapshot {
     using Events = std::vector<ScheduleEvent>; // rows 1..count
 
     Weekday shown = Weekday::Monday;
     ListRows list;
-    Events work;
+    int workCount = 0;
     // Empty where the step did not change that weekday.
     std::array<std::optional<Events>, 7> weekdays;
 
@@ -34,7 +34,7 @@ WeekSnapshot snapshotOf(const ScheduleState& state);
 // two show the same week (nothing to undo).
 bool keepDifferences(WeekSnapshot& before, WeekSnapshot& after);
 
-// Puts the snapshot back: its weekday tables, the work table, the list and
+// Puts the snapshot back: its weekday tables, the work count, the list and
 // the shown weekday. Tables it does not hold stay as they are.
 void restoreSnapshot(const WeekSnapshot& snapshot, ScheduleState& state);
 

@@ -17,7 +17,7 @@ void storeDecodedEvents(WeekTables& tables, Weekday day, std::vector<ScheduleEve
     if (n == 0)
         table.row(0) = ScheduleEvent{};
     table.setCount(n);
-    tables.work().setCount(n);
+    tables.setWorkCount(n);
     tables.setCurrent(day);
 }
 

@@ -5,33 +5,29 @@
 namespace qm530 {
 
 void showWorkTable(const WeekTables& tables, ListRows& list) {
-    const ScheduleTable& work = tables.work();
-    for (int r = 1; r <= work.count(); ++r)
+    const ScheduleTable& work = tables.currentTable();
+    for (int r = 1; r <= tables.workCount(); ++r)
         showEventInRow(work.row(r), r, list.appendEmpty());
 }
 
 void commitList(const ListRows& list, WeekTables& tables) {
-    ScheduleTable& work = tables.work();
-    work.setCount(list.size());
+    ScheduleTable& shown = tables.currentTable();
     if (list.empty()) {
-        for (int r = 0; r < ScheduleTable::kMaxEvents; ++r) {
-            work.row(r) = ScheduleEvent{};
-            tables.storeWorkRow(r);
-        }
-        return;
+        for (int r = 0; r < ScheduleTable::kMaxEvents; ++r)
+            shown.row(r) = ScheduleEvent{};
     }
-    for (int i = 0; i < list.size(); ++i) {
-        storeDisplayRow(list.row(i), work.row(i + 1));
-        tables.storeWorkRow(i + 1);
-    }
+    for (int i = 0; i < list.size(); ++i)
+        storeDisplayRow(list.row(i), shown.row(i + 1));
+    tables.setWorkCount(list.size());
+    shown.setCount(list.size());
 }
 
 void reloadShownWeekday(WeekTables& tables, ListRows& list) {
     tables.loadWorkTable();
     // The rows already there are overwritten cell by cell: no row is made anew.
-    const ScheduleTable& work = tables.work();
-    list.reset(work.count());
-    for (int r = 1; r <= work.count(); ++r)
+    const ScheduleTable& work = tables.currentTable();
+    list.reset(tables.workCount());
+    for (int r = 1; r <= tables.workCount(); ++r)
         showEventInRow(work.row(r), r, list.row(r - 1));
 }
 

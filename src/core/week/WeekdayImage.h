@@ -46,7 +46,7 @@ private:
 };
 
 // Rows 1..n of the table become the events, its count n; the shown weekday
-// and the work table are left alone.
+// and the work count are left alone.
 void replaceTableRows(ScheduleTable& table, std::span<const ScheduleEvent> events);
 // The same, taking the events' texts over.
 void replaceTableRows(ScheduleTable& table, std::vector<ScheduleEvent>&& events);

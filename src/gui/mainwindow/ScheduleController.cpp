@@ -260,7 +260,7 @@ bool ScheduleController::fileSave() {
 void ScheduleController::filePrint() {
     // The list rows themselves: edits not yet committed print too.
     const auto outcome = m_printer.print(m_dialogParent, m_state->list, m_state->tables.current(),
-                                         m_state->tables.work().count());
+                                         m_state->tables.workCount());
     if (outcome == SchedulePrinter::Outcome::Failed)
         m_messages.show(printJobFailedMessage(), m_dialogParent);
 }

@@ -245,7 +245,7 @@ TEST_F(OdbcScheduleStoreTest, AFailedSaveKeepsTheShownWeekdayAndTheFile) {
     EXPECT_FALSE(outcome.reload);
     EXPECT_EQ(m_state->tables.current(), Weekday::Thursday);
     EXPECT_EQ(day(Weekday::Thursday).count(), 1);
-    EXPECT_EQ(m_state->tables.work().count(), 1);
+    EXPECT_EQ(m_state->tables.workCount(), 1);
     EXPECT_EQ(sqlite(existing, "select Time from Monday"), kEleven + "06:00\n");
 }
 

@@ -140,7 +140,7 @@ TEST_P(AutoSetupOk, MergesTheRunIntoTheChosenWeekday) {
     ASSERT_EQ(table.count(), static_cast<int>(c.expected.size()));
     for (std::size_t i = 0; i < c.expected.size(); ++i)
         EXPECT_EQ(table.row(static_cast<int>(i) + 1), c.expected[i]) << "row " << i + 1;
-    EXPECT_EQ(tables->work().count(), table.count());
+    EXPECT_EQ(tables->workCount(), table.count());
     EXPECT_EQ(tables->current(), c.day);
     EXPECT_EQ(mergeNotice(result.report), c.notice);
 }
@@ -154,11 +154,11 @@ protected:
         tables->setCurrent(Weekday::Monday);
         tables->weekday(Weekday::Friday).row(1) = event(600, "Melody", "9");
         tables->weekday(Weekday::Friday).setCount(1);
-        tables->work().setCount(4);
+        tables->setWorkCount(4);
     }
     void expectNothingWritten() const {
         EXPECT_EQ(tables->current(), Weekday::Monday);
-        EXPECT_EQ(tables->work().count(), 4);
+        EXPECT_EQ(tables->workCount(), 4);
         EXPECT_EQ(tables->weekday(Weekday::Friday).count(), 1);
         EXPECT_EQ(tables->weekday(Weekday::Friday).row(1), event(600, "Melody", "9"));
     }

@@ -69,7 +69,7 @@ TEST_F(ClipboardTest, CutRemovesTheCopiedRowsRenumbersAndCommits) {
     EXPECT_EQ(clipRow(0), " PM 01:30|Voice|2||0000");
     EXPECT_EQ(describe(state->list),
               (std::vector<std::string>{"1 AM 07:00|Melody|1||1000", "2 AM 09:00||0|ON|0010"}));
-    EXPECT_EQ(state->tables.work().count(), 2);
+    EXPECT_EQ(state->tables.workCount(), 2);
     ASSERT_EQ(monday().count(), 2);
     EXPECT_EQ(monday().row(2).Time, kPrefix + "09:00");
 }
@@ -139,7 +139,7 @@ TEST(ClipboardFullDay, PasteOfAFullDayOntoAFullDayStaysWithinOneRowPerMinute) {
     const ScheduleTable& sunday = state->tables.weekday(Weekday::Sunday);
     ASSERT_EQ(sunday.count(), 1440);
     ASSERT_EQ(state->list.size(), 1440);
-    EXPECT_EQ(state->tables.work().count(), 1440);
+    EXPECT_EQ(state->tables.workCount(), 1440);
     for (int r = 1; r <= sunday.count(); ++r) {
         const ScheduleEvent& event = sunday.row(r);
         const int minute = r - 1;

@@ -47,13 +47,16 @@ TEST_P(InsertTest, PlacesTheDefaultRowByTheSelectionAndTheAnchor) {
     const InsertCase& c = GetParam();
     list().setAnchor(c.anchor);
     const int before = list().size();
+    const int weekdayCountBefore = state->tables.currentTable().count();
 
     const InsertOutcome outcome = insertEvent(list(), c.selected, state->tables);
     EXPECT_EQ(outcome.refusal, std::nullopt);
 
     EXPECT_EQ(times(list()), c.expectedTimes);
     EXPECT_EQ(list().anchor(), c.anchorAfter);
-    EXPECT_EQ(state->tables.work().count(), list().size());
+    // The work count follows the list; the weekday's waits for the commit.
+    EXPECT_EQ(state->tables.workCount(), list().size());
+    EXPECT_EQ(state->tables.currentTable().count(), weekdayCountBefore);
     for (int i = 0; i < list().size(); ++i)
         EXPECT_EQ(list().cell(i, ListColumn::Id), std::to_string(i + 1));
     if (list().size() == before) {
@@ -127,7 +130,7 @@ TEST_F(EventEditingTest, DeleteRemovesTheSelectedRowsRenumbersAndCommits) {
     EXPECT_EQ(list().cell(0, ListColumn::Time), "01:00");
     EXPECT_EQ(list().cell(0, ListColumn::Id), "1");
     EXPECT_EQ(list().anchor(), std::nullopt);
-    EXPECT_EQ(state->tables.work().count(), 1);
+    EXPECT_EQ(state->tables.workCount(), 1);
     const ScheduleTable& monday = state->tables.weekday(Weekday::Monday);
     ASSERT_EQ(monday.count(), 1);
     EXPECT_EQ(monday.row(1).Time, std::string(11, ' ') + "13:00");
@@ -146,7 +149,7 @@ TEST_F(EventEditingTest, DeletingEveryRowEmptiesTheWeekday) {
     deleteSelectedEvents(list(), {0, 1, 2}, state->tables);
     EXPECT_TRUE(list().empty());
     EXPECT_EQ(state->tables.currentTable().count(), 0);
-    EXPECT_EQ(state->tables.work().count(), 0);
+    EXPECT_EQ(state->tables.workCount(), 0);
 }
 
 } // namespace

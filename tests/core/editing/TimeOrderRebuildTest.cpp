@@ -43,7 +43,7 @@ TEST_P(RebuildByTimeTest, OrdersFusesAndDropsThroughTheImage) {
     EXPECT_EQ(describe(state->list), c.expected);
     const int n = static_cast<int>(c.expected.size());
     EXPECT_EQ(state->tables.weekday(Weekday::Monday).count(), n);
-    EXPECT_EQ(state->tables.work().count(), n);
+    EXPECT_EQ(state->tables.workCount(), n);
     EXPECT_EQ(state->tables.current(), Weekday::Monday);
 }
 

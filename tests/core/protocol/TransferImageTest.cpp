@@ -177,7 +177,7 @@ TEST_F(DecodeTest, EventsComeBackInTimeOrderInTheDecodersForms) {
 
     const ScheduleTable& thursday = tables->weekday(Weekday::Thursday);
     EXPECT_EQ(thursday.count(), 2);
-    EXPECT_EQ(tables->work().count(), 2);
+    EXPECT_EQ(tables->workCount(), 2);
     EXPECT_EQ(tables->current(), Weekday::Thursday);
     EXPECT_EQ(thursday.row(1), event(at(7, 59), "", "0", "OFF", "0", "1", "1", "0"));
     EXPECT_EQ(thursday.row(2), event(at(8, 0), "Melody", "300", "ON", "1", "0", "0", "1"));
@@ -248,12 +248,12 @@ TEST_F(DecodeTest, EmptyImageEmptiesTheWeekday) {
     monday.row(0) = event(at(1, 1), "Voice", "1", "ON");
     monday.row(1) = event(at(2, 2), "Voice", "2", "ON");
     monday.setCount(1);
-    tables->work().setCount(1);
+    tables->setWorkCount(1);
     tables->setCurrent(Weekday::Friday);
 
     EXPECT_EQ(decodeTransferImage(emptyImage(), 'B', *tables), std::nullopt);
     EXPECT_EQ(monday.count(), 0);
-    EXPECT_EQ(tables->work().count(), 0);
+    EXPECT_EQ(tables->workCount(), 0);
     EXPECT_EQ(tables->current(), Weekday::Monday);
     EXPECT_EQ(monday.row(0), ScheduleEvent{});
     EXPECT_EQ(monday.row(1), event(at(2, 2), "Voice", "2", "ON"));
@@ -338,7 +338,7 @@ TEST_P(DamagedImageTest, LineErrorChangesNothing) {
     ScheduleTable& friday = tables->weekday(Weekday::Friday);
     friday.row(1) = event(at(3, 0), "Melody", "8", "");
     friday.setCount(1);
-    tables->work().setCount(1);
+    tables->setWorkCount(1);
     tables->setCurrent(Weekday::Tuesday);
 
     const auto image = GetParam().image();
@@ -349,7 +349,7 @@ TEST_P(DamagedImageTest, LineErrorChangesNothing) {
     EXPECT_EQ(message->icon, UserMessage::Icon::None);
     EXPECT_EQ(friday.count(), 1);
     EXPECT_EQ(friday.row(1), event(at(3, 0), "Melody", "8", ""));
-    EXPECT_EQ(tables->work().count(), 1);
+    EXPECT_EQ(tables->workCount(), 1);
     EXPECT_EQ(tables->current(), Weekday::Tuesday);
 }
 

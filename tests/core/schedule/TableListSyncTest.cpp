@@ -147,7 +147,7 @@ TEST_F(TableListSyncTest, CommittingAnEmptyListLeavesTheWeekdayEmpty) {
 
     commitList(state->list, state->tables);
     EXPECT_EQ(monday.count(), 0);
-    EXPECT_EQ(state->tables.work().count(), 0);
+    EXPECT_EQ(state->tables.workCount(), 0);
 }
 
 TEST_F(TableListSyncTest, ClearAllWeekdaysEmptiesCountsAndList) {

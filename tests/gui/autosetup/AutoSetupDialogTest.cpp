@@ -257,7 +257,7 @@ private Q_SLOTS:
         QCOMPARE(d.tables->current(), Weekday::Monday);
         const ScheduleTable& monday = d.tables->weekday(Weekday::Monday);
         QCOMPARE(monday.count(), 33); // 08:00, 08:15, ... 16:00
-        QCOMPARE(d.tables->work().count(), 33);
+        QCOMPARE(d.tables->workCount(), 33);
         const ScheduleEvent first{"           08:00", "Melody", "3", "", "1", "0", "0", "0"};
         const ScheduleEvent last{"           16:00", "Melody", "3", "", "1", "0", "0", "0"};
         QVERIFY(monday.row(1) == first);

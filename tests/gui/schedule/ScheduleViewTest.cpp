@@ -116,7 +116,7 @@ void ScheduleViewTest::insert() {
     }
     QVERIFY(!window.view().selectionModel()->isRowSelected(newRow, {}));
     QCOMPARE(selectedRowCount(window), int(clickedRows.size()));
-    QCOMPARE(window.controller().state().tables.work().count(), 4);
+    QCOMPARE(window.controller().state().tables.workCount(), 4);
     // Insert changes only the list: Monday's table sees the row at the next commit.
     QCOMPARE(window.weekdayEvents(Weekday::Monday).size(), std::size_t{3});
 }
