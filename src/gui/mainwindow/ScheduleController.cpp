@@ -31,7 +31,14 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+
+// A notice of what a step did; it offers Ctrl+Z only for a step that was kept,
+// the last one in the history (one that changed nothing is not kept).
+QString stepNotice(const QString& notice, bool kept) {
+    constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+    return notice + (kept ? kUndoHint : QStringView());
+}
+
 } // namespace
 
 using namespace Qt::Literals::StringLiterals;
@@ -75,15 +82,16 @@ void ScheduleController::setView(ScheduleView& view) {
     });
 }
 
-void ScheduleController::recordChange(const QString& what, const std::function<void()>& action) {
+bool ScheduleController::recordChange(const QString& what, const std::function<void()>& action) {
     WeekSnapshot before = snapshotOf(*m_state);
     action();
     WeekSnapshot after = snapshotOf(*m_state);
     if (!keepDifferences(before, after))
-        return;
+        return false;
     m_document.history().push(
         new WeekChangeCommand(what, std::move(before), std::move(after),
                               [this](const WeekSnapshot& snapshot) { showSnapshot(snapshot); }));
+    return true;
 }
 
 void ScheduleController::showSnapshot(const WeekSnapshot& snapshot) {
@@ -143,12 +151,11 @@ void ScheduleController::showMessage(const std::optional<UserMessage>& message) 
         m_messages.show(*message, m_dialogParent);
 }
 
-void ScheduleController::reportMerges(const MergeReport& report) {
+void ScheduleController::reportMerges(const MergeReport& report, bool undoable) {
     const std::string text = mergeNotice(report);
     if (text.empty())
         return;
-    // The step that merged is the last one in the history: one key takes it back.
-    Q_EMIT statusMessage(QString::fromStdString(text) + kUndoHint);
+    Q_EMIT statusMessage(stepNotice(QString::fromStdString(text), undoable));
 }
 
 // ---------------------------------------------------------------- start-up and reload
@@ -275,13 +282,15 @@ void ScheduleController::autoSet() {
     // The reload shows the weekday Auto Setup wrote, which may be another one:
     // the list's edits are committed first so that none is lost.
     commitList(m_state->list, m_state->tables);
-    recordChange(u"Auto Set"_s, [&] {
+    MergeReport report;
+    const bool recorded = recordChange(u"Auto Set"_s, [&] {
         AutoSetupDialog dialog(m_state->tables, m_messages, m_dialogParent);
         if (dialog.exec() != QDialog::Accepted)
             return;
         reloadShownWeekday();
-        reportMerges(dialog.mergeReport());
+        report = dialog.mergeReport();
     });
+    reportMerges(report, recorded);
 }
 
 void ScheduleController::chooseBaudrate(SerialSpeed::Choice choice) {
@@ -345,22 +354,22 @@ void ScheduleController::paste() {
     m_view->closeInPlaceEditor();
     MergeReport report;
     std::optional<UserMessage> message;
-    recordChange(u"Paste"_s, [&] {
+    const bool recorded = recordChange(u"Paste"_s, [&] {
         message = m_view->changeRows([&] { return pasteClip(*m_state, &report); });
     });
     showMessage(message);
-    reportMerges(report);
+    reportMerges(report, recorded);
 }
 
 void ScheduleController::rebuildByTime() {
     m_view->closeInPlaceEditor();
     MergeReport report;
     std::optional<UserMessage> message;
-    recordChange(u"Sort by Time"_s, [&] {
+    const bool recorded = recordChange(u"Sort by Time"_s, [&] {
         message = m_view->changeRows([&] { return qm530::rebuildByTime(*m_state, &report); });
     });
     showMessage(message);
-    reportMerges(report);
+    reportMerges(report, recorded);
     Q_EMIT stateChanged();
 }
 
@@ -397,10 +406,10 @@ void ScheduleController::copyWeekdayTo(const std::vector<Weekday>& targets, Copy
     m_view->closeInPlaceEditor();
     // The list stays as it is: only other weekdays change.
     WeekdayCopyResult result;
-    recordChange(u"Copy Weekday"_s,
-                 [&] { result = qm530::copyWeekdayTo(*m_state, targets, mode); });
+    const bool recorded = recordChange(
+        u"Copy Weekday"_s, [&] { result = qm530::copyWeekdayTo(*m_state, targets, mode); });
     if (const std::string notice = result.notice(); !notice.empty())
-        Q_EMIT statusMessage(QString::fromStdString(notice) + kUndoHint);
+        Q_EMIT statusMessage(stepNotice(QString::fromStdString(notice), recorded));
     Q_EMIT stateChanged();
 }
 
@@ -464,15 +473,15 @@ void ScheduleController::importCsv() {
     const ImportedWeek& week = std::get<ImportedWeek>(read);
     const QString notice = QString::fromStdString(week.notice());
     if (m_confirmImport(importPreview(*m_state, week), notice)) {
-        importWeek(week);
+        const bool recorded = importWeek(week);
         if (!notice.isEmpty())
-            Q_EMIT statusMessage(notice + kUndoHint);
+            Q_EMIT statusMessage(stepNotice(notice, recorded));
     }
 }
 
-void ScheduleController::importWeek(const ImportedWeek& week) {
+bool ScheduleController::importWeek(const ImportedWeek& week) {
     m_view->closeInPlaceEditor();
-    recordChange(u"Import CSV"_s, [&] {
+    const bool recorded = recordChange(u"Import CSV"_s, [&] {
         m_view->changeRows([&] {
             qm530::importWeek(*m_state, week);
             return 0;
@@ -480,6 +489,7 @@ void ScheduleController::importWeek(const ImportedWeek& week) {
     });
     m_view->scrollToTop();
     Q_EMIT stateChanged();
+    return recorded;
 }
 
 void ScheduleController::setCsvFileChooser(std::unique_ptr<CsvFileChooser> chooser) {

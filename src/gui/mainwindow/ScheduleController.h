@@ -107,8 +107,9 @@ public:
     void exportCsv();
     // The file, its preview, then importWeek.
     void importCsv();
-    // Changes the week: all seven weekdays replaced, in one step.
-    void importWeek(const ImportedWeek& week);
+    // Changes the week: all seven weekdays replaced, in one step. False when
+    // that changed nothing (no step is kept).
+    bool importWeek(const ImportedWeek& week);
 
     // Tests answer the CSV file dialogs and the import preview.
     void setCsvFileChooser(std::unique_ptr<CsvFileChooser> chooser);
@@ -128,11 +129,12 @@ Q_SIGNALS:
 private:
     void showMessage(const std::optional<UserMessage>& message);
     // Runs a user action on the week and keeps it in the history when it
-    // changed anything.
-    void recordChange(const QString& what, const std::function<void()>& action);
+    // changed anything; true when it did.
+    bool recordChange(const QString& what, const std::function<void()>& action);
     // The week as the history step left it, shown in the list.
     void showSnapshot(const WeekSnapshot& snapshot);
-    void reportMerges(const MergeReport& report);
+    // The merge notice in the status bar, offering Ctrl+Z when undoable.
+    void reportMerges(const MergeReport& report, bool undoable);
 
     ScheduleDocument& m_document;
     MessageBoxes& m_messages;

@@ -266,19 +266,20 @@ void ScheduleViewTest::mergeNotices_data() {
     QTest::addColumn<Events>("tuesday");
     QTest::addColumn<QString>("notice");
     QTest::addColumn<int>("rowsAfter");
+    QTest::addColumn<bool>("undoable");
     const Events none;
     const ScheduleEvent channelsOnly = tableEvent("10:30", {}, "0", {}, "1000");
     QTest::newRow("nothing to merge")
-        << Events{tableEvent("08:00", "Melody", "1")} << false << none << QString() << 1;
+        << Events{tableEvent("08:00", "Melody", "1")} << false << none << QString() << 1 << true;
     QTest::newRow("the same event twice fuses without a word")
         << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "1")} << false
-        << none << QString() << 1;
+        << none << QString() << 1 << true;
     QTest::newRow("two sounds at one minute")
         << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "2")} << false
-        << none << u"08:00 merged"_s << 1;
+        << none << u"08:00 merged"_s << 1 << true;
     QTest::newRow("a row without sound or AC")
         << Events{tableEvent("08:00", "Melody", "1"), channelsOnly} << false << none
-        << u"1 row without sound or AC removed (10:30)"_s << 1;
+        << u"1 row without sound or AC removed (10:30)"_s << 1 << true;
     QTest::newRow("merges and removals")
         << Events{tableEvent("21:15", {}, "0", "ON"),
                   tableEvent("21:15", {}, "0", "OFF"),
@@ -287,14 +288,18 @@ void ScheduleViewTest::mergeNotices_data() {
                   channelsOnly,
                   tableEvent("11:00", {}, "0", {}, "0001")}
         << false << none
-        << u"08:00, 21:15 merged; 2 rows without sound or AC removed (10:30, 11:00)"_s << 2;
+        << u"08:00, 21:15 merged; 2 rows without sound or AC removed (10:30, 11:00)"_s << 2 << true;
     QTest::newRow("paste onto another sound")
         << Events{tableEvent("07:00", "Voice", "4")} << true
         << Events{tableEvent("07:00", "Melody", "3"), tableEvent("12:00", "Voice", "9")}
-        << u"07:00 merged"_s << 2;
+        << u"07:00 merged"_s << 2 << true;
     QTest::newRow("paste into free minutes")
         << Events{tableEvent("07:00", "Voice", "4")} << true
-        << Events{tableEvent("12:00", "Voice", "9")} << QString() << 2;
+        << Events{tableEvent("12:00", "Voice", "9")} << QString() << 2 << true;
+    // Tuesday is as it was: no step is kept, so Ctrl+Z would undo an older one.
+    QTest::newRow("a paste that only removes clip rows")
+        << Events{channelsOnly} << true << Events{tableEvent("12:00", "Voice", "9")}
+        << u"1 row without sound or AC removed (10:30)"_s << 1 << false;
 }
 
 void ScheduleViewTest::mergeNotices() {
@@ -303,6 +308,7 @@ void ScheduleViewTest::mergeNotices() {
     QFETCH(Events, tuesday);
     QFETCH(QString, notice);
     QFETCH(int, rowsAfter);
+    QFETCH(bool, undoable);
     MainWindowHarness window;
     window.setWeekday(Weekday::Tuesday, tuesday);
     window.setWeekday(Weekday::Monday, monday);
@@ -316,10 +322,10 @@ void ScheduleViewTest::mergeNotices() {
         clickHeader(window, ListColumn::Time);
     }
     QCOMPARE(window.mainWindow().statusBar()->currentMessage(),
-             notice.isEmpty() ? notice : notice + u" (Ctrl+Z undoes it)"_s);
+             notice.isEmpty() || !undoable ? notice : notice + u" (Ctrl+Z undoes it)"_s);
     QCOMPARE(window.rowCount(), rowsAfter);
     QVERIFY(window.shownMessages().empty()); // a notice, never a box to click away
-    if (notice.isEmpty())
+    if (notice.isEmpty() || !undoable)
         return;
     // The notice's offer holds: the merge is taken back whole.
     const int rowsBefore = int(pasteOnTuesday ? tuesday.size() : monday.size());
