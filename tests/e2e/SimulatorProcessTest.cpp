@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
 using namespace Qt::Literals::StringLiterals;
@@ -29,6 +31,15 @@ QByteArray fileText(const QString& path) {
 bool writeFile(const QString& path, const QByteArray& text) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
+}
+
+// Appends every byte the link hands out to `received`, while `owner` lives.
+void collectReceived(SerialLink& comm, QObject& owner, QByteArray& received) {
+    QObject::connect(&comm, &SerialLink::dataReceived, &owner,
+                     [&received](std::span<const std::uint8_t> chunk) {
+                         received.append(reinterpret_cast<const char*>(chunk.data()),
+                                         static_cast<qsizetype>(chunk.size()));
+                     });
 }
 
 } // namespace
@@ -55,10 +66,7 @@ private Q_SLOTS:
         comm.configure(1, 19200);
         QObject owner;
         QByteArray received;
-        connect(&comm, &SerialLink::dataReceived, &owner, [&](std::span<const std::uint8_t> chunk) {
-            received.append(reinterpret_cast<const char*>(chunk.data()),
-                            static_cast<qsizetype>(chunk.size()));
-        });
+        collectReceived(comm, owner, received);
         QVERIFY(comm.open(&owner));
 
         comm.write(readRequest('B'));
@@ -111,10 +119,7 @@ private Q_SLOTS:
         SerialLink comm(settings.serialDevicePathLookup());
         comm.configure(1, 19200);
         QByteArray received;
-        connect(&comm, &SerialLink::dataReceived, &owner, [&](std::span<const std::uint8_t> chunk) {
-            received.append(reinterpret_cast<const char*>(chunk.data()),
-                            static_cast<qsizetype>(chunk.size()));
-        });
+        collectReceived(comm, owner, received);
         QVERIFY(comm.open(&owner));
         comm.write(readRequest('H'));
         QTRY_COMPARE(received.size(), qsizetype(10));

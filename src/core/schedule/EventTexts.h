@@ -41,9 +41,4 @@ inline void storeTexts(const EventTexts& texts, ScheduleEvent& event) {
     overwriteText(event.ch4, texts.ch4);
 }
 
-// to = from, in place where the texts fit.
-inline void overwriteEvent(ScheduleEvent& to, const ScheduleEvent& from) {
-    storeTexts(textsOf(from), to);
-}
-
 } // namespace qm530

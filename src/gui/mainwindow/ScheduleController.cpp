@@ -41,8 +41,6 @@ QString stepNotice(const QString& notice, bool kept) {
 
 } // namespace
 
-using namespace Qt::Literals::StringLiterals;
-
 namespace qm530 {
 
 ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes& messages,
