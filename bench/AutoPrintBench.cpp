@@ -1,6 +1,6 @@
-#include "autosetup/AutoSetupOk.h"
-#include "print/PrintLayout.h"
-#include "schedule/DisplayText.h"
+#include "core/autosetup/AutoSetupOk.h"
+#include "core/print/PrintLayout.h"
+#include "core/schedule/DisplayText.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
-#include "protocol/DecodeTransferImage.h"
-#include "protocol/ReplyBuffer.h"
-#include "protocol/TransferImage.h"
+#include "core/protocol/DecodeTransferImage.h"
+#include "core/protocol/ReplyBuffer.h"
+#include "core/protocol/TransferImage.h"
 
 #include <benchmark/benchmark.h>
 

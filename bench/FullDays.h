@@ -1,8 +1,8 @@
 #pragma once
 
 // Weekdays with an event in every minute, for the benchmarks that need full days.
-#include "schedule/ScheduleTable.h"
-#include "schedule/WeekTables.h"
+#include "core/schedule/ScheduleTable.h"
+#include "core/schedule/WeekTables.h"
 
 #include <cstdio>
 #include <memory>

@@ -3,12 +3,12 @@
 #include "AgainstReference.h"
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
-#include "autosetup/AutoSetupDialog.h"
-#include "editing/ScheduleState.h"
-#include "mainwindow/MainWindow.h"
-#include "overview/WeekOverview.h"
-#include "overview/WeekOverviewDock.h"
-#include "schedule/ScheduleView.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/autosetup/AutoSetupDialog.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/overview/WeekOverview.h"
+#include "gui/overview/WeekOverviewDock.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "AgainstReference.h"
-#include "editing/Clipboard.h"
-#include "editing/MergeReport.h"
-#include "editing/ScheduleState.h"
-#include "editing/TimeOrderRebuild.h"
-#include "protocol/DecodeTransferImage.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/Clipboard.h"
+#include "core/editing/MergeReport.h"
+#include "core/editing/ScheduleState.h"
+#include "core/editing/TimeOrderRebuild.h"
+#include "core/protocol/DecodeTransferImage.h"
+#include "core/schedule/TableListSync.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,16 +3,16 @@
 // directly (the floor), and next to the statement-per-event forms they replace.
 #include "AgainstReference.h"
 #include "FullDays.h"
-#include "common/DecimalField.h"
-#include "csv/WeekCsv.h"
-#include "editing/ScheduleState.h"
-#include "odbc/OdbcConnection.h"
-#include "odbc/OdbcDataSource.h"
-#include "odbc/OdbcEnvironment.h"
-#include "odbc/OdbcStatement.h"
-#include "odbc/RowByRowInsert.h"
-#include "odbc/ScheduleDatabase.h"
-#include "schedule/WeekTables.h"
+#include "adapters/odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcDataSource.h"
+#include "adapters/odbc/OdbcEnvironment.h"
+#include "adapters/odbc/OdbcStatement.h"
+#include "adapters/odbc/RowByRowInsert.h"
+#include "adapters/odbc/ScheduleDatabase.h"
+#include "core/common/DecimalField.h"
+#include "core/csv/WeekCsv.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/WeekTables.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>

@@ -5,9 +5,9 @@
 #include "TransferTestSupport.h"
 
 #include "RecordingMessageBoxes.h"
-#include "device/DownloadDialog.h"
-#include "device/UploadDialog.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "gui/device/DownloadDialog.h"
+#include "gui/device/UploadDialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,11 +2,11 @@
 // weekdays should cost no more than six pastes of a full day ("ratio" <= 6).
 #include "AgainstReference.h"
 #include "FullDays.h"
-#include "editing/Clipboard.h"
-#include "editing/ScheduleState.h"
-#include "protocol/TransferImage.h"
-#include "schedule/TableListSync.h"
-#include "week/WeekdayCopy.h"
+#include "core/editing/Clipboard.h"
+#include "core/editing/ScheduleState.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/TableListSync.h"
+#include "core/week/WeekdayCopy.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,8 +3,8 @@
 #include "FuzzCheck.h"
 #include "ScheduleInput.h"
 
-#include "autosetup/AutoSetupGenerator.h"
-#include "autosetup/AutoSetupRules.h"
+#include "core/autosetup/AutoSetupGenerator.h"
+#include "core/autosetup/AutoSetupRules.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 // The clock reply on arbitrary bytes, and the clock frame read back.
 #include "FuzzCheck.h"
 
-#include "protocol/DeviceFrames.h"
+#include "core/protocol/DeviceFrames.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

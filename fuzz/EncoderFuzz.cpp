@@ -3,8 +3,8 @@
 #include "FuzzCheck.h"
 #include "ScheduleInput.h"
 
-#include "protocol/DecodeTransferImage.h"
-#include "protocol/TransferImage.h"
+#include "core/protocol/DecodeTransferImage.h"
+#include "core/protocol/TransferImage.h"
 
 #include <memory>
 

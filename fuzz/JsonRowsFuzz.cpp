@@ -3,7 +3,7 @@
 // back exactly.
 #include "FuzzCheck.h"
 
-#include "odbc/JsonRowsReader.h"
+#include "adapters/odbc/JsonRowsReader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,9 +2,9 @@
 // delivers them.
 #include "FuzzCheck.h"
 
-#include "protocol/DecodeTransferImage.h"
-#include "protocol/DeviceFrames.h"
-#include "protocol/ReplyBuffer.h"
+#include "core/protocol/DecodeTransferImage.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/ReplyBuffer.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

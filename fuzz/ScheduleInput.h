@@ -3,8 +3,8 @@
 // Schedule events drawn from fuzz input: any texts at all, or events in the
 // forms the editors produce.
 
-#include "schedule/ScheduleEvent.h"
-#include "schedule/ScheduleTable.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/ScheduleTable.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

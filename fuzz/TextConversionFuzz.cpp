@@ -2,9 +2,9 @@
 #include "FuzzCheck.h"
 #include "ScheduleInput.h"
 
-#include "schedule/DisplayText.h"
+#include "core/schedule/DisplayText.h"
 
-#include "editing/Clipboard.h"
+#include "core/editing/Clipboard.h"
 #include <algorithm>
 
 using namespace qm530;

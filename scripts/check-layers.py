@@ -1,19 +1,31 @@
 #!/usr/bin/env python3
-"""Fails when an include in src/ runs against the layers or folders include each other in a circle.
+"""Fails when an include in src/ runs against the layers or the gui folder order,
+or folders include each other in a circle.
 
 Layers, lowest first: core (standard C++ only), adapters (each on the core only),
 gui, and the executables app and cli. A folder is a layer's sub-folder
-(core/schedule, adapters/odbc, gui/mainwindow, ...). Includes are resolved
-against the include roots of the targets: src/core, src/adapters and src/gui.
+(core/schedule, adapters/odbc, gui/mainwindow, ...). src/ is the one include
+root, so every project include names its layer and folder: "core/schedule/X.h".
+
+Inside the gui, folders keep an order (GUI_RANK, lowest first): a folder may
+include only folders of a lower rank. The shared widgets sit at the bottom; the
+views and the dialogs over them; the commands over those; the main window on top.
 """
 import os
 import re
 import sys
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-SRC = os.path.join(ROOT, 'src')
-INCLUDE_ROOTS = ['core', 'adapters', 'gui']
+# Another tree's src/ may be named (the checker's own test does).
+SRC = os.path.abspath(sys.argv[1]) if len(sys.argv) > 1 else os.path.join(ROOT, 'src')
 RANK = {'core': 0, 'adapters': 1, 'gui': 2, 'app': 3, 'cli': 3}
+GUI_RANK = {
+    'widgets': 0, 'res': 0,
+    'schedule': 1, 'overview': 1, 'help': 1, 'port': 1,
+    'autosetup': 2, 'device': 2, 'files': 2, 'week': 2,
+    'commands': 3,
+    'mainwindow': 4,
+}
 # What a layer may include besides itself and the layers below it.
 MAY_NOT = {'app': {'cli'}, 'cli': {'gui', 'app'}}
 CORE_FORBIDDEN_SYSTEM = re.compile(
@@ -27,17 +39,15 @@ def folder_of(path):
     return parts[0] if len(parts) <= 2 else parts[0] + '/' + parts[1]
 
 
-def resolve(including, name):
-    candidates = [os.path.join(os.path.dirname(including), name)]
-    candidates += [os.path.join(SRC, root, name) for root in INCLUDE_ROOTS]
-    found = [os.path.normpath(c) for c in candidates if os.path.isfile(c)]
-    return found
+def resolve(name):
+    """The file a project include names from src/, or None."""
+    path = os.path.normpath(os.path.join(SRC, name))
+    return path if name.split('/')[0] in RANK and os.path.isfile(path) else None
 
 
 def main():
     problems = []
     edges = {}
-    headers = {}
     for dirpath, _, files in os.walk(SRC):
         for f in files:
             path = os.path.join(dirpath, f)
@@ -45,37 +55,32 @@ def main():
                 continue
             layer = os.path.relpath(path, SRC).split(os.sep)[0]
             if layer not in RANK:
-                problems.append(f'{os.path.relpath(path, ROOT)}: src/ holds only layer folders')
+                problems.append(f'{os.path.relpath(path, os.path.dirname(SRC))}: src/ holds only layer folders')
                 continue
-            if layer in INCLUDE_ROOTS and f.endswith('.h'):
-                rel = os.path.relpath(path, os.path.join(SRC, layer))
-                headers.setdefault(rel, []).append(path)
             source = open(path, encoding='utf-8').read()
             here = folder_of(path)
             for kind, name in INCLUDE.findall(source):
-                where = f'{os.path.relpath(path, ROOT)}: #include {kind}{name}'
+                where = f'{os.path.relpath(path, os.path.dirname(SRC))}: #include {kind}{name}'
                 if kind == '<':
                     if layer == 'core' and CORE_FORBIDDEN_SYSTEM.match(name):
                         problems.append(f'{where}: the core uses the standard library only')
                     continue
                 if name.endswith('.moc'):
                     continue
-                found = resolve(path, name)
+                found = resolve(name)
                 if not found:
-                    problems.append(f'{where}: not found under the include roots')
+                    problems.append(f'{where}: not a file under src/ named from its layer')
                     continue
-                target = folder_of(found[0])
+                target = folder_of(found)
                 target_layer = target.split('/')[0]
                 if RANK[target_layer] > RANK[layer] or target_layer in MAY_NOT.get(layer, ()):
                     problems.append(f'{where}: {layer} may not include {target_layer}')
                 elif layer == 'adapters' and target_layer == 'adapters' and target != here:
                     problems.append(f'{where}: an adapter depends on the core only')
+                elif layer == 'gui' and target_layer == 'gui' and target != here:
+                    problems += gui_order_problem(where, here, target)
                 if target != here:
                     edges.setdefault(here, set()).add(target)
-    for rel, paths in headers.items():
-        if len(paths) > 1:
-            problems.append(f'"{rel}" names {len(paths)} headers: ' +
-                            ', '.join(os.path.relpath(p, ROOT) for p in paths))
     problems += [f'folders include each other in a circle: {" -> ".join(c)}' for c in cycles(edges)]
     for p in problems:
         print(p)
@@ -84,6 +89,16 @@ def main():
         return 1
     print(f'check-layers: {len(edges)} folders, includes run downwards, no circle')
     return 0
+
+
+def gui_order_problem(where, here, target):
+    mine, theirs = here.split('/')[-1], target.split('/')[-1]
+    for folder in (mine, theirs):
+        if folder not in GUI_RANK:
+            return [f'{where}: gui/{folder} has no place in the gui folder order (GUI_RANK)']
+    if GUI_RANK[theirs] >= GUI_RANK[mine]:
+        return [f'{where}: gui/{mine} may include only gui folders below it, not gui/{theirs}']
+    return []
 
 
 def cycles(edges):

@@ -1,6 +1,6 @@
-#include "mainwindow/TimerApplication.h"
-#include "odbc/PrivateOdbcIni.h"
-#include "widgets/MessageBoxes.h"
+#include "adapters/odbc/PrivateOdbcIni.h"
+#include "gui/mainwindow/TimerApplication.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <QApplication>
 

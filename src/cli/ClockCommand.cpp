@@ -1,7 +1,7 @@
-#include "ClockCommand.h"
+#include "cli/ClockCommand.h"
 
-#include "TerminalClockShell.h"
-#include "exchange/ClockExchange.h"
+#include "cli/TerminalClockShell.h"
+#include "core/exchange/ClockExchange.h"
 
 namespace qm530::cli {
 

@@ -1,6 +1,6 @@
-#include "CommandReport.h"
+#include "cli/CommandReport.h"
 
-#include "TextConversions.h"
+#include "cli/TextConversions.h"
 
 #include <QJsonDocument>
 

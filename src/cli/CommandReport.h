@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ExitStatus.h"
-#include "exchange/WeekdayComparison.h"
+#include "cli/ExitStatus.h"
+#include "core/exchange/WeekdayComparison.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

@@ -1,14 +1,14 @@
-#include "ControlTool.h"
+#include "cli/ControlTool.h"
 
-#include "ClockCommand.h"
-#include "CommandLine.h"
-#include "DeviceSession.h"
-#include "PortList.h"
-#include "ProgressReporter.h"
-#include "ScheduleCommands.h"
-#include "ScheduleFileStore.h"
-#include "TextConversions.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "cli/ClockCommand.h"
+#include "cli/CommandLine.h"
+#include "cli/DeviceSession.h"
+#include "cli/PortList.h"
+#include "cli/ProgressReporter.h"
+#include "cli/ScheduleCommands.h"
+#include "cli/ScheduleFileStore.h"
+#include "cli/TextConversions.h"
 
 #include <QFile>
 

@@ -1,10 +1,10 @@
-#include "DeviceSession.h"
+#include "cli/DeviceSession.h"
 
-#include "TerminalShell.h"
-#include "exchange/DownloadExchange.h"
-#include "exchange/UploadExchange.h"
-#include "exchange/WeekdayComparison.h"
-#include "protocol/DeviceMessages.h"
+#include "cli/TerminalShell.h"
+#include "core/exchange/DownloadExchange.h"
+#include "core/exchange/UploadExchange.h"
+#include "core/exchange/WeekdayComparison.h"
+#include "core/protocol/DeviceMessages.h"
 
 #include <algorithm>
 #include <memory>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ExitStatus.h"
-#include "ProgressReporter.h"
-#include "exchange/ExchangeShell.h"
-#include "schedule/WeekTables.h"
-#include "serial/SerialLink.h"
+#include "adapters/serial/SerialLink.h"
+#include "cli/ExitStatus.h"
+#include "cli/ProgressReporter.h"
+#include "core/exchange/ExchangeShell.h"
+#include "core/schedule/WeekTables.h"
 
 #include <QString>
 

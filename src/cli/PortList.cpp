@@ -1,7 +1,7 @@
-#include "PortList.h"
+#include "cli/PortList.h"
 
-#include "TextConversions.h"
-#include "port/PortOrder.h"
+#include "cli/TextConversions.h"
+#include "core/port/PortOrder.h"
 
 #include <QSerialPortInfo>
 

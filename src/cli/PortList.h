@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CommandReport.h"
+#include "cli/CommandReport.h"
 
 #include <QString>
 

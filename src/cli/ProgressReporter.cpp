@@ -1,4 +1,4 @@
-#include "ProgressReporter.h"
+#include "cli/ProgressReporter.h"
 
 #include <algorithm>
 

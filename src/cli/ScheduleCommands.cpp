@@ -1,7 +1,7 @@
-#include "ScheduleCommands.h"
+#include "cli/ScheduleCommands.h"
 
-#include "TextConversions.h"
-#include "storage/BackupFileName.h"
+#include "cli/TextConversions.h"
+#include "core/storage/BackupFileName.h"
 
 #include <QDateTime>
 #include <QDir>

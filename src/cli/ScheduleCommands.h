@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CommandLine.h"
-#include "CommandReport.h"
-#include "DeviceSession.h"
-#include "ScheduleFileStore.h"
+#include "cli/CommandLine.h"
+#include "cli/CommandReport.h"
+#include "cli/DeviceSession.h"
+#include "cli/ScheduleFileStore.h"
 
 #include <functional>
 

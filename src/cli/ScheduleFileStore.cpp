@@ -1,9 +1,9 @@
-#include "ScheduleFileStore.h"
+#include "cli/ScheduleFileStore.h"
 
-#include "TextConversions.h"
-#include "schedule/TableListSync.h"
-#include "storage/SchedulePath.h"
-#include "storage/TemplateLocation.h"
+#include "cli/TextConversions.h"
+#include "core/schedule/TableListSync.h"
+#include "core/storage/SchedulePath.h"
+#include "core/storage/TemplateLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>

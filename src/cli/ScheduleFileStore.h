@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ExitStatus.h"
-#include "TextConversions.h"
-#include "editing/ScheduleState.h"
-#include "odbc/OdbcScheduleStore.h"
-#include "storage/ScheduleFileSession.h"
+#include "adapters/odbc/OdbcScheduleStore.h"
+#include "cli/ExitStatus.h"
+#include "cli/TextConversions.h"
+#include "core/editing/ScheduleState.h"
+#include "core/storage/ScheduleFileSession.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "TerminalClockShell.h"
+#include "cli/TerminalClockShell.h"
 
 namespace qm530::cli {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "exchange/ClockExchange.h"
-#include "exchange/ClockShell.h"
-#include "serial/SerialLink.h"
+#include "adapters/serial/SerialLink.h"
+#include "core/exchange/ClockExchange.h"
+#include "core/exchange/ClockShell.h"
 
 #include <QDateTime>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
-#include "TerminalShell.h"
+#include "cli/TerminalShell.h"
 
-#include "protocol/DeviceFrames.h"
-#include "protocol/DeviceMessages.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/DeviceMessages.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ProgressReporter.h"
-#include "exchange/ExchangeShell.h"
-#include "serial/SerialLink.h"
+#include "adapters/serial/SerialLink.h"
+#include "cli/ProgressReporter.h"
+#include "core/exchange/ExchangeShell.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 // qm530ctl: the QM-530 from a terminal, a script or cron; no display needed.
-#include "ControlTool.h"
-#include "StopSignals.h"
-#include "odbc/PrivateOdbcIni.h"
+#include "adapters/odbc/PrivateOdbcIni.h"
+#include "cli/ControlTool.h"
+#include "cli/StopSignals.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
-#include "CommandLine.h"
-#include "ClockCommand.h"
-#include "ProgressReporter.h"
+#include "cli/CommandLine.h"
+#include "cli/ClockCommand.h"
+#include "cli/ProgressReporter.h"
 
 #include <gtest/gtest.h>
 

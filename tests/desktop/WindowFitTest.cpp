@@ -2,7 +2,7 @@
 // check-window.sh under Xvfb and openbox, never offscreen): the framed window
 // and its status bar lie inside the screen's available area, and every toolbar
 // item shows, with no overflow button.
-#include "mainwindow/MainWindow.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -6,10 +6,10 @@
 #include "Slot.h"
 #include "TableText.h"
 
-#include "protocol/DecodeTransferImage.h"
-#include "protocol/DeviceFrames.h"
-#include "protocol/ReplyBuffer.h"
-#include "protocol/TransferImage.h"
+#include "core/protocol/DecodeTransferImage.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/ReplyBuffer.h"
+#include "core/protocol/TransferImage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 // files the queue writes.
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
-#include "editing/ScheduleState.h"
-#include "mainwindow/MainWindow.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QApplication>

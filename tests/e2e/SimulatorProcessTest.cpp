@@ -2,10 +2,10 @@
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
 
-#include "protocol/DeviceFrames.h"
-#include "protocol/TransferImage.h"
-#include "serial/SerialLink.h"
-#include "settings/AppSettings.h"
+#include "adapters/serial/SerialLink.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/TransferImage.h"
 
 #include <QApplication>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "SimulatorProcess.h"
 #include "TestEnvironment.h"
 
-#include "device/TimeSettingDialog.h"
-#include "editing/ScheduleState.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/device/TimeSettingDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,9 +4,9 @@
 
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
-#include "device/DownloadDialog.h"
-#include "device/UploadDialog.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "gui/device/DownloadDialog.h"
+#include "gui/device/UploadDialog.h"
 
 #include <QApplication>
 #include <QFile>

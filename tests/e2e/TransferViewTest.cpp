@@ -6,12 +6,12 @@
 #include "RecordingMessageBoxes.h"
 #include "ScriptedFileChooser.h"
 #include "TestEnvironment.h"
-#include "device/DownloadDialog.h"
-#include "device/UploadDialog.h"
-#include "editing/ScheduleState.h"
-#include "files/ScheduleFileCommands.h"
-#include "schedule/TableListSync.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/TableListSync.h"
+#include "gui/device/DownloadDialog.h"
+#include "gui/device/UploadDialog.h"
+#include "gui/files/ScheduleFileCommands.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editing/ScheduleState.h"
-#include "mainwindow/DeviceCommands.h"
-#include "mainwindow/ScheduleController.h"
-#include "mainwindow/ScheduleDocument.h"
-#include "schedule/ScheduleView.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/mainwindow/DeviceCommands.h"
+#include "gui/mainwindow/ScheduleController.h"
+#include "gui/mainwindow/ScheduleDocument.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QWidget>
 

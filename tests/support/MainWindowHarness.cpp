@@ -1,11 +1,11 @@
 #include "MainWindowHarness.h"
 
-#include "editing/ScheduleState.h"
-#include "files/ScheduleFileCommands.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/ScheduleController.h"
-#include "schedule/ScheduleListModel.h"
-#include "schedule/ScheduleView.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/files/ScheduleFileCommands.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/ScheduleController.h"
+#include "gui/schedule/ScheduleListModel.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
 #include <QApplication>

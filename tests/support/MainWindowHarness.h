@@ -2,13 +2,13 @@
 
 #include "RecordingMessageBoxes.h"
 #include "ScriptedFileChooser.h"
-#include "mainwindow/ScheduleController.h"
-#include "mainwindow/ScheduleDocument.h"
-#include "mainwindow/TimerApplication.h"
-#include "schedule/ListRows.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/Weekday.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/Weekday.h"
+#include "gui/mainwindow/ScheduleController.h"
+#include "gui/mainwindow/ScheduleDocument.h"
+#include "gui/mainwindow/TimerApplication.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/MessageBoxes.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <deque>
 #include <vector>

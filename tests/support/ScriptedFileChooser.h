@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/FileChooser.h"
+#include "gui/files/FileChooser.h"
 
 namespace qm530::test {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odbc/PrivateOdbcIni.h"
+#include "adapters/odbc/PrivateOdbcIni.h"
 
 #include <QTemporaryDir>
 

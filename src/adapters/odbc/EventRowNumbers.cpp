@@ -1,6 +1,6 @@
-#include "odbc/EventRowNumbers.h"
+#include "adapters/odbc/EventRowNumbers.h"
 
-#include "common/DecimalField.h"
+#include "core/common/DecimalField.h"
 
 #include <optional>
 #include <string>

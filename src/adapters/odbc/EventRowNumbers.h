@@ -1,8 +1,8 @@
 #pragma once
 
-#include "odbc/OdbcResult.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/Weekday.h"
+#include "adapters/odbc/OdbcResult.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/Weekday.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "odbc/JsonRowsReader.h"
+#include "adapters/odbc/JsonRowsReader.h"
 
 namespace qm530 {
 

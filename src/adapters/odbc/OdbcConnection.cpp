@@ -1,6 +1,6 @@
-#include "odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcConnection.h"
 
-#include "odbc/OdbcDiagnostics.h"
+#include "adapters/odbc/OdbcDiagnostics.h"
 
 #include <sqlext.h>
 

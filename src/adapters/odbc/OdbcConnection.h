@@ -1,7 +1,7 @@
 #pragma once
 
-#include "odbc/OdbcEnvironment.h"
-#include "odbc/OdbcResult.h"
+#include "adapters/odbc/OdbcEnvironment.h"
+#include "adapters/odbc/OdbcResult.h"
 
 #include <sql.h>
 

@@ -1,6 +1,6 @@
-#include "odbc/OdbcDataSource.h"
+#include "adapters/odbc/OdbcDataSource.h"
 
-#include "odbc/OdbcDiagnostics.h"
+#include "adapters/odbc/OdbcDiagnostics.h"
 
 #include <odbcinst.h>
 

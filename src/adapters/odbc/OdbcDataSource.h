@@ -1,7 +1,7 @@
 #pragma once
 
-#include "odbc/OdbcResult.h"
-#include "storage/DataSourceEntry.h"
+#include "adapters/odbc/OdbcResult.h"
+#include "core/storage/DataSourceEntry.h"
 
 #include <string>
 

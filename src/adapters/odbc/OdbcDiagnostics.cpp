@@ -1,4 +1,4 @@
-#include "odbc/OdbcDiagnostics.h"
+#include "adapters/odbc/OdbcDiagnostics.h"
 
 #include <odbcinst.h>
 #include <sqlext.h>

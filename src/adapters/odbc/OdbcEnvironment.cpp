@@ -1,6 +1,6 @@
-#include "odbc/OdbcEnvironment.h"
+#include "adapters/odbc/OdbcEnvironment.h"
 
-#include "odbc/OdbcDiagnostics.h"
+#include "adapters/odbc/OdbcDiagnostics.h"
 
 #include <sqlext.h>
 

@@ -1,4 +1,4 @@
-#include "odbc/OdbcFailure.h"
+#include "adapters/odbc/OdbcFailure.h"
 
 #include <sys/statvfs.h>
 #include <unistd.h>

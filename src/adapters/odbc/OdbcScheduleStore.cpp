@@ -1,7 +1,7 @@
-#include "odbc/OdbcScheduleStore.h"
+#include "adapters/odbc/OdbcScheduleStore.h"
 
-#include "odbc/OdbcFailure.h"
-#include "odbc/ScheduleTableCheck.h"
+#include "adapters/odbc/OdbcFailure.h"
+#include "adapters/odbc/ScheduleTableCheck.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

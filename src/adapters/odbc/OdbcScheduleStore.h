@@ -1,8 +1,8 @@
 #pragma once
 
-#include "odbc/OdbcDataSource.h"
-#include "odbc/ScheduleDatabase.h"
-#include "storage/ScheduleStore.h"
+#include "adapters/odbc/OdbcDataSource.h"
+#include "adapters/odbc/ScheduleDatabase.h"
+#include "core/storage/ScheduleStore.h"
 
 #include <cstddef>
 #include <string>

@@ -1,6 +1,6 @@
-#include "odbc/OdbcStatement.h"
+#include "adapters/odbc/OdbcStatement.h"
 
-#include "odbc/OdbcDiagnostics.h"
+#include "adapters/odbc/OdbcDiagnostics.h"
 
 #include <sqlext.h>
 

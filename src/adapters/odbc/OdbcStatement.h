@@ -1,7 +1,7 @@
 #pragma once
 
-#include "odbc/OdbcConnection.h"
-#include "odbc/OdbcResult.h"
+#include "adapters/odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcResult.h"
 
 #include <sql.h>
 

@@ -1,6 +1,6 @@
-#include "odbc/OdbcTextBlock.h"
+#include "adapters/odbc/OdbcTextBlock.h"
 
-#include "odbc/OdbcStatement.h"
+#include "adapters/odbc/OdbcStatement.h"
 
 #include <sqlext.h>
 

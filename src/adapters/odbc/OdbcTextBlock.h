@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odbc/OdbcResult.h"
+#include "adapters/odbc/OdbcResult.h"
 
 #include <sql.h>
 

@@ -1,6 +1,6 @@
-#include "odbc/PackedRowsInsert.h"
+#include "adapters/odbc/PackedRowsInsert.h"
 
-#include "odbc/OdbcStatement.h"
+#include "adapters/odbc/OdbcStatement.h"
 
 #include <algorithm>
 #include <array>

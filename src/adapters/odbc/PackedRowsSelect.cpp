@@ -1,9 +1,9 @@
-#include "odbc/PackedRowsSelect.h"
+#include "adapters/odbc/PackedRowsSelect.h"
 
-#include "odbc/JsonRowsReader.h"
-#include "odbc/OdbcStatement.h"
-#include "odbc/RowsById.h"
-#include "schedule/ScheduleTable.h"
+#include "adapters/odbc/JsonRowsReader.h"
+#include "adapters/odbc/OdbcStatement.h"
+#include "adapters/odbc/RowsById.h"
+#include "core/schedule/ScheduleTable.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "odbc/OdbcConnection.h"
-#include "odbc/OdbcResult.h"
-#include "schedule/ScheduleTable.h"
-#include "schedule/Weekday.h"
+#include "adapters/odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcResult.h"
+#include "core/schedule/ScheduleTable.h"
+#include "core/schedule/Weekday.h"
 
 #include <optional>
 #include <string>

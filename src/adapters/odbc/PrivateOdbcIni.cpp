@@ -1,4 +1,4 @@
-#include "odbc/PrivateOdbcIni.h"
+#include "adapters/odbc/PrivateOdbcIni.h"
 
 #include <dirent.h>
 #include <fcntl.h>

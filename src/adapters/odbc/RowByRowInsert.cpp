@@ -1,7 +1,7 @@
-#include "odbc/RowByRowInsert.h"
+#include "adapters/odbc/RowByRowInsert.h"
 
-#include "odbc/EventRowNumbers.h"
-#include "odbc/OdbcStatement.h"
+#include "adapters/odbc/EventRowNumbers.h"
+#include "adapters/odbc/OdbcStatement.h"
 
 #include <string>
 

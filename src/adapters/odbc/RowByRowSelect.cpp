@@ -1,7 +1,7 @@
-#include "odbc/RowByRowSelect.h"
+#include "adapters/odbc/RowByRowSelect.h"
 
-#include "odbc/OdbcStatement.h"
-#include "odbc/RowsById.h"
+#include "adapters/odbc/OdbcStatement.h"
+#include "adapters/odbc/RowsById.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "odbc/OdbcConnection.h"
-#include "odbc/OdbcResult.h"
-#include "odbc/OdbcTextBlock.h"
-#include "schedule/ScheduleTable.h"
-#include "schedule/Weekday.h"
+#include "adapters/odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcResult.h"
+#include "adapters/odbc/OdbcTextBlock.h"
+#include "core/schedule/ScheduleTable.h"
+#include "core/schedule/Weekday.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "odbc/RowsById.h"
+#include "adapters/odbc/RowsById.h"
 
-#include "common/DecimalField.h"
+#include "core/common/DecimalField.h"
 
 #include <optional>
 

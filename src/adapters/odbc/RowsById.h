@@ -1,7 +1,7 @@
 #pragma once
 
-#include "odbc/OdbcResult.h"
-#include "schedule/ScheduleTable.h"
+#include "adapters/odbc/OdbcResult.h"
+#include "core/schedule/ScheduleTable.h"
 
 #include <array>
 #include <string>

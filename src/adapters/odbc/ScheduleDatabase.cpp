@@ -1,12 +1,12 @@
-#include "odbc/ScheduleDatabase.h"
+#include "adapters/odbc/ScheduleDatabase.h"
 
-#include "odbc/OdbcConnection.h"
-#include "odbc/OdbcStatement.h"
-#include "odbc/PackedRowsInsert.h"
-#include "odbc/PackedRowsSelect.h"
-#include "odbc/RowByRowInsert.h"
-#include "odbc/RowByRowSelect.h"
-#include "odbc/SqliteJson.h"
+#include "adapters/odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcStatement.h"
+#include "adapters/odbc/PackedRowsInsert.h"
+#include "adapters/odbc/PackedRowsSelect.h"
+#include "adapters/odbc/RowByRowInsert.h"
+#include "adapters/odbc/RowByRowSelect.h"
+#include "adapters/odbc/SqliteJson.h"
 
 #include <optional>
 #include <string>

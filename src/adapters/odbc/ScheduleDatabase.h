@@ -1,8 +1,8 @@
 #pragma once
 
-#include "odbc/OdbcEnvironment.h"
-#include "odbc/OdbcResult.h"
-#include "schedule/WeekTables.h"
+#include "adapters/odbc/OdbcEnvironment.h"
+#include "adapters/odbc/OdbcResult.h"
+#include "core/schedule/WeekTables.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
-#include "odbc/ScheduleTableCheck.h"
+#include "adapters/odbc/ScheduleTableCheck.h"
 
-#include "odbc/OdbcConnection.h"
-#include "odbc/OdbcDiagnostics.h"
-#include "odbc/OdbcEnvironment.h"
-#include "schedule/Weekday.h"
+#include "adapters/odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcDiagnostics.h"
+#include "adapters/odbc/OdbcEnvironment.h"
+#include "core/schedule/Weekday.h"
 
 #include <sqlext.h>
 

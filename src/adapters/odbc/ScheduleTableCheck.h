@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/StoreResult.h"
+#include "core/storage/StoreResult.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "odbc/SqliteJson.h"
+#include "adapters/odbc/SqliteJson.h"
 
-#include "odbc/OdbcStatement.h"
+#include "adapters/odbc/OdbcStatement.h"
 
 namespace qm530 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcConnection.h"
 
 namespace qm530 {
 

@@ -1,4 +1,4 @@
-#include "printer/PrintSchedule.h"
+#include "adapters/printer/PrintSchedule.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/PrintLayout.h"
+#include "core/print/PrintLayout.h"
 
 #include <QFont>
 

@@ -1,6 +1,6 @@
-#include "printer/PrintWeek.h"
+#include "adapters/printer/PrintWeek.h"
 
-#include "printer/WeekChartPainter.h"
+#include "adapters/printer/WeekChartPainter.h"
 
 #include <QPageLayout>
 #include <QPainter>

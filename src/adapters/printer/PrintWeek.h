@@ -1,8 +1,8 @@
 #pragma once
 
-#include "overview/WeekMarks.h"
-#include "print/PrintLayout.h"
-#include "printer/PrintSchedule.h"
+#include "adapters/printer/PrintSchedule.h"
+#include "core/overview/WeekMarks.h"
+#include "core/print/PrintLayout.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "printer/SchedulePrinter.h"
+#include "adapters/printer/SchedulePrinter.h"
 
-#include "printer/PrintWeek.h"
+#include "adapters/printer/PrintWeek.h"
 
 #include <QPageSetupDialog>
 #include <QPrintDialog>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "overview/WeekMarks.h"
-#include "printer/PrintSchedule.h"
-#include "schedule/ListRows.h"
-#include "schedule/Weekday.h"
+#include "adapters/printer/PrintSchedule.h"
+#include "core/overview/WeekMarks.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/Weekday.h"
 
 #include <QPrinter>
 

@@ -1,4 +1,4 @@
-#include "printer/WeekChartPainter.h"
+#include "adapters/printer/WeekChartPainter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "overview/OverviewScale.h"
-#include "overview/WeekMarks.h"
+#include "core/overview/OverviewScale.h"
+#include "core/overview/WeekMarks.h"
 
 #include <QColor>
 #include <QRectF>

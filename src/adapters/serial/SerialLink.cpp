@@ -1,4 +1,4 @@
-#include "serial/SerialLink.h"
+#include "adapters/serial/SerialLink.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>

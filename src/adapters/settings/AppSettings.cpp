@@ -1,4 +1,4 @@
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
-#include "autosetup/AutoSetupGenerator.h"
+#include "core/autosetup/AutoSetupGenerator.h"
 
-#include "editing/MergeReport.h"
-#include "protocol/DecodeTransferImage.h"
+#include "core/editing/MergeReport.h"
+#include "core/protocol/DecodeTransferImage.h"
 
 #include <algorithm>
 

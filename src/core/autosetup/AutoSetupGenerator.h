@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/TransferImage.h"
-#include "schedule/WeekTables.h"
-#include "schedule/Weekday.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/WeekTables.h"
+#include "core/schedule/Weekday.h"
 
 #include <array>
 #include <optional>

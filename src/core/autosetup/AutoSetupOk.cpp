@@ -1,6 +1,6 @@
-#include "autosetup/AutoSetupOk.h"
+#include "core/autosetup/AutoSetupOk.h"
 
-#include "autosetup/AutoSetupGenerator.h"
+#include "core/autosetup/AutoSetupGenerator.h"
 
 namespace qm530 {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "autosetup/AutoSetupRules.h"
-#include "common/UserMessage.h"
-#include "editing/MergeReport.h"
-#include "schedule/WeekTables.h"
-#include "schedule/Weekday.h"
+#include "core/autosetup/AutoSetupRules.h"
+#include "core/common/UserMessage.h"
+#include "core/editing/MergeReport.h"
+#include "core/schedule/WeekTables.h"
+#include "core/schedule/Weekday.h"
 
 #include <array>
 #include <optional>

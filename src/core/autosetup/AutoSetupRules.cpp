@@ -1,6 +1,6 @@
-#include "autosetup/AutoSetupRules.h"
+#include "core/autosetup/AutoSetupRules.h"
 
-#include "common/ClockText.h"
+#include "core/common/ClockText.h"
 
 #include <climits>
 

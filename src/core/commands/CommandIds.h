@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/Weekday.h"
+#include "core/schedule/Weekday.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "commands/CommandPrompts.h"
+#include "core/commands/CommandPrompts.h"
 
 #include <array>
 #include <utility>

@@ -1,4 +1,4 @@
-#include "common/ClockText.h"
+#include "core/common/ClockText.h"
 
 namespace qm530 {
 

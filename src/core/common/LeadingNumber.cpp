@@ -1,4 +1,4 @@
-#include "common/LeadingNumber.h"
+#include "core/common/LeadingNumber.h"
 
 namespace qm530 {
 

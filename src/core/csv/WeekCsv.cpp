@@ -1,9 +1,9 @@
-#include "csv/WeekCsv.h"
+#include "core/csv/WeekCsv.h"
 
-#include "editing/ScheduleState.h"
-#include "protocol/TransferImage.h"
-#include "schedule/TableListSync.h"
-#include "week/WeekdayImage.h"
+#include "core/editing/ScheduleState.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/TableListSync.h"
+#include "core/week/WeekdayImage.h"
 
 #include <optional>
 

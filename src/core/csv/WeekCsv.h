@@ -1,10 +1,10 @@
 #pragma once
 
-#include "csv/CsvReader.h"
-#include "editing/MergeReport.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/WeekTables.h"
-#include "schedule/Weekday.h"
+#include "core/csv/CsvReader.h"
+#include "core/editing/MergeReport.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/WeekTables.h"
+#include "core/schedule/Weekday.h"
 
 #include <array>
 #include <string>

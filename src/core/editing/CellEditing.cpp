@@ -1,4 +1,4 @@
-#include "editing/CellEditing.h"
+#include "core/editing/CellEditing.h"
 
 #include <string>
 #include <string_view>

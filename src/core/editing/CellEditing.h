@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/ListRows.h"
+#include "core/schedule/ListRows.h"
 
 #include <optional>
 

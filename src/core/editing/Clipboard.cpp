@@ -1,8 +1,8 @@
-#include "editing/Clipboard.h"
+#include "core/editing/Clipboard.h"
 
-#include "editing/ScheduleState.h"
-#include "editing/TimeOrderRebuild.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/ScheduleState.h"
+#include "core/editing/TimeOrderRebuild.h"
+#include "core/schedule/TableListSync.h"
 
 namespace qm530 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "common/UserMessage.h"
-#include "schedule/ClipBuffer.h"
-#include "schedule/ListRows.h"
-#include "schedule/WeekTables.h"
+#include "core/common/UserMessage.h"
+#include "core/schedule/ClipBuffer.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/WeekTables.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "editing/EntryCheck.h"
+#include "core/editing/EntryCheck.h"
 
-#include "common/ClockText.h"
+#include "core/common/ClockText.h"
 
 namespace qm530 {
 

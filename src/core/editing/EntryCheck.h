@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/CellEditing.h"
-#include "schedule/ListRows.h"
+#include "core/editing/CellEditing.h"
+#include "core/schedule/ListRows.h"
 
 #include <optional>
 #include <string>

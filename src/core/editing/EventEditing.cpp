@@ -1,7 +1,7 @@
-#include "editing/EventEditing.h"
+#include "core/editing/EventEditing.h"
 
-#include "schedule/ScheduleTable.h"
-#include "schedule/TableListSync.h"
+#include "core/schedule/ScheduleTable.h"
+#include "core/schedule/TableListSync.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/UserMessage.h"
-#include "schedule/ListRows.h"
-#include "schedule/WeekTables.h"
+#include "core/common/UserMessage.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/WeekTables.h"
 
 #include <optional>
 

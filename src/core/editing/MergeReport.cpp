@@ -1,4 +1,4 @@
-#include "editing/MergeReport.h"
+#include "core/editing/MergeReport.h"
 
 #include <algorithm>
 

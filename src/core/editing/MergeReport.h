@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/TransferImage.h"
-#include "schedule/EventTexts.h"
-#include "schedule/ScheduleEvent.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/EventTexts.h"
+#include "core/schedule/ScheduleEvent.h"
 
 #include <array>
 #include <cstdint>

@@ -1,8 +1,8 @@
-#include "editing/RowMarks.h"
+#include "core/editing/RowMarks.h"
 
-#include "common/DecimalField.h"
-#include "protocol/TransferImage.h"
-#include "schedule/DisplayText.h"
+#include "core/common/DecimalField.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/DisplayText.h"
 
 #include <array>
 #include <optional>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "protocol/TransferImage.h"
-#include "schedule/ClipBuffer.h"
-#include "schedule/ListRows.h"
-#include "schedule/SerialSpeed.h"
-#include "schedule/WeekTables.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/ClipBuffer.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/SerialSpeed.h"
+#include "core/schedule/WeekTables.h"
 
 namespace qm530 {
 

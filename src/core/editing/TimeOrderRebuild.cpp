@@ -1,10 +1,10 @@
-#include "editing/TimeOrderRebuild.h"
+#include "core/editing/TimeOrderRebuild.h"
 
-#include "editing/MergeReport.h"
-#include "editing/ScheduleState.h"
-#include "protocol/DecodeTransferImage.h"
-#include "schedule/DisplayText.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/MergeReport.h"
+#include "core/editing/ScheduleState.h"
+#include "core/protocol/DecodeTransferImage.h"
+#include "core/schedule/DisplayText.h"
+#include "core/schedule/TableListSync.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
-#include "editing/WeekSnapshot.h"
+#include "core/editing/WeekSnapshot.h"
 
-#include "editing/ScheduleState.h"
+#include "core/editing/ScheduleState.h"
 
 namespace qm530 {
 

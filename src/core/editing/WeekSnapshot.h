@@ -1,8 +1,8 @@
 #pragma once
 
-#include "schedule/ListRows.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/Weekday.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/Weekday.h"
 
 #include <array>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "exchange/BoxStates.h"
+#include "core/exchange/BoxStates.h"
 
 #include <algorithm>
 

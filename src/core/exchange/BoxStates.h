@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/ExchangeShell.h"
-#include "schedule/Weekday.h"
+#include "core/exchange/ExchangeShell.h"
+#include "core/schedule/Weekday.h"
 
 #include <array>
 #include <optional>

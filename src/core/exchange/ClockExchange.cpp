@@ -1,7 +1,7 @@
-#include "exchange/ClockExchange.h"
+#include "core/exchange/ClockExchange.h"
 
-#include "protocol/DeviceFrames.h"
-#include "protocol/DeviceMessages.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/DeviceMessages.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/ClockShell.h"
-#include "protocol/ReplyBuffer.h"
+#include "core/exchange/ClockShell.h"
+#include "core/protocol/ReplyBuffer.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/UserMessage.h"
-#include "exchange/DeviceClock.h"
+#include "core/common/UserMessage.h"
+#include "core/exchange/DeviceClock.h"
 
 #include <cstdint>
 #include <span>

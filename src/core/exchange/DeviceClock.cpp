@@ -1,4 +1,4 @@
-#include "exchange/DeviceClock.h"
+#include "core/exchange/DeviceClock.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
-#include "exchange/DownloadExchange.h"
+#include "core/exchange/DownloadExchange.h"
 
-#include "protocol/DeviceMessages.h"
+#include "core/protocol/DeviceMessages.h"
 
 namespace qm530 {
 

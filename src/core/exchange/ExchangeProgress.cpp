@@ -1,4 +1,4 @@
-#include "exchange/ExchangeProgress.h"
+#include "core/exchange/ExchangeProgress.h"
 
 namespace qm530 {
 

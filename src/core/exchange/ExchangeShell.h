@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/UserMessage.h"
-#include "schedule/Weekday.h"
+#include "core/common/UserMessage.h"
+#include "core/schedule/Weekday.h"
 
 #include <cstdint>
 #include <span>

@@ -1,10 +1,10 @@
-#include "exchange/UploadExchange.h"
+#include "core/exchange/UploadExchange.h"
 
 #include <algorithm>
 
-#include "protocol/DecodeTransferImage.h"
-#include "protocol/DeviceFrames.h"
-#include "protocol/DeviceMessages.h"
+#include "core/protocol/DecodeTransferImage.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/DeviceMessages.h"
 
 #include <array>
 #include <string>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "exchange/BoxStates.h"
-#include "exchange/ExchangeProgress.h"
-#include "exchange/ExchangeShell.h"
-#include "protocol/ReplyBuffer.h"
-#include "schedule/WeekTables.h"
+#include "core/exchange/BoxStates.h"
+#include "core/exchange/ExchangeProgress.h"
+#include "core/exchange/ExchangeShell.h"
+#include "core/protocol/ReplyBuffer.h"
+#include "core/schedule/WeekTables.h"
 
 #include <cstdint>
 #include <optional>

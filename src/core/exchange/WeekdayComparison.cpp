@@ -1,6 +1,6 @@
-#include "exchange/WeekdayComparison.h"
+#include "core/exchange/WeekdayComparison.h"
 
-#include "protocol/TransferImage.h"
+#include "core/protocol/TransferImage.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "schedule/ScheduleEvent.h"
-#include "schedule/ScheduleTable.h"
-#include "schedule/Weekday.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/ScheduleTable.h"
+#include "core/schedule/Weekday.h"
 
 #include <cstddef>
 #include <optional>

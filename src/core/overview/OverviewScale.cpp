@@ -1,4 +1,4 @@
-#include "overview/OverviewScale.h"
+#include "core/overview/OverviewScale.h"
 
 #include <algorithm>
 #include <cmath>

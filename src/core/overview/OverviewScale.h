@@ -1,7 +1,7 @@
 #pragma once
 
-#include "overview/WeekMarks.h"
-#include "schedule/Weekday.h"
+#include "core/overview/WeekMarks.h"
+#include "core/schedule/Weekday.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
-#include "overview/WeekMarks.h"
+#include "core/overview/WeekMarks.h"
 
-#include "editing/ScheduleState.h"
-#include "protocol/TransferImage.h"
-#include "schedule/DisplayText.h"
+#include "core/editing/ScheduleState.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/DisplayText.h"
 
 namespace qm530 {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "schedule/ListRows.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/WeekTables.h"
-#include "schedule/Weekday.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/WeekTables.h"
+#include "core/schedule/Weekday.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "port/DevicePathHint.h"
+#include "core/port/DevicePathHint.h"
 
 namespace qm530 {
 

@@ -1,4 +1,4 @@
-#include "port/PortOrder.h"
+#include "core/port/PortOrder.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schedule/ListRows.h"
-#include "schedule/Weekday.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/Weekday.h"
 
 #include <cstddef>
 #include <string>

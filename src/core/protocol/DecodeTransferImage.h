@@ -1,10 +1,10 @@
 #pragma once
 
-#include "common/UserMessage.h"
-#include "protocol/DeviceMessages.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/WeekTables.h"
-#include "schedule/Weekday.h"
+#include "core/common/UserMessage.h"
+#include "core/protocol/DeviceMessages.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/WeekTables.h"
+#include "core/schedule/Weekday.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "protocol/DeviceFrames.h"
+#include "core/protocol/DeviceFrames.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "protocol/TransferImage.h"
+#include "core/protocol/TransferImage.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "protocol/DeviceMessages.h"
+#include "core/protocol/DeviceMessages.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "protocol/ReplyBuffer.h"
+#include "core/protocol/ReplyBuffer.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "protocol/TransferImage.h"
+#include "core/protocol/TransferImage.h"
 
-#include "common/LeadingNumber.h"
+#include "core/common/LeadingNumber.h"
 
 #include <algorithm>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "schedule/EventTexts.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/ScheduleTable.h"
+#include "core/schedule/EventTexts.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/ScheduleTable.h"
 
 #include <array>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "schedule/ClipBuffer.h"
+#include "core/schedule/ClipBuffer.h"
 
 namespace qm530 {
 

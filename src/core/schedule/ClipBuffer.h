@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/ScheduleTable.h"
+#include "core/schedule/ScheduleTable.h"
 
 #include <array>
 #include <string>

@@ -1,6 +1,6 @@
-#include "schedule/DisplayText.h"
+#include "core/schedule/DisplayText.h"
 
-#include "common/OverwriteText.h"
+#include "core/common/OverwriteText.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "schedule/ClipBuffer.h"
-#include "schedule/EventTexts.h"
-#include "schedule/ListRows.h"
-#include "schedule/ScheduleEvent.h"
+#include "core/schedule/ClipBuffer.h"
+#include "core/schedule/EventTexts.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/ScheduleEvent.h"
 
 namespace qm530 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/OverwriteText.h"
-#include "schedule/ScheduleEvent.h"
+#include "core/common/OverwriteText.h"
+#include "core/schedule/ScheduleEvent.h"
 
 #include <string_view>
 

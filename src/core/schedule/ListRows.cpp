@@ -1,6 +1,6 @@
-#include "schedule/ListRows.h"
+#include "core/schedule/ListRows.h"
 
-#include "schedule/ScheduleTable.h"
+#include "core/schedule/ScheduleTable.h"
 
 #include <iterator>
 

@@ -1,4 +1,4 @@
-#include "schedule/ScheduleTable.h"
+#include "core/schedule/ScheduleTable.h"
 
 namespace qm530 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedule/ScheduleEvent.h"
+#include "core/schedule/ScheduleEvent.h"
 
 #include <algorithm>
 #include <array>

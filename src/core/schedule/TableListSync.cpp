@@ -1,6 +1,6 @@
-#include "schedule/TableListSync.h"
+#include "core/schedule/TableListSync.h"
 
-#include "schedule/DisplayText.h"
+#include "core/schedule/DisplayText.h"
 
 namespace qm530 {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schedule/ListRows.h"
-#include "schedule/WeekTables.h"
+#include "core/schedule/ListRows.h"
+#include "core/schedule/WeekTables.h"
 
 namespace qm530 {
 

@@ -1,4 +1,4 @@
-#include "schedule/WeekTables.h"
+#include "core/schedule/WeekTables.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schedule/ScheduleTable.h"
-#include "schedule/Weekday.h"
+#include "core/schedule/ScheduleTable.h"
+#include "core/schedule/Weekday.h"
 
 #include <array>
 

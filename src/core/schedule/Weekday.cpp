@@ -1,4 +1,4 @@
-#include "schedule/Weekday.h"
+#include "core/schedule/Weekday.h"
 
 namespace qm530 {
 

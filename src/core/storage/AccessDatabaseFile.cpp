@@ -1,4 +1,4 @@
-#include "storage/AccessDatabaseFile.h"
+#include "core/storage/AccessDatabaseFile.h"
 
 #include <algorithm>
 #include <array>

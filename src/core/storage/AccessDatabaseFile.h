@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/UserMessage.h"
+#include "core/common/UserMessage.h"
 
 #include <cstddef>
 #include <cstdint>

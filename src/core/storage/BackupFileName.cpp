@@ -1,4 +1,4 @@
-#include "storage/BackupFileName.h"
+#include "core/storage/BackupFileName.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "storage/DataSourceEntry.h"
+#include "core/storage/DataSourceEntry.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
-#include "storage/ScheduleFileSession.h"
+#include "core/storage/ScheduleFileSession.h"
 
-#include "schedule/TableListSync.h"
-#include "storage/SchedulePath.h"
+#include "core/schedule/TableListSync.h"
+#include "core/storage/SchedulePath.h"
 
 #include <memory>
 

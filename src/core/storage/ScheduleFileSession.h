@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editing/ScheduleState.h"
-#include "storage/DataSourceEntry.h"
-#include "storage/FileCommandOutcome.h"
-#include "storage/FileStamp.h"
-#include "storage/ScheduleStore.h"
+#include "core/editing/ScheduleState.h"
+#include "core/storage/DataSourceEntry.h"
+#include "core/storage/FileCommandOutcome.h"
+#include "core/storage/FileStamp.h"
+#include "core/storage/ScheduleStore.h"
 
 #include <optional>
 #include <string>

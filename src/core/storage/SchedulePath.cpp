@@ -1,4 +1,4 @@
-#include "storage/SchedulePath.h"
+#include "core/storage/SchedulePath.h"
 
 namespace qm530 {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/DataSourceEntry.h"
+#include "core/storage/DataSourceEntry.h"
 
 #include <string>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "schedule/WeekTables.h"
-#include "storage/DataSourceEntry.h"
-#include "storage/FileStamp.h"
-#include "storage/StoreResult.h"
+#include "core/schedule/WeekTables.h"
+#include "core/storage/DataSourceEntry.h"
+#include "core/storage/FileStamp.h"
+#include "core/storage/StoreResult.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "storage/StoreResult.h"
+#include "core/storage/StoreResult.h"
 
 namespace qm530 {
 

@@ -1,6 +1,6 @@
-#include "storage/TemplateLocation.h"
+#include "core/storage/TemplateLocation.h"
 
-#include "storage/SchedulePath.h"
+#include "core/storage/SchedulePath.h"
 
 #include <filesystem>
 

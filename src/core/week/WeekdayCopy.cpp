@@ -1,8 +1,8 @@
-#include "week/WeekdayCopy.h"
+#include "core/week/WeekdayCopy.h"
 
-#include "editing/ScheduleState.h"
-#include "schedule/TableListSync.h"
-#include "week/WeekdayImage.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/TableListSync.h"
+#include "core/week/WeekdayImage.h"
 
 #include <algorithm>
 #include <optional>

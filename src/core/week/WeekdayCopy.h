@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/MergeReport.h"
-#include "schedule/Weekday.h"
+#include "core/editing/MergeReport.h"
+#include "core/schedule/Weekday.h"
 
 #include <string>
 #include <vector>

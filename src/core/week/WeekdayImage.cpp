@@ -1,4 +1,4 @@
-#include "week/WeekdayImage.h"
+#include "core/week/WeekdayImage.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "editing/MergeReport.h"
-#include "protocol/TransferImage.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/ScheduleTable.h"
+#include "core/editing/MergeReport.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/ScheduleTable.h"
 
 #include <optional>
 #include <span>

@@ -1,4 +1,4 @@
-#include "autosetup/AutoSetupDialog.h"
+#include "gui/autosetup/AutoSetupDialog.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "autosetup/AutoSetupOk.h"
-#include "schedule/WeekTables.h"
-#include "widgets/MessageBoxes.h"
+#include "core/autosetup/AutoSetupOk.h"
+#include "core/schedule/WeekTables.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <QDialog>
 

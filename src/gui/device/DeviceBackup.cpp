@@ -1,4 +1,4 @@
-#include "device/DeviceBackup.h"
+#include "gui/device/DeviceBackup.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "exchange/ExchangeShell.h"
-#include "serial/SerialLink.h"
-#include "settings/AppSettings.h"
-#include "widgets/MessageBoxes.h"
-#include "widgets/PictureButton.h"
+#include "adapters/serial/SerialLink.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/exchange/ExchangeShell.h"
+#include "gui/widgets/MessageBoxes.h"
+#include "gui/widgets/PictureButton.h"
 
 #include <QDialog>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "device/DownloadDialog.h"
+#include "gui/device/DownloadDialog.h"
 
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
 
 #include <QCheckBox>
 

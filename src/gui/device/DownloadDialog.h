@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/DeviceDialog.h"
-#include "exchange/DownloadExchange.h"
+#include "core/exchange/DownloadExchange.h"
+#include "gui/device/DeviceDialog.h"
 
 class QCheckBox;
 

@@ -1,7 +1,7 @@
-#include "device/TimeSettingDialog.h"
+#include "gui/device/TimeSettingDialog.h"
 
-#include "settings/AppSettings.h"
-#include "widgets/MessageBoxes.h"
+#include "adapters/settings/AppSettings.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>

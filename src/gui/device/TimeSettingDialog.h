@@ -1,7 +1,7 @@
 #pragma once
 
-#include "exchange/ClockExchange.h"
-#include "serial/SerialLink.h"
+#include "adapters/serial/SerialLink.h"
+#include "core/exchange/ClockExchange.h"
 
 #include <QDateTime>
 #include <QDialog>

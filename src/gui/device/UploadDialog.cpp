@@ -1,4 +1,4 @@
-#include "device/UploadDialog.h"
+#include "gui/device/UploadDialog.h"
 
 #include <QLabel>
 #include <QTimer>

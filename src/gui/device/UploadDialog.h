@@ -1,7 +1,7 @@
 #pragma once
 
-#include "device/DeviceDialog.h"
-#include "exchange/UploadExchange.h"
+#include "core/exchange/UploadExchange.h"
+#include "gui/device/DeviceDialog.h"
 
 class QLabel;
 

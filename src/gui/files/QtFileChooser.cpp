@@ -1,4 +1,4 @@
-#include "files/QtFileChooser.h"
+#include "gui/files/QtFileChooser.h"
 
 #include <QFileDialog>
 

@@ -1,7 +1,7 @@
-#include "files/ScheduleFileCommands.h"
+#include "gui/files/ScheduleFileCommands.h"
 
-#include "settings/AppSettings.h"
-#include "storage/AccessDatabaseFile.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/storage/AccessDatabaseFile.h"
 
 #include <QApplication>
 #include <QDir>

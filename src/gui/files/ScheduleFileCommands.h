@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editing/ScheduleState.h"
-#include "files/FileChooser.h"
-#include "files/QtFileChooser.h"
-#include "odbc/OdbcScheduleStore.h"
-#include "storage/ScheduleFileSession.h"
-#include "widgets/MessageBoxes.h"
+#include "adapters/odbc/OdbcScheduleStore.h"
+#include "core/editing/ScheduleState.h"
+#include "core/storage/ScheduleFileSession.h"
+#include "gui/files/FileChooser.h"
+#include "gui/files/QtFileChooser.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <QString>
 

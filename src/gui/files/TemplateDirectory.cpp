@@ -1,6 +1,6 @@
-#include "files/TemplateDirectory.h"
+#include "gui/files/TemplateDirectory.h"
 
-#include "storage/TemplateLocation.h"
+#include "core/storage/TemplateLocation.h"
 
 #include <QFileInfo>
 

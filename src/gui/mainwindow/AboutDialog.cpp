@@ -1,4 +1,4 @@
-#include "mainwindow/AboutDialog.h"
+#include "gui/mainwindow/AboutDialog.h"
 
 #include <QGridLayout>
 #include <QIcon>

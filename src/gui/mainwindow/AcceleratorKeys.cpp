@@ -1,4 +1,4 @@
-#include "mainwindow/AcceleratorKeys.h"
+#include "gui/mainwindow/AcceleratorKeys.h"
 
 #include <QKeyEvent>
 

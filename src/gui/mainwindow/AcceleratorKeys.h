@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/AcceleratorTable.h"
+#include "core/commands/AcceleratorTable.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "mainwindow/CommandActions.h"
+#include "gui/mainwindow/CommandActions.h"
 
-#include "commands/CommandPrompts.h"
+#include "core/commands/CommandPrompts.h"
 
 #include <QAction>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/FirstWeekOpening.h"
+#include "gui/mainwindow/FirstWeekOpening.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,9 +1,9 @@
-#include "mainwindow/KeyRouter.h"
+#include "gui/mainwindow/KeyRouter.h"
 
-#include "mainwindow/AcceleratorKeys.h"
-#include "mainwindow/CommandActions.h"
-#include "mainwindow/MainStatusBar.h"
-#include "schedule/ScheduleView.h"
+#include "gui/mainwindow/AcceleratorKeys.h"
+#include "gui/mainwindow/CommandActions.h"
+#include "gui/mainwindow/MainStatusBar.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

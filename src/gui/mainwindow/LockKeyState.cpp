@@ -1,4 +1,4 @@
-#include "mainwindow/LockKeyState.h"
+#include "gui/mainwindow/LockKeyState.h"
 
 #include <QGuiApplication>
 

@@ -1,6 +1,6 @@
-#include "mainwindow/MainMenus.h"
+#include "gui/mainwindow/MainMenus.h"
 
-#include "mainwindow/CommandActions.h"
+#include "gui/mainwindow/CommandActions.h"
 
 #include <QAction>
 #include <QMenu>

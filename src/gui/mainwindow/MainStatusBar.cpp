@@ -1,6 +1,6 @@
-#include "mainwindow/MainStatusBar.h"
+#include "gui/mainwindow/MainStatusBar.h"
 
-#include "commands/CommandPrompts.h"
+#include "core/commands/CommandPrompts.h"
 
 #include <QLabel>
 #include <QTimer>

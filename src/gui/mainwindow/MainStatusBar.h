@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/LockKeyState.h"
+#include "gui/mainwindow/LockKeyState.h"
 
 #include <QStatusBar>
 

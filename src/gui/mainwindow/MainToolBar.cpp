@@ -1,7 +1,7 @@
-#include "mainwindow/MainToolBar.h"
+#include "gui/mainwindow/MainToolBar.h"
 
-#include "commands/CommandPrompts.h"
-#include "mainwindow/CommandActions.h"
+#include "core/commands/CommandPrompts.h"
+#include "gui/mainwindow/CommandActions.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "commands/CommandIds.h"
+#include "core/commands/CommandIds.h"
 
 #include <QMainWindow>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "csv/WeekCsv.h"
-#include "printer/SchedulePrinter.h"
-#include "schedule/SerialSpeed.h"
-#include "schedule/Weekday.h"
-#include "week/WeekdayCopy.h"
+#include "adapters/printer/SchedulePrinter.h"
+#include "core/csv/WeekCsv.h"
+#include "core/schedule/SerialSpeed.h"
+#include "core/schedule/Weekday.h"
+#include "core/week/WeekdayCopy.h"
 
 #include <QObject>
 

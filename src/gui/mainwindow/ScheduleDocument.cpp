@@ -1,4 +1,4 @@
-#include "mainwindow/ScheduleDocument.h"
+#include "gui/mainwindow/ScheduleDocument.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,14 +1,14 @@
-#include "mainwindow/TimerApplication.h"
+#include "gui/mainwindow/TimerApplication.h"
 
-#include "mainwindow/AboutDialog.h"
-#include "mainwindow/CommandActions.h"
-#include "mainwindow/FirstWeekOpening.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/ScheduleController.h"
-#include "mainwindow/ScheduleDocument.h"
-#include "schedule/ScheduleView.h"
-#include "settings/AppSettings.h"
-#include "widgets/MessageBoxes.h"
+#include "adapters/settings/AppSettings.h"
+#include "gui/mainwindow/AboutDialog.h"
+#include "gui/mainwindow/CommandActions.h"
+#include "gui/mainwindow/FirstWeekOpening.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/ScheduleController.h"
+#include "gui/mainwindow/ScheduleDocument.h"
+#include "gui/schedule/ScheduleView.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <QFileInfo>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/WeekChangeCommand.h"
+#include "gui/mainwindow/WeekChangeCommand.h"
 
 namespace qm530 {
 

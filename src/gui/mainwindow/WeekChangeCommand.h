@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editing/WeekSnapshot.h"
+#include "core/editing/WeekSnapshot.h"
 
 #include <QUndoCommand>
 

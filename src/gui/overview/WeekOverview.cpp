@@ -1,6 +1,6 @@
-#include "overview/WeekOverview.h"
+#include "gui/overview/WeekOverview.h"
 
-#include "editing/ScheduleState.h"
+#include "core/editing/ScheduleState.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "overview/OverviewScale.h"
-#include "overview/WeekMarks.h"
-#include "printer/WeekChartPainter.h"
+#include "adapters/printer/WeekChartPainter.h"
+#include "core/overview/OverviewScale.h"
+#include "core/overview/WeekMarks.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "overview/WeekOverviewDock.h"
+#include "gui/overview/WeekOverviewDock.h"
 
-#include "overview/WeekOverview.h"
+#include "gui/overview/WeekOverview.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

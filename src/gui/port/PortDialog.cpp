@@ -1,7 +1,7 @@
-#include "port/PortDialog.h"
+#include "gui/port/PortDialog.h"
 
-#include "port/DevicePathHint.h"
-#include "port/SystemPorts.h"
+#include "core/port/DevicePathHint.h"
+#include "gui/port/SystemPorts.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "port/PortOrder.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/port/PortOrder.h"
 
 #include <QDialog>
 #include <QString>

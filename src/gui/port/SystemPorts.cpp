@@ -1,4 +1,4 @@
-#include "port/SystemPorts.h"
+#include "gui/port/SystemPorts.h"
 
 #include <QFileInfo>
 #include <QSerialPortInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "port/DevicePathHint.h"
-#include "port/PortOrder.h"
+#include "core/port/DevicePathHint.h"
+#include "core/port/PortOrder.h"
 
 #include <QString>
 

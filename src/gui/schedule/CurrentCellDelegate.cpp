@@ -1,4 +1,4 @@
-#include "schedule/CurrentCellDelegate.h"
+#include "gui/schedule/CurrentCellDelegate.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "schedule/EditorCharacterFilter.h"
+#include "gui/schedule/EditorCharacterFilter.h"
 
 namespace qm530 {
 

@@ -1,6 +1,6 @@
-#include "schedule/InPlaceEditor.h"
+#include "gui/schedule/InPlaceEditor.h"
 
-#include "schedule/EditorCharacterFilter.h"
+#include "gui/schedule/EditorCharacterFilter.h"
 
 #include <QLineEdit>
 

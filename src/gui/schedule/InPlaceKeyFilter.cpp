@@ -1,4 +1,4 @@
-#include "schedule/InPlaceKeyFilter.h"
+#include "gui/schedule/InPlaceKeyFilter.h"
 
 #include <QKeyEvent>
 

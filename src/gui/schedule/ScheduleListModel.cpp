@@ -1,4 +1,4 @@
-#include "schedule/ScheduleListModel.h"
+#include "gui/schedule/ScheduleListModel.h"
 
 #include <QApplication>
 #include <QColor>

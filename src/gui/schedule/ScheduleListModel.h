@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editing/RowMarks.h"
-#include "schedule/ListRows.h"
+#include "core/editing/RowMarks.h"
+#include "core/schedule/ListRows.h"
 
 #include <QAbstractTableModel>
 

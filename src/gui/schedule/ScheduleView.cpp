@@ -1,9 +1,9 @@
-#include "schedule/ScheduleView.h"
+#include "gui/schedule/ScheduleView.h"
 
-#include "editing/EntryCheck.h"
-#include "schedule/CurrentCellDelegate.h"
-#include "schedule/InPlaceKeyFilter.h"
-#include "schedule/ScheduleListModel.h"
+#include "core/editing/EntryCheck.h"
+#include "gui/schedule/CurrentCellDelegate.h"
+#include "gui/schedule/InPlaceKeyFilter.h"
+#include "gui/schedule/ScheduleListModel.h"
 
 #include <QContextMenuEvent>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "editing/CellEditing.h"
-#include "schedule/InPlaceEditor.h"
-#include "schedule/ListRows.h"
+#include "core/editing/CellEditing.h"
+#include "core/schedule/ListRows.h"
+#include "gui/schedule/InPlaceEditor.h"
 
 #include <QTableView>
 
@@ -115,7 +115,7 @@ private:
 
 } // namespace qm530
 
-#include "schedule/ScheduleListModel.h"
+#include "gui/schedule/ScheduleListModel.h"
 
 namespace qm530 {
 

@@ -1,4 +1,4 @@
-#include "week/CopyWeekdayDialog.h"
+#include "gui/week/CopyWeekdayDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "schedule/Weekday.h"
-#include "week/WeekdayCopy.h"
+#include "core/schedule/Weekday.h"
+#include "core/week/WeekdayCopy.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "week/CsvFileChooser.h"
+#include "gui/week/CsvFileChooser.h"
 
 #include <QFileDialog>
 

@@ -1,4 +1,4 @@
-#include "week/ImportPreviewDialog.h"
+#include "gui/week/ImportPreviewDialog.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "csv/WeekCsv.h"
+#include "core/csv/WeekCsv.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "week/PrintWeekDialog.h"
+#include "gui/week/PrintWeekDialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "week/WeekCsvFiles.h"
+#include "gui/week/WeekCsvFiles.h"
 
 #include <QFile>
 #include <QSaveFile>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/UserMessage.h"
-#include "csv/WeekCsv.h"
+#include "core/common/UserMessage.h"
+#include "core/csv/WeekCsv.h"
 
 #include <QString>
 

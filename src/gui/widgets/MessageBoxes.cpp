@@ -1,4 +1,4 @@
-#include "widgets/MessageBoxes.h"
+#include "gui/widgets/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QString>

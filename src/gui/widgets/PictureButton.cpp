@@ -1,6 +1,6 @@
-#include "widgets/PictureButton.h"
+#include "gui/widgets/PictureButton.h"
 
-#include "picture/PictureRegion.h"
+#include "core/picture/PictureRegion.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

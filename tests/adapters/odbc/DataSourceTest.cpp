@@ -1,9 +1,9 @@
 #include "StorageTestSupport.h"
 
-#include "odbc/OdbcDataSource.h"
-#include "odbc/ScheduleDatabase.h"
-#include "schedule/WeekTables.h"
-#include "storage/SchedulePath.h"
+#include "adapters/odbc/OdbcDataSource.h"
+#include "adapters/odbc/ScheduleDatabase.h"
+#include "core/schedule/WeekTables.h"
+#include "core/storage/SchedulePath.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

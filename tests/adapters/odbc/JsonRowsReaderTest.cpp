@@ -1,4 +1,4 @@
-#include "odbc/JsonRowsReader.h"
+#include "adapters/odbc/JsonRowsReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #include "StorageTestSupport.h"
 
-#include "odbc/OdbcScheduleStore.h"
-#include "odbc/ScheduleDatabase.h"
-#include "schedule/DisplayText.h"
-#include "schedule/TableListSync.h"
-#include "storage/ScheduleFileSession.h"
+#include "adapters/odbc/OdbcScheduleStore.h"
+#include "adapters/odbc/ScheduleDatabase.h"
+#include "core/schedule/DisplayText.h"
+#include "core/schedule/TableListSync.h"
+#include "core/storage/ScheduleFileSession.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "RunnerProcess.h"
 #include "StorageTestSupport.h"
 
-#include "odbc/PrivateOdbcIni.h"
+#include "adapters/odbc/PrivateOdbcIni.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

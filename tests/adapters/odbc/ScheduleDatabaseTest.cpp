@@ -1,16 +1,16 @@
 #include "StorageTestSupport.h"
 
-#include "common/DecimalField.h"
-#include "odbc/OdbcConnection.h"
-#include "odbc/OdbcDataSource.h"
-#include "odbc/OdbcStatement.h"
-#include "odbc/PackedRowsInsert.h"
-#include "odbc/PackedRowsSelect.h"
-#include "odbc/RowByRowInsert.h"
-#include "odbc/RowByRowSelect.h"
-#include "odbc/ScheduleDatabase.h"
-#include "odbc/SqliteJson.h"
-#include "schedule/TableListSync.h"
+#include "adapters/odbc/OdbcConnection.h"
+#include "adapters/odbc/OdbcDataSource.h"
+#include "adapters/odbc/OdbcStatement.h"
+#include "adapters/odbc/PackedRowsInsert.h"
+#include "adapters/odbc/PackedRowsSelect.h"
+#include "adapters/odbc/RowByRowInsert.h"
+#include "adapters/odbc/RowByRowSelect.h"
+#include "adapters/odbc/ScheduleDatabase.h"
+#include "adapters/odbc/SqliteJson.h"
+#include "core/common/DecimalField.h"
+#include "core/schedule/TableListSync.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 // session. Tests start it to run a case as another user, inside a small
 // mount namespace, or as two instances at once. It prints what it saw as
 // "key=value" lines (line breaks in values as "\n").
-#include "odbc/OdbcScheduleStore.h"
-#include "odbc/PrivateOdbcIni.h"
-#include "odbc/ScheduleDatabase.h"
-#include "schedule/DisplayText.h"
-#include "schedule/TableListSync.h"
-#include "storage/ScheduleFileSession.h"
+#include "adapters/odbc/OdbcScheduleStore.h"
+#include "adapters/odbc/PrivateOdbcIni.h"
+#include "adapters/odbc/ScheduleDatabase.h"
+#include "core/schedule/DisplayText.h"
+#include "core/schedule/TableListSync.h"
+#include "core/storage/ScheduleFileSession.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "printer/SchedulePrinter.h"
+#include "adapters/printer/SchedulePrinter.h"
 
 #include "TestEnvironment.h"
 #include "ToolOutput.h"

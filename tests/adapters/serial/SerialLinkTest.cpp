@@ -1,8 +1,8 @@
 #include "PtyPair.h"
 
 #include "TestEnvironment.h"
-#include "serial/SerialLink.h"
-#include "settings/AppSettings.h"
+#include "adapters/serial/SerialLink.h"
+#include "adapters/settings/AppSettings.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

@@ -1,4 +1,4 @@
-#include "autosetup/AutoSetupOk.h"
+#include "core/autosetup/AutoSetupOk.h"
 
 #include <gtest/gtest.h>
 

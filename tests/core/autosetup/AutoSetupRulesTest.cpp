@@ -1,4 +1,4 @@
-#include "autosetup/AutoSetupRules.h"
+#include "core/autosetup/AutoSetupRules.h"
 
 #include <gtest/gtest.h>
 

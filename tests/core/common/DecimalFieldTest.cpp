@@ -1,4 +1,4 @@
-#include "common/DecimalField.h"
+#include "core/common/DecimalField.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "common/OverwriteText.h"
+#include "core/common/OverwriteText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "csv/WeekCsv.h"
+#include "core/csv/WeekCsv.h"
 
 #include "../week/WeekEvents.h"
-#include "editing/ScheduleState.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/TableListSync.h"
 
 #include <gtest/gtest.h>
 

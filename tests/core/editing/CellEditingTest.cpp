@@ -1,7 +1,7 @@
-#include "editing/CellEditing.h"
+#include "core/editing/CellEditing.h"
 
 #include "ScheduleRows.h"
-#include "schedule/DisplayText.h"
+#include "core/schedule/DisplayText.h"
 
 #include <gtest/gtest.h>
 

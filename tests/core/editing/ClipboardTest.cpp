@@ -1,8 +1,8 @@
-#include "editing/Clipboard.h"
+#include "core/editing/Clipboard.h"
 
 #include "ScheduleRows.h"
-#include "editing/ScheduleState.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/TableListSync.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "editing/EntryCheck.h"
+#include "core/editing/EntryCheck.h"
 
 #include "ScheduleRows.h"
-#include "schedule/DisplayText.h"
+#include "core/schedule/DisplayText.h"
 
 #include <gtest/gtest.h>
 

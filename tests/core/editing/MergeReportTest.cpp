@@ -1,9 +1,9 @@
-#include "editing/MergeReport.h"
+#include "core/editing/MergeReport.h"
 
 #include "ScheduleRows.h"
-#include "editing/Clipboard.h"
-#include "editing/ScheduleState.h"
-#include "editing/TimeOrderRebuild.h"
+#include "core/editing/Clipboard.h"
+#include "core/editing/ScheduleState.h"
+#include "core/editing/TimeOrderRebuild.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 #include "ScheduleRows.h"
-#include "editing/CellEditing.h"
-#include "editing/Clipboard.h"
-#include "editing/EntryCheck.h"
-#include "editing/EventEditing.h"
-#include "editing/MergeReport.h"
-#include "editing/ScheduleState.h"
-#include "editing/TimeOrderRebuild.h"
-#include "protocol/TransferImage.h"
-#include "schedule/DisplayText.h"
+#include "core/editing/CellEditing.h"
+#include "core/editing/Clipboard.h"
+#include "core/editing/EntryCheck.h"
+#include "core/editing/EventEditing.h"
+#include "core/editing/MergeReport.h"
+#include "core/editing/ScheduleState.h"
+#include "core/editing/TimeOrderRebuild.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/DisplayText.h"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 // overwrite anyway, and encode rows without storing them; they must leave
 // exactly the state that the plain sequence of steps leaves: commit, clear,
 // load and encode, decode, reload.
-#include "editing/Clipboard.h"
-#include "editing/ScheduleState.h"
-#include "editing/TimeOrderRebuild.h"
-#include "protocol/DecodeTransferImage.h"
-#include "schedule/DisplayText.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/Clipboard.h"
+#include "core/editing/ScheduleState.h"
+#include "core/editing/TimeOrderRebuild.h"
+#include "core/protocol/DecodeTransferImage.h"
+#include "core/schedule/DisplayText.h"
+#include "core/schedule/TableListSync.h"
 
 #include <gtest/gtest.h>
 

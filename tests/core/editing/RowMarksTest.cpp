@@ -1,4 +1,4 @@
-#include "editing/RowMarks.h"
+#include "core/editing/RowMarks.h"
 
 #include "ScheduleRows.h"
 

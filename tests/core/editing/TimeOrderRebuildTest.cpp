@@ -1,8 +1,8 @@
-#include "editing/TimeOrderRebuild.h"
+#include "core/editing/TimeOrderRebuild.h"
 
 #include "ScheduleRows.h"
-#include "editing/ScheduleState.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/TableListSync.h"
 
 #include <gtest/gtest.h>
 

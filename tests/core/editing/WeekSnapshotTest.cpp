@@ -1,9 +1,9 @@
-#include "editing/WeekSnapshot.h"
+#include "core/editing/WeekSnapshot.h"
 
 #include "ScheduleRows.h"
-#include "editing/Clipboard.h"
-#include "editing/ScheduleState.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/Clipboard.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/TableListSync.h"
 
 #include <gtest/gtest.h>
 

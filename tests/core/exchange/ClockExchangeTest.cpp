@@ -1,5 +1,5 @@
-#include "exchange/ClockExchange.h"
-#include "protocol/DeviceFrames.h"
+#include "core/exchange/ClockExchange.h"
+#include "core/protocol/DeviceFrames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

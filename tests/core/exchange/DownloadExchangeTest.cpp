@@ -1,6 +1,6 @@
-#include "exchange/DownloadExchange.h"
+#include "core/exchange/DownloadExchange.h"
 #include "RecordingExchangeShell.h"
-#include "protocol/DeviceFrames.h"
+#include "core/protocol/DeviceFrames.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "exchange/ExchangeShell.h"
+#include "core/exchange/ExchangeShell.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "exchange/UploadExchange.h"
+#include "core/exchange/UploadExchange.h"
 #include "RecordingExchangeShell.h"
-#include "protocol/DeviceFrames.h"
-#include "protocol/TransferImage.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/TransferImage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "exchange/WeekdayComparison.h"
+#include "core/exchange/WeekdayComparison.h"
 
 #include <gtest/gtest.h>
 

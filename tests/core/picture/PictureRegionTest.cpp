@@ -1,4 +1,4 @@
-#include "picture/PictureRegion.h"
+#include "core/picture/PictureRegion.h"
 
 #include <gtest/gtest.h>
 

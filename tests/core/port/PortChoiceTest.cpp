@@ -1,5 +1,5 @@
-#include "port/DevicePathHint.h"
-#include "port/PortOrder.h"
+#include "core/port/DevicePathHint.h"
+#include "core/port/PortOrder.h"
 
 #include <gtest/gtest.h>
 

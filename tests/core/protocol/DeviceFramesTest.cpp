@@ -1,5 +1,5 @@
-#include "protocol/DeviceFrames.h"
-#include "protocol/ReplyBuffer.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/ReplyBuffer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

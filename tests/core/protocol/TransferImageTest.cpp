@@ -1,5 +1,5 @@
-#include "protocol/TransferImage.h"
-#include "protocol/DecodeTransferImage.h"
+#include "core/protocol/TransferImage.h"
+#include "core/protocol/DecodeTransferImage.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "schedule/TableListSync.h"
-#include "editing/Clipboard.h"
-#include "editing/ScheduleState.h"
-#include "schedule/DisplayText.h"
+#include "core/schedule/TableListSync.h"
+#include "core/editing/Clipboard.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/DisplayText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "storage/ScheduleStore.h"
+#include "core/storage/ScheduleStore.h"
 
 #include <map>
 #include <memory>

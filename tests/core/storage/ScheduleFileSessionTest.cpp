@@ -1,8 +1,8 @@
 #include "FakeScheduleStore.h"
 
-#include "schedule/DisplayText.h"
-#include "schedule/TableListSync.h"
-#include "storage/ScheduleFileSession.h"
+#include "core/schedule/DisplayText.h"
+#include "core/schedule/TableListSync.h"
+#include "core/storage/ScheduleFileSession.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

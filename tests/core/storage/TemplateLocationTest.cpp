@@ -1,4 +1,4 @@
-#include "storage/TemplateLocation.h"
+#include "core/storage/TemplateLocation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "protocol/TransferImage.h"
-#include "schedule/ScheduleEvent.h"
-#include "schedule/ScheduleTable.h"
+#include "core/protocol/TransferImage.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/ScheduleTable.h"
 
 #include <string>
 #include <vector>

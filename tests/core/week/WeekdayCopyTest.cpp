@@ -1,8 +1,8 @@
-#include "week/WeekdayCopy.h"
+#include "core/week/WeekdayCopy.h"
 
 #include "WeekEvents.h"
-#include "editing/ScheduleState.h"
-#include "schedule/TableListSync.h"
+#include "core/editing/ScheduleState.h"
+#include "core/schedule/TableListSync.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
-#include "autosetup/AutoSetupDialog.h"
-#include "editing/ScheduleState.h"
-#include "mainwindow/MainWindow.h"
-#include "schedule/ScheduleView.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/autosetup/AutoSetupDialog.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
 #include <QApplication>

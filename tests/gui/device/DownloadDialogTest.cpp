@@ -5,9 +5,9 @@
 
 #include "RecordingMessageBoxes.h"
 #include "TestEnvironment.h"
-#include "device/DownloadDialog.h"
-#include "protocol/DeviceFrames.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/protocol/DeviceFrames.h"
+#include "gui/device/DownloadDialog.h"
 
 #include <QApplication>
 #include <QGroupBox>

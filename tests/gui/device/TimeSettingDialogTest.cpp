@@ -3,8 +3,8 @@
 #include "SimulatorProcess.h"
 #include "TestEnvironment.h"
 
-#include "device/TimeSettingDialog.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "gui/device/TimeSettingDialog.h"
 
 #include <QApplication>
 #include <QComboBox>

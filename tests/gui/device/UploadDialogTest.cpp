@@ -4,9 +4,9 @@
 #include "TransferTestSupport.h"
 
 #include "TestEnvironment.h"
-#include "device/UploadDialog.h"
-#include "protocol/DeviceFrames.h"
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
+#include "core/protocol/DeviceFrames.h"
+#include "gui/device/UploadDialog.h"
 
 #include <QApplication>
 #include <QGroupBox>

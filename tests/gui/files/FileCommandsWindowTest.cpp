@@ -2,10 +2,10 @@
 #include "StorageTestSupport.h"
 #include "TestEnvironment.h"
 
-#include "editing/ScheduleState.h"
-#include "files/QtFileChooser.h"
-#include "mainwindow/ScheduleDocument.h"
-#include "schedule/ScheduleView.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/files/QtFileChooser.h"
+#include "gui/mainwindow/ScheduleDocument.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
 #include <QApplication>

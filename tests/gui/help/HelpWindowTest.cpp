@@ -1,9 +1,9 @@
 // The built-in help window: it opens beside the window, once, and its key and
 // message tables agree with the program's own accelerators and messages.
-#include "help/HelpWindow.h"
+#include "gui/help/HelpWindow.h"
 
-#include "commands/AcceleratorTable.h"
-#include "protocol/DeviceMessages.h"
+#include "core/commands/AcceleratorTable.h"
+#include "core/protocol/DeviceMessages.h"
 
 #include <QApplication>
 #include <QMap>

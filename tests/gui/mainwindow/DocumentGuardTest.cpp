@@ -1,8 +1,8 @@
 #include "ListWindowSteps.h"
 #include "TestEnvironment.h"
 
-#include "editing/ScheduleState.h"
-#include "files/ScheduleFileCommands.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/files/ScheduleFileCommands.h"
 
 #include <QAction>
 #include <QApplication>

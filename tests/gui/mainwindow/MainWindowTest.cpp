@@ -1,15 +1,15 @@
 // The application shell in the real window: accelerators, menus, toolbar,
 // check marks, status bar, title and start-up.
-#include "mainwindow/MainWindow.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
-#include "editing/ScheduleState.h"
-#include "mainwindow/AboutDialog.h"
-#include "mainwindow/CommandActions.h"
-#include "mainwindow/MainStatusBar.h"
-#include "mainwindow/MainToolBar.h"
-#include "mainwindow/ScheduleDocument.h"
-#include "schedule/ScheduleView.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/mainwindow/AboutDialog.h"
+#include "gui/mainwindow/CommandActions.h"
+#include "gui/mainwindow/MainStatusBar.h"
+#include "gui/mainwindow/MainToolBar.h"
+#include "gui/mainwindow/ScheduleDocument.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,8 +1,8 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
 #include "ToolOutput.h"
-#include "editing/ScheduleState.h"
-#include "schedule/ScheduleView.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // The toolbar's images as the screen draws them. ctest runs this at ratio 1
 // and at ratio 2 (QT_SCALE_FACTOR=2): each button's image must be the strip
 // drawn for that ratio, never a scaled copy of the other one.
-#include "mainwindow/MainToolBar.h"
-#include "mainwindow/MainWindow.h"
+#include "gui/mainwindow/MainToolBar.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QIcon>

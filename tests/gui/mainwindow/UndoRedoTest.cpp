@@ -1,7 +1,7 @@
 #include "ListWindowSteps.h"
 #include "TestEnvironment.h"
 
-#include "editing/ScheduleState.h"
+#include "core/editing/ScheduleState.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // The serial port choice on the offscreen platform, with the port list given
 // by the test (the machine's own scan may find nothing).
-#include "port/PortDialog.h"
+#include "gui/port/PortDialog.h"
 
-#include "settings/AppSettings.h"
+#include "adapters/settings/AppSettings.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,8 +1,8 @@
 // Changing cells in the real window: double-clicks and the in-place editor with its keys.
 #include "ListWindowSteps.h"
 #include "TestEnvironment.h"
-#include "editing/ScheduleState.h"
-#include "schedule/ScheduleListModel.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/schedule/ScheduleListModel.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -2,9 +2,9 @@
 
 // Steps and fixtures shared by the list's window tests.
 #include "MainWindowHarness.h"
-#include "mainwindow/MainToolBar.h"
-#include "mainwindow/MainWindow.h"
-#include "schedule/ScheduleView.h"
+#include "gui/mainwindow/MainToolBar.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
 #include <QActionGroup>

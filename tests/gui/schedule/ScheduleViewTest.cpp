@@ -2,8 +2,8 @@
 // clipboard.
 #include "ListWindowSteps.h"
 #include "TestEnvironment.h"
-#include "editing/ScheduleState.h"
-#include "schedule/ScheduleListModel.h"
+#include "core/editing/ScheduleState.h"
+#include "gui/schedule/ScheduleListModel.h"
 
 #include <QApplication>
 #include <QLineEdit>

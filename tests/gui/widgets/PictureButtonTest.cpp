@@ -1,5 +1,5 @@
 // The picture button with real mouse and key events on the offscreen platform.
-#include "widgets/PictureButton.h"
+#include "gui/widgets/PictureButton.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #include "SimulatorTableFile.h"
 
-#include "schedule/Weekday.h"
+#include "core/schedule/Weekday.h"
 
 #include <cstdio>
 #include <sstream>

@@ -4,8 +4,8 @@
 // read and written with the program's event texts. The simulator shares no
 // code with the program, so the tests speak its file format as a user would.
 
-#include "schedule/ScheduleEvent.h"
-#include "schedule/WeekTables.h"
+#include "core/schedule/ScheduleEvent.h"
+#include "core/schedule/WeekTables.h"
 
 #include <array>
 #include <optional>

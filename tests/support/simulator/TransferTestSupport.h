@@ -6,8 +6,8 @@
 #include "PtyPair.h"
 #include "SimulatorProcess.h"
 #include "SimulatorTableFile.h"
-#include "exchange/ExchangeShell.h"
-#include "schedule/WeekTables.h"
+#include "core/exchange/ExchangeShell.h"
+#include "core/schedule/WeekTables.h"
 
 #include <QAbstractButton>
 #include <QByteArray>

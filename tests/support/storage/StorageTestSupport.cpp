@@ -1,6 +1,6 @@
 #include "StorageTestSupport.h"
 
-#include "schedule/Weekday.h"
+#include "core/schedule/Weekday.h"
 
 #include <gtest/gtest.h>
 
