@@ -20,6 +20,7 @@ expected=(
   ./usr/share/qm530/default.mdb
   ./usr/share/applications/qm530.desktop
   ./usr/share/icons/hicolor/scalable/apps/qm530.svg
+  ./usr/share/doc/qm530/copyright
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/qm530.png")
