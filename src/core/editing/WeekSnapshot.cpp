@@ -1,6 +1,8 @@
 #include "core/editing/WeekSnapshot.h"
 
 #include "core/editing/ScheduleState.h"
+#include "core/schedule/DisplayText.h"
+#include "core/schedule/TableListSync.h"
 
 namespace qm530 {
 
@@ -10,44 +12,69 @@ std::size_t indexOf(Weekday day) {
     return static_cast<std::size_t>(weekdayNumber(day) - 1);
 }
 
-WeekSnapshot::Events eventsOf(const ScheduleTable& table) {
-    WeekSnapshot::Events events;
-    events.reserve(static_cast<std::size_t>(table.count()));
-    for (int r = 1; r <= table.count(); ++r)
-        events.push_back(table.row(r));
-    return events;
+PackedTexts packTable(const ScheduleTable& table) {
+    PackedTexts packed;
+    for (int r = 1; r <= table.count(); ++r) {
+        const ScheduleEvent& e = table.row(r);
+        for (const std::string* text :
+             {&e.Time, &e.MelodyVoice, &e.Selection, &e.AC, &e.ch1, &e.ch2, &e.ch3, &e.ch4})
+            packed.append(*text);
+        packed.endRow();
+    }
+    return packed;
 }
 
-void fill(ScheduleTable& table, const WeekSnapshot::Events& events) {
-    for (std::size_t i = 0; i < events.size(); ++i)
-        table.row(static_cast<int>(i) + 1) = events[i];
-    table.setCount(static_cast<int>(events.size()));
+void unpackTable(const PackedTexts& packed, ScheduleTable& table) {
+    PackedTexts::Reader reader(packed);
+    for (int r = 1; r <= packed.rows(); ++r) {
+        ScheduleEvent& e = table.row(r);
+        for (std::string* text :
+             {&e.Time, &e.MelodyVoice, &e.Selection, &e.AC, &e.ch1, &e.ch2, &e.ch3, &e.ch4})
+            text->assign(reader.next());
+    }
+    table.setCount(packed.rows());
 }
 
-bool sameRows(const ListRows& a, const ListRows& b) {
-    if (a.size() != b.size() || a.anchor() != b.anchor())
+PackedTexts packList(const ListRows& list) {
+    PackedTexts packed;
+    for (int i = 0; i < list.size(); ++i) {
+        for (const std::string& cell : list.row(i).cells)
+            packed.append(cell);
+        packed.endRow();
+    }
+    return packed;
+}
+
+void unpackList(const PackedTexts& packed, ListRows& list) {
+    list.reset(packed.rows());
+    PackedTexts::Reader reader(packed);
+    for (int i = 0; i < packed.rows(); ++i) {
+        for (std::string& cell : list.row(i).cells)
+            cell.assign(reader.next());
+    }
+}
+
+// Whether the list shows exactly the shown weekday's work rows.
+bool listIsTheWorkTable(const ScheduleState& state) {
+    if (state.list.size() != state.tables.workCount())
         return false;
-    for (int i = 0; i < a.size(); ++i) {
-        if (a.row(i).cells != b.row(i).cells)
+    const ScheduleTable& work = state.tables.currentTable();
+    ListRow drawn;
+    for (int i = 0; i < state.list.size(); ++i) {
+        showEventInRow(work.row(i + 1), i + 1, drawn);
+        if (drawn.cells != state.list.row(i).cells)
             return false;
     }
     return true;
 }
 
-std::size_t eventBytes(const WeekSnapshot::Events& events) {
-    std::size_t bytes = events.size() * sizeof(ScheduleEvent);
-    for (const ScheduleEvent& e : events)
-        bytes += e.Time.capacity() + e.Selection.capacity();
-    return bytes;
-}
-
 } // namespace
 
 std::size_t WeekSnapshot::footprint() const {
-    std::size_t bytes = static_cast<std::size_t>(list.size()) * sizeof(ListRow);
-    for (const std::optional<Events>& day : weekdays) {
+    std::size_t bytes = sizeof(WeekSnapshot) + (list ? list->bytes() : 0);
+    for (const std::optional<PackedTexts>& day : weekdays) {
         if (day)
-            bytes += eventBytes(*day);
+            bytes += day->bytes();
     }
     return bytes;
 }
@@ -55,16 +82,19 @@ std::size_t WeekSnapshot::footprint() const {
 WeekSnapshot snapshotOf(const ScheduleState& state) {
     WeekSnapshot snapshot;
     snapshot.shown = state.tables.current();
-    snapshot.list = state.list;
     snapshot.workCount = state.tables.workCount();
+    snapshot.anchor = state.list.anchor();
+    if (!listIsTheWorkTable(state))
+        snapshot.list = packList(state.list);
     for (const Weekday day : kAllWeekdays)
-        snapshot.weekdays[indexOf(day)] = eventsOf(state.tables.weekday(day));
+        snapshot.weekdays[indexOf(day)] = packTable(state.tables.weekday(day));
     return snapshot;
 }
 
 bool keepDifferences(WeekSnapshot& before, WeekSnapshot& after) {
-    bool differs = before.shown != after.shown || before.workCount != after.workCount ||
-                   !sameRows(before.list, after.list);
+    // A list drawn from its table changes only with the table; one holding
+    // edits of its own is compared as it stands.
+    bool differs = before.list != after.list;
     for (std::size_t d = 0; d < before.weekdays.size(); ++d) {
         if (before.weekdays[d] == after.weekdays[d]) {
             before.weekdays[d].reset();
@@ -78,12 +108,18 @@ bool keepDifferences(WeekSnapshot& before, WeekSnapshot& after) {
 
 void restoreSnapshot(const WeekSnapshot& snapshot, ScheduleState& state) {
     for (const Weekday day : kAllWeekdays) {
-        if (const std::optional<WeekSnapshot::Events>& events = snapshot.weekdays[indexOf(day)])
-            fill(state.tables.weekday(day), *events);
+        if (const std::optional<PackedTexts>& packed = snapshot.weekdays[indexOf(day)])
+            unpackTable(*packed, state.tables.weekday(day));
     }
     state.tables.setCurrent(snapshot.shown);
     state.tables.setWorkCount(snapshot.workCount);
-    state.list = snapshot.list;
+    if (snapshot.list) {
+        unpackList(*snapshot.list, state.list);
+    } else {
+        state.list.clear();
+        showWorkTable(state.tables, state.list);
+    }
+    state.list.setAnchor(snapshot.anchor);
 }
 
 } // namespace qm530

@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/schedule/ListRows.h"
-#include "core/schedule/ScheduleEvent.h"
+#include "core/editing/PackedTexts.h"
 #include "core/schedule/Weekday.h"
 
 #include <array>
 #include <optional>
-#include <vector>
 
 namespace qm530 {
 
@@ -14,15 +12,17 @@ struct ScheduleState;
 
 // What the user sees and edits of the week at one moment: the shown weekday,
 // the list rows (with edits not yet committed), the work count and the
-// weekday tables. An undo step keeps two of them, reduced to what differs.
+// weekday tables, packed. An undo step keeps two of them, reduced to the
+// weekdays that differ.
 struct WeekSnapshot {
-    using Events = std::vector<ScheduleEvent>; // rows 1..count
-
     Weekday shown = Weekday::Monday;
-    ListRows list;
+    // Absent while the list shows just the shown weekday's work rows, as it
+    // does after every committed change: it is drawn from the table again.
+    std::optional<PackedTexts> list;
+    std::optional<int> anchor;
     int workCount = 0;
     // Empty where the step did not change that weekday.
-    std::array<std::optional<Events>, 7> weekdays;
+    std::array<std::optional<PackedTexts>, 7> weekdays;
 
     // The bytes it holds, roughly: what bounds the undo history.
     std::size_t footprint() const;
@@ -31,7 +31,8 @@ struct WeekSnapshot {
 WeekSnapshot snapshotOf(const ScheduleState& state);
 
 // Drops from both the weekday tables that are equal in both. False when the
-// two show the same week (nothing to undo).
+// two hold the same tables and list rows (nothing to undo): another shown
+// weekday or another selection alone is no change of the week.
 bool keepDifferences(WeekSnapshot& before, WeekSnapshot& after);
 
 // Puts the snapshot back: its weekday tables, the work count, the list and

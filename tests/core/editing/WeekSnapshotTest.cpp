@@ -78,16 +78,44 @@ TEST_F(WeekSnapshotTest, NothingChangedIsNoStep) {
     EXPECT_FALSE(keepDifferences(before, after));
 }
 
-TEST_F(WeekSnapshotTest, AnotherShownWeekdayIsAChange) {
+TEST_F(WeekSnapshotTest, AnotherShownWeekdayOrSelectionAloneIsNoStep) {
     WeekSnapshot before = snapshotOf(*state);
     commitList(state->list, state->tables);
     state->tables.setCurrent(Weekday::Monday);
     reloadShownWeekday(state->tables, state->list);
+    state->list.setAnchor(1);
+    WeekSnapshot after = snapshotOf(*state);
+    EXPECT_FALSE(keepDifferences(before, after));
+}
+
+TEST_F(WeekSnapshotTest, AStepRestoresTheShownWeekdayItLeft) {
+    WeekSnapshot before = snapshotOf(*state);
+    state->tables.setCurrent(Weekday::Monday);
+    reloadShownWeekday(state->tables, state->list);
+    state->list.setCell(0, ListColumn::Selection, "9");
+    commitList(state->list, state->tables);
     WeekSnapshot after = snapshotOf(*state);
     ASSERT_TRUE(keepDifferences(before, after));
     restoreSnapshot(before, *state);
+    EXPECT_EQ(state->tables.weekday(Weekday::Monday).row(1).Selection, "1");
     EXPECT_EQ(state->tables.current(), Weekday::Tuesday);
     EXPECT_EQ(describe(state->list), (std::vector<std::string>{"1 AM 09:00|Voice|4||0000"}));
+}
+
+// Texts read from a file may hold any byte; undo gives back each one.
+TEST_F(WeekSnapshotTest, AnyTextComesBackByteForByte) {
+    const std::vector<std::string> texts = {std::string("Mel\0ody", 7), std::string(300, 'x'), "",
+                                            std::string(20000, '\xff')};
+    ScheduleTable& monday = state->tables.weekday(Weekday::Monday);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        monday.row(int(i) + 1).Selection = texts[i];
+    monday.setCount(int(texts.size()));
+    const WeekSnapshot edited = snapshotOf(*state);
+    for (int r = 1; r <= monday.count(); ++r)
+        monday.row(r).Selection = "1";
+    restoreSnapshot(edited, *state);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(monday.row(int(i) + 1).Selection, texts[i]) << i;
 }
 
 } // namespace
