@@ -26,8 +26,8 @@ public:
 
     // Why these texts cannot go into the data source file unchanged, or nothing
     // when they can: a value there ends at a line break, is cut at NUL and
-    // loses surrounding blanks. ';', '=', '[' and ']' inside a value read back
-    // as they were written.
+    // loses surrounding white space (blank, tab, vertical tab, form feed). ';', '=', '[' and ']'
+    // inside a value read back as they were written.
     std::optional<std::string> unsafeReason() const;
 
 private:
