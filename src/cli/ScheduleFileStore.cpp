@@ -88,11 +88,20 @@ std::optional<Failure> ScheduleFileStore::save(ScheduleState& state, const std::
     return std::nullopt;
 }
 
-std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
+std::optional<Failure> ScheduleFileStore::checkNew(const std::string& path) const {
     const QFileInfo target(fromPath(path));
     if (target.exists() || target.isSymLink())
         return fileFailure("The schedule was not saved",
                            path + " exists already; use --force to replace its rows.");
+    if (const std::optional<StoreResult> refused = m_session.refusal(absolutePath(path)))
+        return fileFailure("The schedule was not saved",
+                           path + ": " + describeStoreFailure(*refused));
+    return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
+    if (auto refused = checkNew(path))
+        return refused;
     // The session writes a new file under a temporary name beside it and
     // renames it into place once it is complete, as the window's Save As does.
     return save(state, absolutePath(path), path);

@@ -165,13 +165,13 @@ FileStamp OdbcScheduleStore::stamp(const std::string& path) const {
 }
 
 namespace {
-// A dot name of the target's length (at least eight bytes), so that the
+// A dot name of the target's length (at least five bytes), so that the
 // staged path reaches no further than the target's own where it can.
 std::string temporaryName(std::size_t length, std::mt19937& random) {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
-    std::string name = ".qm";
-    while (name.size() < std::max<std::size_t>(length, 8))
+    std::string name = ".q";
+    while (name.size() < std::max<std::size_t>(length, 5))
         name += kLetters[pick(random)];
     return name;
 }
