@@ -190,6 +190,35 @@ private Q_SLOTS:
         QCOMPARE(title(window), u"shared.mdb"_s);
     }
 
+    // Opened through a symlinked folder, saved under its real name: the same
+    // file, so no "already exists" question, but another program's change is asked about.
+    void theFileInUseUnderAnotherSpellingIsAskedAboutOnlyWhenChanged() {
+        const QString folder = m_dir.filePath(u"real"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(folder, m_dir.filePath(u"linked"_s)));
+        const QString path = folder + u"/spelled.mdb"_s;
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, {tableEvent("06:00", "Melody", "1")});
+        window.fileChooser().saveTarget = path;
+        trigger(window, u"&Save\tCtrl+S"_s);
+        window.controller().openFile(m_dir.filePath(u"linked/spelled.mdb"_s));
+        QVERIFY(window.shownMessages().empty());
+
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QVERIFY(window.messages().asked.empty());
+
+        sqlite(local(path),
+               "insert into Sunday values (1,'           23:00','Voice',7,'',0,0,0,0);");
+        const std::string theirs = fileBytes(local(path));
+        window.messages().answers = {false};
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.messages().asked.size(), std::size_t{1});
+        QVERIFY2(window.messages().asked[0].text.find("changed by another program") !=
+                     std::string::npos,
+                 window.messages().asked[0].text.c_str());
+        QCOMPARE(fileBytes(local(path)), theirs);
+    }
+
     // Named on the command line or chosen in the dialog, a special file is
     // refused before anything reads it: a FIFO would block the window for good.
     void specialFilesAreRefusedAtOnce_data() {
