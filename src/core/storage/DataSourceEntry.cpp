@@ -64,7 +64,18 @@ std::optional<std::string> DataSourceEntry::unsafeReason() const {
         return std::string("The schedule file has no name.");
     if (m_fileName.find('/') != std::string::npos)
         return std::string("The schedule file name holds a '/'.");
-    return unsafeText(m_fileName, "file name");
+    if (auto reason = unsafeText(m_fileName, "file name"))
+        return reason;
+    // The ini writer cuts a longer line, and overruns its buffer on a value
+    // of 1000 bytes or more: such a value must never reach it.
+    for (const auto& [key, value] : attributes()) {
+        if (key.size() + 1 + value.size() > kMaxIniLineBytes)
+            return "The path is " + std::to_string(fullPath().size()) +
+                   " bytes long; the ODBC data source holds a line of at most " +
+                   std::to_string(kMaxIniLineBytes) + " bytes (\"" + key +
+                   "=\" and the path). Choose another name.";
+    }
+    return std::nullopt;
 }
 
 } // namespace qm530

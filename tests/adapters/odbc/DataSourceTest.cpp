@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -160,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"LeadingVerticalTabInFile", "/tmp", "\vw.mdb"},
                       HostileCase{"LeadingFormFeedInFile", "/tmp", "\fw.mdb"},
                       HostileCase{"TrailingTabInDirectory", "/tmp\t", "w.mdb"},
-                      HostileCase{"TrailingFormFeedInDirectory", "/tmp\f", "w.mdb"}),
+                      HostileCase{"TrailingFormFeedInDirectory", "/tmp\f", "w.mdb"},
+                      HostileCase{"LongerThanAnIniLine", "/tmp/" + std::string(1100, 'd'),
+                                  "w.mdb"}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 std::string storedValue(const char* key) {
@@ -190,13 +193,24 @@ TEST(OdbcDataSourceTest, EveryNameTheRuleAcceptsReadsBackUnchanged) {
     EXPECT_THAT(changed, ::testing::IsEmpty());
 }
 
-TEST(OdbcDataSourceTest, AValueTheFileCannotHoldWholeIsRefusedAfterReadingItBack) {
-    // The writer cuts lines at 999 characters; no character rule sees that.
-    const DataSourceEntry entry("/tmp/" + std::string(1100, 'd'), "w.mdb");
-    ASSERT_FALSE(entry.unsafeReason());
-    const OdbcResult refused = OdbcDataSource("SQLite3").registerDataSource(entry);
-    EXPECT_FALSE(refused);
-    EXPECT_THAT(refused.error, HasSubstr("would reach another file"));
+// The longest path the writer keeps whole goes in and reads back; one byte
+// more is refused before the writer sees it (it cuts the line, and from 1000
+// bytes on it writes past its buffer).
+TEST(OdbcDataSourceTest, ThePathFillsAnIniLineAtMost) {
+    const std::size_t longest = kMaxIniLineBytes - std::string("Database=").size();
+    const std::string fileName = "w.mdb";
+    const std::string folder = "/" + std::string(longest - fileName.size() - 2, 'd');
+    const DataSourceEntry fits(folder, fileName);
+    ASSERT_EQ(fits.fullPath().size(), longest);
+    ASSERT_FALSE(fits.unsafeReason());
+    ASSERT_TRUE(OdbcDataSource("SQLite3").registerDataSource(fits));
+    EXPECT_EQ(storedValue("Database"), fits.fullPath());
+
+    const DataSourceEntry tooLong(folder + "d", fileName);
+    const std::optional<std::string> reason = tooLong.unsafeReason();
+    ASSERT_TRUE(reason);
+    EXPECT_THAT(*reason, HasSubstr("at most 999 bytes"));
+    EXPECT_FALSE(OdbcDataSource("SQLite3").registerDataSource(tooLong));
 }
 
 TEST(OdbcDataSourceTest, AnUnknownDriverIsRefusedWithTheInstallerMessage) {
