@@ -18,6 +18,8 @@ int main(int argc, char** argv) {
             nullptr);
         return 1;
     }
+    // Ctrl+C or kill must not leave the data source file behind until the next start.
+    odbcIni.removeOnStopSignals();
 
     qm530::TimerApplication timerApp;
     QStringList arguments = QApplication::arguments();

@@ -11,6 +11,7 @@
 #include "cli/TextConversions.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -52,8 +53,15 @@ bool askOnTerminal(const std::string& question) {
     return answer == "y" || answer == "Y" || answer == "yes";
 }
 
+// A relative --port is a path from the working folder, as any file argument
+// is; the serial port would otherwise look it up under /dev.
+QString portFromCommandLine(const std::string& path) {
+    return QFileInfo(fromPath(path)).absoluteFilePath();
+}
+
 CommandReport runCommand(const Request& request, const AppSettings& settings) {
-    const QString port = request.port ? fromPath(*request.port) : settings.serialDevicePath(1);
+    const QString port =
+        request.port ? portFromCommandLine(*request.port) : settings.serialDevicePath(1);
     if (request.command == Command::Ports)
         return listPorts(port);
 

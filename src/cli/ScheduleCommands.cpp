@@ -89,6 +89,10 @@ CommandReport ScheduleCommands::receive(const Request& request) {
         return CommandReport::failed(
             Failure{ExitStatus::FileError, "The schedule was not saved",
                     target + " exists already; use --force to replace its rows."});
+    if (!replacing) {
+        if (auto refused = m_files.checkNew(target))
+            return CommandReport::failed(*refused);
+    }
     // A file replaced keeps the weekdays that are not read.
     auto loaded = replacing ? m_files.load(target) : m_files.loadTemplate();
     if (auto* failed = std::get_if<Failure>(&loaded))

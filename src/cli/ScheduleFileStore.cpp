@@ -6,10 +6,7 @@
 #include "core/storage/TemplateLocation.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace qm530::cli {
 
@@ -56,8 +53,8 @@ ScheduleFileStore::Loaded ScheduleFileStore::load(const std::string& path) {
     const QFileInfo file(fromPath(path));
     if (!file.exists())
         return fileFailure("DB Loading Error !", path + " does not exist.");
-    if (!file.isFile())
-        return fileFailure("DB Loading Error !", path + " is not a file.");
+    if (const std::optional<StoreResult> refused = m_session.refusal(absolutePath(path)))
+        return fileFailure("DB Loading Error !", path + ": " + describeStoreFailure(*refused));
     auto state = std::make_unique<ScheduleState>();
     const FileCommandOutcome outcome = m_session.open(*state, {absolutePath(path)});
     if (!outcome.messages.empty() || !outcome.reload)
@@ -91,33 +88,23 @@ std::optional<Failure> ScheduleFileStore::save(ScheduleState& state, const std::
     return std::nullopt;
 }
 
-std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
+std::optional<Failure> ScheduleFileStore::checkNew(const std::string& path) const {
     const QFileInfo target(fromPath(path));
     if (target.exists() || target.isSymLink())
         return fileFailure("The schedule was not saved",
                            path + " exists already; use --force to replace its rows.");
-    // The final name must be one the data source can hold, or the rename
-    // would bring a file in that the window cannot open.
-    const DataSourceEntry entry = splitSchedulePath(absolutePath(path));
-    if (const auto reason = entry.unsafeReason())
-        return fileFailure("The schedule was not saved", *reason);
-    if (const StoreResult checked = m_store.checkPath(entry); !checked)
+    if (const std::optional<StoreResult> refused = m_session.refusal(absolutePath(path)))
         return fileFailure("The schedule was not saved",
-                           path + ": " + describeStoreFailure(checked));
-    QTemporaryDir work(target.absoluteDir().filePath(u".qm530ctl-XXXXXX"_s));
-    if (!work.isValid())
-        return fileFailure("The schedule was not saved",
-                           "cannot write in " + target.absolutePath().toStdString() + ": " +
-                               work.errorString().toStdString());
-    const QString staged = work.filePath(target.fileName());
-    if (auto failed = save(state, toPath(staged), path))
-        return failed;
-    // rename() refuses to replace a file that appeared meanwhile.
-    if (!QFile::rename(staged, target.absoluteFilePath()))
-        return fileFailure("The schedule was not saved",
-                           path + " could not be put in place (it appeared meanwhile, or the "
-                                  "folder refused it).");
+                           path + ": " + describeStoreFailure(*refused));
     return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
+    if (auto refused = checkNew(path))
+        return refused;
+    // The session writes a new file under a temporary name beside it and
+    // renames it into place once it is complete, as the window's Save As does.
+    return save(state, absolutePath(path), path);
 }
 
 std::optional<Failure> ScheduleFileStore::replace(ScheduleState& state, const std::string& path) {
