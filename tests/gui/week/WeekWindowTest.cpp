@@ -238,6 +238,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Tuesday, day);
         window.setWeekday(Weekday::Saturday, {tableEvent("09:30", "Voice", "7", "ON", "1001")});
         window.controller().showWeekday(Weekday::Tuesday);
+        window.controller().document().setTitle(u"term plan.mdb"_s);
 
         QCOMPARE(window.controller().printWeek(true), SchedulePrinter::Outcome::Printed);
 
@@ -265,6 +266,12 @@ private Q_SLOTS:
         for (const QString& name : {u"Monday"_s, u"Sunday"_s, u"12:00"_s, u"Melody"_s, u"AC OFF"_s,
                                     u"switches channels"_s})
             QVERIFY2(pages[0].contains(name), qPrintable(pages[0]));
+        // One numbering through the chart and every list; each sheet names the file.
+        for (int p = 0; p < 8; ++p) {
+            QVERIFY2(pages[p].contains(QRegularExpression(u"Page #%1\\b"_s.arg(p + 1))),
+                     qPrintable(pages[p]));
+            QVERIFY2(pages[p].contains(u"term plan.mdb"_s), qPrintable(pages[p]));
+        }
         QVERIFY2(pages[2].contains(u"Schedule of Tuesday"_s), qPrintable(pages[2]));
         QVERIFY2(pages[6].contains(u"Schedule of Saturday"_s), qPrintable(pages[6]));
         QVERIFY2(pages[6].contains(QRegularExpression(u"AM +09:30 +Voice +7 +ON"_s)),
