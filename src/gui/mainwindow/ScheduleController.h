@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapters/printer/SchedulePrinter.h"
+#include "core/csv/ImportPreview.h"
 #include "core/csv/WeekCsv.h"
 #include "core/schedule/SerialSpeed.h"
 #include "core/schedule/Weekday.h"
@@ -114,7 +115,7 @@ public:
     // Tests answer the CSV file dialogs and the import preview.
     void setCsvFileChooser(std::unique_ptr<CsvFileChooser> chooser);
     using ImportConfirmation =
-        std::function<bool(const std::array<WeekdayRowChange, 7>& changes, const QString& notice)>;
+        std::function<bool(const ImportPreview& changes, const QString& notice)>;
     void setImportConfirmation(ImportConfirmation confirm) { m_confirmImport = std::move(confirm); }
 
 Q_SIGNALS:

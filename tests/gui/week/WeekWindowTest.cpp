@@ -143,7 +143,7 @@ private Q_SLOTS:
         window.controller().setCsvFileChooser(std::move(chooser));
         std::vector<int> previewAfter;
         window.controller().setImportConfirmation([&](const auto& changes, const QString&) {
-            for (const WeekdayRowChange& change : changes)
+            for (const WeekdayChange& change : changes)
                 previewAfter.push_back(change.rowsAfter);
             return true;
         });
@@ -195,7 +195,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\xEF\xBB\xBFweekday,time,sound,selection,ac,ch1,ch2,ch3,ch4\r\n"
                    "Monday,07:00,Melody,1,,0,0,0,0\r\n"
-                   "Tuesday,07:00,Melody,1500,,0,0,0,0\r\n");
+                   "Tuesday,07:00,Melody,70000,,0,0,0,0\r\n");
         file.close();
         window.setWeekday(Weekday::Monday, {tableEvent("08:00", "Voice", "2")});
 
@@ -203,7 +203,7 @@ private Q_SLOTS:
         QVERIFY(!previewed);
         QCOMPARE(window.shownMessages().size(), std::size_t(1));
         const QString text = QString::fromStdString(window.shownMessages().front().text);
-        QVERIFY2(text.contains(u"Line 3: selection \"1500\""_s), qPrintable(text));
+        QVERIFY2(text.contains(u"Line 3: selection \"70000\""_s), qPrintable(text));
         QCOMPARE(window.weekdayEvents(Weekday::Monday),
                  std::vector{tableEvent("08:00", "Voice", "2")});
     }
