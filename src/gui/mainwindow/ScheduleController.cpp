@@ -1,6 +1,7 @@
 #include "gui/mainwindow/ScheduleController.h"
 
 #include "adapters/files/WeekCsvFiles.h"
+#include "adapters/odbc/OdbcScheduleStore.h"
 #include "adapters/settings/AppSettings.h"
 #include "core/editing/Clipboard.h"
 #include "core/editing/EventEditing.h"
@@ -198,9 +199,10 @@ ScheduleFileCommands& ScheduleController::fileCommands() {
             m_document.setTitle(title);
             m_document.markSaved();
         };
+        m_fileStore = std::make_unique<OdbcScheduleStore>(m_settings.odbcDriver().toStdString());
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
-            *m_state, templateDirectoryFor(QCoreApplication::applicationDirPath()), m_settings,
-            m_messages, std::move(hooks), m_dialogParent);
+            *m_state, *m_fileStore, templateDirectoryFor(QCoreApplication::applicationDirPath()),
+            m_settings, m_messages, std::move(hooks), m_dialogParent);
     }
     return *m_fileCommands;
 }

@@ -26,6 +26,7 @@ class CsvFileChooser;
 class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
+class ScheduleStore;
 class ScheduleView;
 struct MergeReport;
 struct ScheduleState;
@@ -145,7 +146,9 @@ private:
     std::unique_ptr<ScheduleState> m_state;
     DeviceCommands* m_device = nullptr;
     SchedulePrinter m_printer;
-    // Made at the first file command; removes the data source with the controller.
+    // Made at the first file command; removes the data source with the
+    // controller, before the store it uses goes.
+    std::unique_ptr<ScheduleStore> m_fileStore;
     std::unique_ptr<ScheduleFileCommands> m_fileCommands;
     std::unique_ptr<CsvFileChooser> m_csvChooser;
     ImportConfirmation m_confirmImport;

@@ -55,8 +55,13 @@ ImportPreviewDialog::ImportPreviewDialog(const ImportPreview& changes, const QSt
     }
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setMinimumHeight(m_table->verticalHeader()->length() +
-                              m_table->horizontalHeader()->height() + 4);
+    // The whole table at once: seven rows, six columns, no scrolling.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * m_table->frameWidth();
+    m_table->setMinimumSize(m_table->horizontalHeader()->length() + frame,
+                            m_table->verticalHeader()->length() +
+                                m_table->horizontalHeader()->height() + frame);
     layout->addWidget(m_table);
     if (!notice.isEmpty()) {
         auto* label = new QLabel(notice);
