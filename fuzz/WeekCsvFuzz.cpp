@@ -30,7 +30,9 @@ std::unique_ptr<WeekTables> tablesOf(const ImportedWeek& week) {
 // Records written back with csvField read as they were.
 void recordsRoundTrip(std::string_view text) {
     const CsvParse parse = readCsv(text);
-    std::string written;
+    // The reader skips one byte order mark: written first, it keeps a first
+    // field that starts with those bytes.
+    std::string written = "\xEF\xBB\xBF";
     for (const CsvRecord& record : parse.records) {
         for (std::size_t f = 0; f < record.fields.size(); ++f)
             written += (f ? "," : "") + csvField(record.fields[f]);

@@ -1,9 +1,8 @@
 #include "core/csv/WeekCsv.h"
 
-#include "core/schedule/EventFields.h"
-
 #include "core/editing/ScheduleState.h"
 #include "core/protocol/TransferImage.h"
+#include "core/schedule/EventFields.h"
 #include "core/schedule/TableListSync.h"
 #include "core/week/WeekdayImage.h"
 
