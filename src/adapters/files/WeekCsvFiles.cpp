@@ -94,6 +94,9 @@ std::optional<UserMessage> writeWeekCsvFile(const std::string& path, std::string
         std::filesystem::remove(staged, error);
         return exportWarning(path, written ? lastError() : writeError);
     }
+    // A file replaced keeps who may read it.
+    if (const auto target = std::filesystem::status(path, error); std::filesystem::exists(target))
+        std::filesystem::permissions(staged, target.permissions(), error);
     std::filesystem::rename(staged, path, error);
     if (error) {
         std::filesystem::remove(staged, error);

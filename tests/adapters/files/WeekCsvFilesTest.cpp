@@ -44,8 +44,11 @@ protected:
 TEST_F(WeekCsvFilesTest, WrittenWholeAndReadBack) {
     const std::string file = path("week.csv");
     write(file, "an older, longer file that the new one replaces whole\r\n");
+    const auto ownerOnly = fs::perms::owner_read | fs::perms::owner_write;
+    fs::permissions(file, ownerOnly);
     ASSERT_FALSE(writeWeekCsvFile(file, kWeek));
     EXPECT_EQ(read(file), kWeek);
+    EXPECT_EQ(fs::status(file).permissions(), ownerOnly);
     EXPECT_EQ(entries(), 1u); // nothing left beside it
 
     const auto week = readWeekCsvFile(file);
