@@ -40,18 +40,35 @@ struct Commands {
     const char* name;
     Command command;
 };
-constexpr std::array<Commands, 7> kCommands{{
+constexpr std::array<Commands, 9> kCommands{{
     {"send", Command::Send},
     {"receive", Command::Receive},
     {"clear", Command::Clear},
     {"clock", Command::Clock},
     {"diff", Command::Diff},
     {"ports", Command::Ports},
+    {"export", Command::Export},
+    {"import", Command::Import},
     {"help", Command::Help},
 }};
 
 bool takesFile(Command command) {
     return command == Command::Send || command == Command::Receive || command == Command::Diff;
+}
+
+// The files a command names, in the order it takes them: export FILE.mdb
+// OUT.csv, import IN.csv FILE.mdb, the others FILE.
+std::vector<std::string Request::*> fileArguments(Command command) {
+    switch (command) {
+    case Command::Export:
+        return {&Request::file, &Request::csv};
+    case Command::Import:
+        return {&Request::csv, &Request::file};
+    default:
+        if (takesFile(command))
+            return {&Request::file};
+        return {};
+    }
 }
 
 // Reads the arguments one at a time; an option's value comes inline
@@ -141,16 +158,17 @@ public:
                     return UsageError{"unknown command \"" + argument + "\""};
                 m_request.command = found->command;
                 commandSeen = true;
-            } else if (takesFile(m_request.command) && m_request.file.empty()) {
-                m_request.file = argument;
+            } else if (std::string* file = nextFileArgument()) {
+                *file = argument;
             } else {
                 return UsageError{"unexpected argument \"" + argument + "\""};
             }
         }
         if (!commandSeen)
             return UsageError{"no command given"};
-        if (takesFile(m_request.command) && m_request.file.empty())
-            return UsageError{std::string(nameOf(m_request.command)) + " needs a schedule file"};
+        if (nextFileArgument())
+            return UsageError{std::string(nameOf(m_request.command)) + " needs " +
+                              filesNeeded(m_request.command)};
         if (haveDays && haveWeek)
             return UsageError{"--days and --week exclude each other"};
         if (setNow && setGiven)
@@ -163,6 +181,26 @@ public:
     }
 
 private:
+    // Where the next file named goes; nullptr when the command has all it takes.
+    std::string* nextFileArgument() {
+        for (std::string Request::*file : fileArguments(m_request.command)) {
+            if ((m_request.*file).empty())
+                return &(m_request.*file);
+        }
+        return nullptr;
+    }
+
+    static const char* filesNeeded(Command command) {
+        switch (command) {
+        case Command::Export:
+            return "a schedule file and the CSV file to write";
+        case Command::Import:
+            return "the CSV file to read and a schedule file";
+        default:
+            return "a schedule file";
+        }
+    }
+
     std::optional<std::string> takeValue() {
         if (m_next >= m_arguments.size())
             return std::nullopt;
@@ -187,7 +225,10 @@ private:
         case Command::Diff:
             return option == "--days" || option == "--week";
         case Command::Clear:
+        case Command::Import:
             return option == "--yes";
+        case Command::Export:
+            return option == "--force";
         case Command::Clock:
             return option == "--set-now" || option == "--set";
         default:
@@ -267,9 +308,15 @@ const char* usageText() {
            "                        sets the device's clock\n"
            "  diff FILE [--days ...] compares the device with a schedule file\n"
            "  ports                 lists the serial ports found\n"
+           "  export FILE OUT.csv [--force]\n"
+           "                        the week of a schedule file as CSV (an existing\n"
+           "                        CSV file only with --force)\n"
+           "  import IN.csv FILE [--yes]\n"
+           "                        replaces the week of a schedule file with a CSV\n"
+           "                        file's; shows what changes, writes with --yes\n"
            "The port defaults to the program's setting (or $QM530_COM1), the speed to 19200.\n"
-           "Exit status: 0 success, 1 difference found, 2 usage error, 3 port error,\n"
-           "4 device error, 5 file error.\n";
+           "Exit status: 0 success, 1 difference found, 2 usage error (or a question\n"
+           "that needs --yes), 3 port error, 4 device error, 5 file error.\n";
 }
 
 } // namespace qm530::cli

@@ -9,7 +9,7 @@
 
 namespace qm530::cli {
 
-enum class Command { Send, Receive, Clear, Clock, Diff, Ports, Help };
+enum class Command { Send, Receive, Clear, Clock, Diff, Ports, Export, Import, Help };
 
 // What `clock` does: read the device's clock, or set it.
 struct ClockRequest {
@@ -30,7 +30,8 @@ struct Request {
     std::optional<std::string> port; // nullopt: the program's own setting
     int baud = 19200;
     bool json = false;
-    std::string file;
+    std::string file;          // the schedule file
+    std::string csv;           // the week CSV file of export and import
     std::vector<Weekday> days; // Monday first; the whole week unless --days
     bool verify = false;
     bool force = false;

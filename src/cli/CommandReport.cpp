@@ -1,6 +1,7 @@
 #include "cli/CommandReport.h"
 
 #include "cli/TextConversions.h"
+#include "core/schedule/EventFields.h"
 
 #include <QJsonDocument>
 
@@ -15,16 +16,14 @@ namespace {
 QJsonValue eventJson(const std::optional<ScheduleEvent>& event) {
     if (!event)
         return QJsonValue::Null;
-    return QJsonObject{
-        {u"time"_s, fromUtf8(event->Time).trimmed()},
-        {u"melodyVoice"_s, fromUtf8(event->MelodyVoice)},
-        {u"selection"_s, fromUtf8(event->Selection)},
-        {u"ac"_s, fromUtf8(event->AC)},
-        {u"ch1"_s, fromUtf8(event->ch1)},
-        {u"ch2"_s, fromUtf8(event->ch2)},
-        {u"ch3"_s, fromUtf8(event->ch3)},
-        {u"ch4"_s, fromUtf8(event->ch4)},
-    };
+    QJsonObject object;
+    for (const EventField& field : kEventFields) {
+        const QString value = fromUtf8((*event).*field.member);
+        object.insert(QLatin1StringView(field.reportKey.data(),
+                                        static_cast<qsizetype>(field.reportKey.size())),
+                      field.kind == FieldKind::Time ? value.trimmed() : value);
+    }
+    return object;
 }
 
 const char* statusName(ExitStatus status) {

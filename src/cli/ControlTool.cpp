@@ -3,6 +3,7 @@
 #include "adapters/settings/AppSettings.h"
 #include "cli/ClockCommand.h"
 #include "cli/CommandLine.h"
+#include "cli/CsvCommands.h"
 #include "cli/DeviceSession.h"
 #include "cli/PortList.h"
 #include "cli/ProgressReporter.h"
@@ -37,6 +38,10 @@ const char* commandName(Command command) {
         return "diff";
     case Command::Ports:
         return "ports";
+    case Command::Export:
+        return "export";
+    case Command::Import:
+        return "import";
     case Command::Help:
         return "help";
     }
@@ -59,7 +64,30 @@ QString portFromCommandLine(const std::string& path) {
     return QFileInfo(fromPath(path)).absoluteFilePath();
 }
 
+// export and import need no device.
+CommandReport runCsvCommand(const Request& request, const AppSettings& settings) {
+    ScheduleFileStore files(ScheduleFileStore::findTemplateDirectory(),
+                            settings.odbcDriver().toStdString());
+    CsvCommands commands(files);
+    if (request.command == Command::Export)
+        return commands.exportWeek(request);
+    if (::isatty(STDIN_FILENO) != 1)
+        return commands.importWeek(request, {});
+    // JSON on standard output stays JSON: the preview goes there only as text.
+    const bool json = request.json;
+    return commands.importWeek(request,
+                               [json](const std::string& preview, const std::string& question) {
+                                   if (!json) {
+                                       std::fputs(preview.c_str(), stdout);
+                                       std::fflush(stdout);
+                                   }
+                                   return askOnTerminal(question);
+                               });
+}
+
 CommandReport runCommand(const Request& request, const AppSettings& settings) {
+    if (request.command == Command::Export || request.command == Command::Import)
+        return runCsvCommand(request, settings);
     const QString port =
         request.port ? portFromCommandLine(*request.port) : settings.serialDevicePath(1);
     if (request.command == Command::Ports)

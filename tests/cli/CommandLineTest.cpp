@@ -60,6 +60,18 @@ std::vector<Accepted> acceptedCases() {
     now.clock.mode = ClockRequest::Mode::SetNow;
     cases.push_back({"clock --set-now", now});
     cases.push_back({"ports", request(Command::Ports)});
+    // export names the schedule file first, import the CSV file.
+    Request exported = request(Command::Export);
+    exported.file = "week.mdb";
+    exported.csv = "out.csv";
+    exported.force = true;
+    cases.push_back({"export week.mdb --force out.csv", exported});
+    Request imported = request(Command::Import);
+    imported.csv = "in.csv";
+    imported.file = "week.mdb";
+    imported.yes = true;
+    imported.json = true;
+    cases.push_back({"import in.csv week.mdb --yes --json", imported});
     cases.push_back({"send --help", request(Command::Help)});
     return cases;
 }
@@ -108,6 +120,13 @@ TEST(CommandLineTest, Refused) {
         {"--port= clock", "--port needs a device path"},
         {"--json=yes clock", "takes no value"},
         {"clock -x", "unknown option -x"},
+        {"export", "export needs a schedule file and the CSV file to write"},
+        {"export week.mdb", "export needs a schedule file and the CSV file to write"},
+        {"import in.csv", "import needs the CSV file to read and a schedule file"},
+        {"import in.csv week.mdb extra.mdb", "unexpected argument \"extra.mdb\""},
+        {"export week.mdb out.csv --yes", "export takes no option --yes"},
+        {"import in.csv week.mdb --force", "import takes no option --force"},
+        {"import in.csv week.mdb --days mon", "import takes no option --days"},
     };
     for (const Refused& c : cases) {
         const auto parsed = parseCommandLine(split(c.line));

@@ -1,20 +1,22 @@
 #include "adapters/odbc/EventRowNumbers.h"
 
 #include "core/common/DecimalField.h"
+#include "core/schedule/EventFields.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace qm530 {
 
 namespace {
-OdbcResult integerField(const std::string& text, const char* field, Weekday day, int row,
+OdbcResult integerField(const std::string& text, std::string_view field, Weekday day, int row,
                         long long& value) {
     const std::optional<long long> parsed = parseDecimalField(text);
     if (!parsed)
         return OdbcResult::failure(std::string(weekdayName(day)) + ", event " +
-                                   std::to_string(row) + ": the " + field + " \"" + text +
-                                   "\" is not a decimal number.");
+                                   std::to_string(row) + ": the " + std::string(field) + " \"" +
+                                   text + "\" is not a decimal number.");
     value = *parsed;
     return OdbcResult::success();
 }
@@ -22,12 +24,16 @@ OdbcResult integerField(const std::string& text, const char* field, Weekday day,
 
 OdbcResult EventRowNumbers::read(const ScheduleEvent& event, Weekday day, int row) {
     id = row;
-    if (OdbcResult ok = integerField(event.Selection, "Selection", day, row, selection); !ok)
+    const EventField& number = *fieldOfListColumn(ListColumn::Selection);
+    if (OdbcResult ok =
+            integerField(event.*number.member, number.storedColumn, day, row, selection);
+        !ok)
         return ok;
-    const std::array<const std::string*, 4> texts{&event.ch1, &event.ch2, &event.ch3, &event.ch4};
-    static constexpr std::array<const char*, 4> kNames{"ch1", "ch2", "ch3", "ch4"};
-    for (std::size_t c = 0; c < texts.size(); ++c) {
-        if (OdbcResult ok = integerField(*texts[c], kNames[c], day, row, channels[c]); !ok)
+    for (std::size_t c = 0; c < kChannelFields.size(); ++c) {
+        const EventField& channel = kChannelFields[c];
+        if (OdbcResult ok =
+                integerField(event.*channel.member, channel.storedColumn, day, row, channels[c]);
+            !ok)
             return ok;
     }
     return OdbcResult::success();

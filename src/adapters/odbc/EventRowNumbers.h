@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapters/odbc/OdbcResult.h"
+#include "core/schedule/EventFields.h"
 #include "core/schedule/ScheduleEvent.h"
 #include "core/schedule/Weekday.h"
 
@@ -13,7 +14,7 @@ namespace qm530 {
 struct EventRowNumbers {
     long long id = 0;
     long long selection = 0;
-    std::array<long long, 4> channels{};
+    std::array<long long, kChannelFields.size()> channels{};
 
     // Fills the numbers of row `row` of the weekday; a text that is not a
     // decimal number gives the message naming the weekday, the event and the field.

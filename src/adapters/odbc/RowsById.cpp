@@ -1,6 +1,7 @@
 #include "adapters/odbc/RowsById.h"
 
 #include "core/common/DecimalField.h"
+#include "core/schedule/EventFields.h"
 
 #include <optional>
 
@@ -26,11 +27,8 @@ OdbcResult RowsById::add(const StoredRowTexts& row) {
         return OdbcResult::success();
     m_seen[static_cast<std::size_t>(*id)] = true;
     ScheduleEvent& event = m_table.row(static_cast<int>(*id));
-    const std::array<std::string*, 8> fields{&event.Time, &event.MelodyVoice, &event.Selection,
-                                             &event.AC,   &event.ch1,         &event.ch2,
-                                             &event.ch3,  &event.ch4};
-    for (std::size_t f = 0; f < fields.size(); ++f)
-        fields[f]->assign(row[f + 1]);
+    for (std::size_t f = 0; f < kEventFields.size(); ++f)
+        (event.*kEventFields[f].member).assign(row[f + 1]);
     return OdbcResult::success();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapters/odbc/OdbcResult.h"
+#include "core/schedule/EventFields.h"
 #include "core/schedule/ScheduleTable.h"
 
 #include <array>
@@ -10,8 +11,8 @@
 
 namespace qm530 {
 
-// A stored row's nine columns as texts, the ID first.
-inline constexpr int kStoredColumnCount = 9;
+// A stored row's columns as texts: the ID, then the event's fields.
+inline constexpr int kStoredColumnCount = 1 + static_cast<int>(kEventFields.size());
 using StoredRowTexts = std::array<std::string_view, kStoredColumnCount>;
 
 // Puts each stored row into the table row its ID names, the first row of an ID

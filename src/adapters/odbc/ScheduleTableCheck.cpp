@@ -3,6 +3,7 @@
 #include "adapters/odbc/OdbcConnection.h"
 #include "adapters/odbc/OdbcDiagnostics.h"
 #include "adapters/odbc/OdbcEnvironment.h"
+#include "adapters/odbc/RowsById.h"
 #include "core/schedule/Weekday.h"
 
 #include <sqlext.h>
@@ -12,7 +13,7 @@
 namespace qm530 {
 
 namespace {
-constexpr SQLSMALLINT kColumnCount = 9;
+constexpr auto kColumnCount = static_cast<SQLSMALLINT>(kStoredColumnCount);
 
 // Columns of "select * from <table>", or -1 when the table cannot be selected.
 SQLSMALLINT columnsOf(const OdbcConnection& connection, const std::string& table,

@@ -2,47 +2,64 @@
 
 #include "core/editing/ScheduleState.h"
 #include "core/protocol/TransferImage.h"
+#include "core/schedule/EventFields.h"
 #include "core/schedule/TableListSync.h"
 #include "core/week/WeekdayImage.h"
 
 #include <optional>
+#include <string>
 
 namespace qm530 {
 
 namespace {
 
-constexpr std::size_t kColumns = 9;
+// The weekday, then the event's fields.
+constexpr std::size_t kColumns = 1 + kEventFields.size();
 constexpr std::string_view kTimePrefix = "           ";
+// The most a slot's four selection nibbles carry: an Upload that ORed events
+// of one minute (999 and 24 give 1023) hands on numbers above 999.
+constexpr unsigned kLargestSelection = 0xFFFF;
 
 std::string twoDigits(int v) {
     return (v < 10 ? "0" : "") + std::to_string(v);
 }
 
-// Exact texts only: anything else in a table is written as the device reads it.
-std::string_view soundText(const ScheduleEvent& e) {
-    return e.MelodyVoice == "Melody" || e.MelodyVoice == "Voice" ? std::string_view(e.MelodyVoice)
-                                                                 : std::string_view();
+bool isExactly(std::string_view text, std::string_view a, std::string_view b) {
+    return text == a || text == b;
 }
-std::string_view acText(const ScheduleEvent& e) {
-    return e.AC == "ON" || e.AC == "OFF" ? std::string_view(e.AC) : std::string_view();
-}
-std::string_view channelText(const std::string& ch) {
-    return ch == "1" ? "1" : "0";
-}
-std::string selectionText(const ScheduleEvent& e) {
-    const SlotBits bits = slotBitsOf(e);
-    return std::to_string(bits.withSelection ? bits.selection : 0);
+
+// A field as the CSV writes it. Exact texts only: anything else in a table is
+// written as the device reads it.
+void appendField(std::string& text, const EventField& field, const ScheduleEvent& e, int minute,
+                 const SlotBits& bits) {
+    const std::string& value = e.*field.member;
+    switch (field.kind) {
+    case FieldKind::Time:
+        text += twoDigits(minute / 60) + ':' + twoDigits(minute % 60);
+        return;
+    case FieldKind::Sound:
+        if (isExactly(value, "Melody", "Voice"))
+            text += value;
+        return;
+    case FieldKind::Number:
+        text += std::to_string(bits.withSelection ? bits.selection : 0);
+        return;
+    case FieldKind::Ac:
+        if (isExactly(value, "ON", "OFF"))
+            text += value;
+        return;
+    case FieldKind::Channel:
+        text += value == "1" ? '1' : '0';
+        return;
+    }
 }
 
 void appendLine(std::string& text, Weekday day, int minute, const ScheduleEvent& e) {
+    const SlotBits bits = slotBitsOf(e);
     text += weekdayName(day);
-    text += ',' + twoDigits(minute / 60) + ':' + twoDigits(minute % 60) + ',';
-    text += soundText(e);
-    text += ',' + selectionText(e) + ',';
-    text += acText(e);
-    for (const std::string* ch : {&e.ch1, &e.ch2, &e.ch3, &e.ch4}) {
+    for (const EventField& field : kEventFields) {
         text += ',';
-        text += channelText(*ch);
+        appendField(text, field, e, minute, bits);
     }
     text += "\r\n";
 }
@@ -69,7 +86,37 @@ bool isClockTime(std::string_view text) {
 }
 
 bool isSelection(std::string_view text) {
-    return isDigits(text) && text.size() <= 3 && (text == "0" || text[0] != '0');
+    if (!isDigits(text) || text.size() > 5 || (text.size() > 1 && text[0] == '0'))
+        return false;
+    return std::stoul(std::string(text)) <= kLargestSelection;
+}
+
+// Why a field's text is not one the CSV takes; nothing when it is.
+std::optional<std::string> problemWith(const EventField& field, const std::string& value) {
+    const std::string named = std::string(field.csvHeader) + " \"" + value + "\" is not ";
+    switch (field.kind) {
+    case FieldKind::Time:
+        if (!isClockTime(value))
+            return named + "a time of day (00:00 .. 23:59)";
+        break;
+    case FieldKind::Sound:
+        if (!isExactly(value, "Melody", "Voice") && !value.empty())
+            return named + "Melody, Voice or empty";
+        break;
+    case FieldKind::Number:
+        if (!isSelection(value))
+            return named + "a number 0 .. " + std::to_string(kLargestSelection);
+        break;
+    case FieldKind::Ac:
+        if (!isExactly(value, "ON", "OFF") && !value.empty())
+            return named + "ON, OFF or empty";
+        break;
+    case FieldKind::Channel:
+        if (!isExactly(value, "1", "0"))
+            return named + "1 or 0";
+        break;
+    }
+    return std::nullopt;
 }
 
 struct RowReading {
@@ -79,25 +126,21 @@ struct RowReading {
 
 std::variant<RowReading, std::string> readRow(const std::vector<std::string>& f) {
     if (f.size() != kColumns)
-        return "expected 9 columns, found " + std::to_string(f.size());
+        return "expected " + std::to_string(kColumns) + " columns, found " +
+               std::to_string(f.size());
     const auto day = weekdayNamed(f[0]);
     if (!day)
         return "\"" + f[0] + "\" is not a weekday (Monday .. Sunday)";
-    if (!isClockTime(f[1]))
-        return "\"" + f[1] + "\" is not a time of day (00:00 .. 23:59)";
-    if (f[2] != "Melody" && f[2] != "Voice" && !f[2].empty())
-        return "sound \"" + f[2] + "\" is not Melody, Voice or empty";
-    if (!isSelection(f[3]))
-        return "selection \"" + f[3] + "\" is not a number 0 .. 999";
-    if (f[4] != "ON" && f[4] != "OFF" && !f[4].empty())
-        return "AC \"" + f[4] + "\" is not ON, OFF or empty";
-    for (std::size_t c = 5; c < kColumns; ++c) {
-        if (f[c] != "1" && f[c] != "0")
-            return "ch" + std::to_string(c - 4) + " \"" + f[c] + "\" is not 1 or 0";
-    }
     RowReading row;
     row.day = *day;
-    row.event = {std::string(kTimePrefix) + f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
+    for (std::size_t c = 0; c < kEventFields.size(); ++c) {
+        const EventField& field = kEventFields[c];
+        const std::string& value = f[c + 1];
+        if (auto problem = problemWith(field, value))
+            return std::move(*problem);
+        row.event.*field.member =
+            field.kind == FieldKind::Time ? std::string(kTimePrefix) + value : value;
+    }
     return row;
 }
 
@@ -111,10 +154,20 @@ std::size_t indexOf(Weekday day) {
 
 } // namespace
 
+const std::string& weekCsvHeader() {
+    static const std::string header = [] {
+        std::string text = "weekday";
+        for (const EventField& field : kEventFields)
+            text += "," + std::string(field.csvHeader);
+        return text;
+    }();
+    return header;
+}
+
 WeekCsvExport exportWeekCsv(const WeekTables& tables) {
     WeekCsvExport result;
     result.text.reserve(64 * 1024);
-    result.text += kWeekCsvHeader;
+    result.text += weekCsvHeader();
     result.text += "\r\n";
     for (const Weekday day : kAllWeekdays) {
         const ScheduleTable& table = tables.weekday(day);
@@ -149,8 +202,8 @@ std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text) {
     std::string headerText;
     for (std::size_t i = 0; i < record.fields.size(); ++i)
         headerText += (i ? "," : "") + record.fields[i];
-    if (headerText != kWeekCsvHeader)
-        return CsvError{record.line, "the header must be " + std::string(kWeekCsvHeader)};
+    if (headerText != weekCsvHeader())
+        return CsvError{record.line, "the header must be " + weekCsvHeader()};
 
     std::array<WeekdayImage, 7> images;
     std::array<int, 7> rowCounts{};
@@ -175,17 +228,6 @@ std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text) {
         week.reports[d] = images[d].report();
     }
     return week;
-}
-
-std::array<WeekdayRowChange, 7> importPreview(const ScheduleState& state,
-                                              const ImportedWeek& week) {
-    std::array<WeekdayRowChange, 7> changes;
-    for (const Weekday day : kAllWeekdays) {
-        const int now =
-            day == state.tables.current() ? state.list.size() : state.tables.weekday(day).count();
-        changes[indexOf(day)] = {day, now, static_cast<int>(week.eventsOf(day).size())};
-    }
-    return changes;
 }
 
 void importWeek(ScheduleState& state, const ImportedWeek& week) {

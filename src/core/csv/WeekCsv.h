@@ -20,9 +20,11 @@ struct ScheduleState;
 //   weekday,time,sound,selection,ac,ch1,ch2,ch3,ch4
 //   Monday,08:30,Melody,12,ON,1,0,0,0
 // Every value is in the program's own form (English weekday, 24-hour HH:MM,
-// Melody/Voice/empty, 0..999, ON/OFF/empty, 1/0), so no cell can start a formula.
-inline constexpr std::string_view kWeekCsvHeader =
-    "weekday,time,sound,selection,ac,ch1,ch2,ch3,ch4";
+// Melody/Voice/empty, 0..65535, ON/OFF/empty, 1/0), so no cell can start a
+// formula. A Selection above 999 comes only from events an Upload fused; it
+// is written and read as the device holds it.
+// The header line, without its line end: "weekday" and the fields' CSV names.
+const std::string& weekCsvHeader();
 
 // The seven weekdays' table rows, Monday first, with CRLF line ends. The tables
 // are read as they are: commit the list first. Rows whose time names no minute
@@ -48,14 +50,6 @@ struct ImportedWeek {
 
 // The first bad line stops the reading: nothing of the file is used then.
 std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text);
-
-// Rows now (the shown weekday counts its list rows) and after an import, per weekday.
-struct WeekdayRowChange {
-    Weekday day = Weekday::Monday;
-    int rowsNow = 0;
-    int rowsAfter = 0;
-};
-std::array<WeekdayRowChange, 7> importPreview(const ScheduleState& state, const ImportedWeek& week);
 
 // Replaces all seven weekdays (one without rows becomes empty) and reloads the
 // list; the shown weekday stays shown.

@@ -1,6 +1,7 @@
 #include "core/exchange/WeekdayComparison.h"
 
 #include "core/protocol/TransferImage.h"
+#include "core/schedule/EventFields.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -71,7 +72,9 @@ std::string eventSummary(const std::optional<ScheduleEvent>& event) {
         text = event->MelodyVoice + " " + event->Selection;
     if (!event->AC.empty())
         text += (text.empty() ? "" : ", ") + std::string("AC ") + event->AC;
-    const std::string channels = event->ch1 + event->ch2 + event->ch3 + event->ch4;
+    std::string channels;
+    for (const EventField& channel : kChannelFields)
+        channels += (*event).*channel.member;
     text += (text.empty() ? "" : ", ") + std::string("ch ") + channels;
     return text;
 }

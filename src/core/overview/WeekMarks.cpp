@@ -3,6 +3,7 @@
 #include "core/editing/ScheduleState.h"
 #include "core/protocol/TransferImage.h"
 #include "core/schedule/DisplayText.h"
+#include "core/schedule/EventFields.h"
 
 namespace qm530 {
 
@@ -18,10 +19,8 @@ EventMark markOf(const ScheduleEvent& event, int minute, int row) {
         mark.ac = EventMark::Ac::On;
     else if (event.AC == "OFF")
         mark.ac = EventMark::Ac::Off;
-    const std::array<const std::string*, 4> channels{&event.ch1, &event.ch2, &event.ch3,
-                                                     &event.ch4};
-    for (std::size_t c = 0; c < channels.size(); ++c) {
-        if (*channels[c] == "1")
+    for (std::size_t c = 0; c < kChannelFields.size(); ++c) {
+        if (event.*kChannelFields[c].member == "1")
             mark.channels |= static_cast<std::uint8_t>(1U << c);
     }
     return mark;

@@ -40,12 +40,13 @@ public:
 };
 } // namespace
 
-ScheduleFileCommands::ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
-                                           AppSettings& settings, MessageBoxes& messages,
-                                           ScheduleViewHooks hooks, QWidget* parent)
+ScheduleFileCommands::ScheduleFileCommands(ScheduleState& state, ScheduleStore& store,
+                                           const QString& programDirectory, AppSettings& settings,
+                                           MessageBoxes& messages, ScheduleViewHooks hooks,
+                                           QWidget* parent)
     : m_state(state)
-    , m_store(settings.odbcDriver().toStdString())
-    , m_session(m_store, localPath(programDirectory))
+    , m_store(store)
+    , m_session(store, localPath(programDirectory))
     , m_messages(messages)
     , m_settings(settings)
     , m_hooks(std::move(hooks))

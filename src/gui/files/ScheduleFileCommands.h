@@ -1,8 +1,8 @@
 #pragma once
 
-#include "adapters/odbc/OdbcScheduleStore.h"
 #include "core/editing/ScheduleState.h"
 #include "core/storage/ScheduleFileSession.h"
+#include "core/storage/ScheduleStore.h"
 #include "gui/files/FileChooser.h"
 #include "gui/files/QtFileChooser.h"
 #include "gui/widgets/MessageBoxes.h"
@@ -29,12 +29,13 @@ struct ScheduleViewHooks {
 // New, Open and Save as the window runs them: the dialogs, the messages and
 // the overwrite question, and the window brought in step with the tables. The
 // hooks run only for what a command changed: after a failure the title stays.
-// Removes the data source when it goes.
+// Removes the data source when it goes. The files are reached through the
+// store, which outlives the commands.
 class ScheduleFileCommands final {
 public:
-    ScheduleFileCommands(ScheduleState& state, const QString& programDirectory,
-                         AppSettings& settings, MessageBoxes& messages, ScheduleViewHooks hooks,
-                         QWidget* parent);
+    ScheduleFileCommands(ScheduleState& state, ScheduleStore& store,
+                         const QString& programDirectory, AppSettings& settings,
+                         MessageBoxes& messages, ScheduleViewHooks hooks, QWidget* parent);
     ~ScheduleFileCommands();
     ScheduleFileCommands(const ScheduleFileCommands&) = delete;
     ScheduleFileCommands& operator=(const ScheduleFileCommands&) = delete;
@@ -62,7 +63,7 @@ private:
     void remember(const QString& path);
 
     ScheduleState& m_state;
-    OdbcScheduleStore m_store;
+    ScheduleStore& m_store;
     ScheduleFileSession m_session;
     QtFileChooser m_dialogs;
     FileChooser* m_chooser = &m_dialogs;

@@ -1,5 +1,7 @@
 #include "gui/mainwindow/ScheduleController.h"
 
+#include "adapters/files/WeekCsvFiles.h"
+#include "adapters/odbc/OdbcScheduleStore.h"
 #include "adapters/settings/AppSettings.h"
 #include "core/editing/Clipboard.h"
 #include "core/editing/EventEditing.h"
@@ -22,10 +24,10 @@
 #include "gui/week/CsvFileChooser.h"
 #include "gui/week/ImportPreviewDialog.h"
 #include "gui/week/PrintWeekDialog.h"
-#include "gui/week/WeekCsvFiles.h"
 #include "gui/widgets/MessageBoxes.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace Qt::Literals::StringLiterals;
@@ -61,11 +63,10 @@ ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes&
            .fileChooser = [this]() -> FileChooser& { return fileCommands().fileChooser(); }},
           dialogParent))
     , m_csvChooser(std::make_unique<QtCsvFileChooser>())
-    , m_confirmImport(
-          [this](const std::array<WeekdayRowChange, 7>& changes, const QString& notice) {
-              ImportPreviewDialog dialog(changes, notice, m_dialogParent);
-              return dialog.exec() == QDialog::Accepted;
-          }) {
+    , m_confirmImport([this](const ImportPreview& changes, const QString& notice) {
+        ImportPreviewDialog dialog(changes, notice, m_dialogParent);
+        return dialog.exec() == QDialog::Accepted;
+    }) {
     connect(m_device, &DeviceCommands::statusMessage, this, &ScheduleController::statusMessage);
     m_printer.setFileNameSource([this] { return m_document.title(); });
 }
@@ -199,9 +200,10 @@ ScheduleFileCommands& ScheduleController::fileCommands() {
             m_document.setTitle(title);
             m_document.markSaved();
         };
+        m_fileStore = std::make_unique<OdbcScheduleStore>(m_settings.odbcDriver().toStdString());
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
-            *m_state, templateDirectoryFor(QCoreApplication::applicationDirPath()), m_settings,
-            m_messages, std::move(hooks), m_dialogParent);
+            *m_state, *m_fileStore, templateDirectoryFor(QCoreApplication::applicationDirPath()),
+            m_settings, m_messages, std::move(hooks), m_dialogParent);
     }
     return *m_fileCommands;
 }
@@ -452,7 +454,8 @@ void ScheduleController::exportCsv() {
         return;
     commitList(m_state->list, m_state->tables);
     const WeekCsvExport exported = exportWeekCsv(m_state->tables);
-    if (const auto failure = writeWeekCsvFile(*path, exported.text))
+    if (const auto failure =
+            writeWeekCsvFile(QFile::encodeName(*path).toStdString(), exported.text))
         return showMessage(failure);
     Q_EMIT statusMessage(
         exported.skippedRows == 0
@@ -466,7 +469,7 @@ void ScheduleController::importCsv() {
     const std::optional<QString> path = m_csvChooser->chooseCsvToImport(m_dialogParent);
     if (!path)
         return;
-    auto read = readWeekCsvFile(*path);
+    auto read = readWeekCsvFile(QFile::encodeName(*path).toStdString());
     if (const auto* failure = std::get_if<UserMessage>(&read))
         return showMessage(*failure);
     const ImportedWeek& week = std::get<ImportedWeek>(read);

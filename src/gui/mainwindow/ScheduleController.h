@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapters/printer/SchedulePrinter.h"
+#include "core/csv/ImportPreview.h"
 #include "core/csv/WeekCsv.h"
 #include "core/schedule/SerialSpeed.h"
 #include "core/schedule/Weekday.h"
@@ -25,6 +26,7 @@ class CsvFileChooser;
 class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
+class ScheduleStore;
 class ScheduleView;
 struct MergeReport;
 struct ScheduleState;
@@ -114,7 +116,7 @@ public:
     // Tests answer the CSV file dialogs and the import preview.
     void setCsvFileChooser(std::unique_ptr<CsvFileChooser> chooser);
     using ImportConfirmation =
-        std::function<bool(const std::array<WeekdayRowChange, 7>& changes, const QString& notice)>;
+        std::function<bool(const ImportPreview& changes, const QString& notice)>;
     void setImportConfirmation(ImportConfirmation confirm) { m_confirmImport = std::move(confirm); }
 
 Q_SIGNALS:
@@ -144,7 +146,9 @@ private:
     std::unique_ptr<ScheduleState> m_state;
     DeviceCommands* m_device = nullptr;
     SchedulePrinter m_printer;
-    // Made at the first file command; removes the data source with the controller.
+    // Made at the first file command; removes the data source with the
+    // controller, before the store it uses goes.
+    std::unique_ptr<ScheduleStore> m_fileStore;
     std::unique_ptr<ScheduleFileCommands> m_fileCommands;
     std::unique_ptr<CsvFileChooser> m_csvChooser;
     ImportConfirmation m_confirmImport;

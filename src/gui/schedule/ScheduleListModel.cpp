@@ -1,6 +1,7 @@
 #include "gui/schedule/ScheduleListModel.h"
 
 #include "adapters/printer/ReadableColours.h"
+#include "core/schedule/EventFields.h"
 
 #include <QApplication>
 #include <QColor>
@@ -16,27 +17,8 @@ namespace qm530 {
 
 namespace {
 
-struct ColumnSpec {
-    const char16_t* title;
-    int widthPercent;
-};
-
-constexpr std::array<ColumnSpec, kListColumnCount> kColumns{{
-    {u"ID", 8},
-    {u"AM/PM", 10},
-    {u"Time", 16},
-    {u"Melody/Voice", 16},
-    {u"Selection", 12},
-    {u"AC", 9},
-    {u"ch1", 7},
-    {u"ch2", 7},
-    {u"ch3", 7},
-    {u"ch4", 7},
-}};
-
-const ColumnSpec& spec(ListColumn column) {
-    return kColumns[static_cast<std::size_t>(column)];
-}
+// Shares of the list's width, in display order.
+constexpr std::array<int, kListColumnCount> kWidthPercent{8, 10, 16, 16, 12, 9, 7, 7, 7, 7};
 
 } // namespace
 
@@ -145,11 +127,14 @@ bool ScheduleListModel::isMarkedCell(int row, ListColumn column) const {
 }
 
 QString ScheduleListModel::columnTitle(ListColumn column) {
-    return QString::fromUtf16(spec(column).title);
+    if (const EventField* field = fieldOfListColumn(column))
+        return QString::fromUtf16(field->listTitle.data(),
+                                  static_cast<qsizetype>(field->listTitle.size()));
+    return column == ListColumn::Id ? u"ID"_s : u"AM/PM"_s;
 }
 
 int ScheduleListModel::columnWidthPercent(ListColumn column) {
-    return spec(column).widthPercent;
+    return kWidthPercent[static_cast<std::size_t>(column)];
 }
 
 namespace {

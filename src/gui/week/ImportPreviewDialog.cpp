@@ -10,40 +10,58 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace qm530 {
 
-ImportPreviewDialog::ImportPreviewDialog(const std::array<WeekdayRowChange, 7>& changes,
-                                         const QString& notice, QWidget* parent)
+namespace {
+
+QTableWidgetItem* textItem(const std::string& text, Qt::Alignment alignment, bool bold) {
+    auto* item = new QTableWidgetItem(QString::fromStdString(text));
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    if (bold) {
+        QFont font = item->font();
+        font.setBold(true);
+        item->setFont(font);
+    }
+    return item;
+}
+
+} // namespace
+
+ImportPreviewDialog::ImportPreviewDialog(const ImportPreview& changes, const QString& notice,
+                                         QWidget* parent)
     : QDialog(parent)
-    , m_table(new QTableWidget(static_cast<int>(changes.size()), 3)) {
+    , m_table(new QTableWidget(static_cast<int>(changes.size()), 6)) {
     setObjectName(u"importPreviewDialog"_s);
     setWindowTitle(u"Import CSV"_s);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(u"The file replaces all seven weekdays:"_s));
 
-    m_table->setHorizontalHeaderLabels({u"Weekday"_s, u"Rows now"_s, u"Rows after"_s});
+    m_table->setHorizontalHeaderLabels({u"Weekday"_s, u"Rows now"_s, u"Rows after"_s,
+                                        u"Minutes added"_s, u"Minutes removed"_s,
+                                        u"Minutes changed"_s});
     m_table->verticalHeader()->hide();
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     for (int r = 0; r < static_cast<int>(changes.size()); ++r) {
-        const WeekdayRowChange& change = changes[static_cast<std::size_t>(r)];
-        const std::string_view name = weekdayName(change.day);
-        m_table->setItem(r, 0,
-                         new QTableWidgetItem(QString::fromLatin1(
-                             name.data(), static_cast<qsizetype>(name.size()))));
-        for (const auto& [column, value] : {std::pair{1, change.rowsNow}, {2, change.rowsAfter}}) {
-            auto* item = new QTableWidgetItem(QString::number(value));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (change.rowsNow != change.rowsAfter) {
-                QFont bold = item->font();
-                bold.setBold(true);
-                item->setFont(bold);
-            }
-            m_table->setItem(r, column, item);
-        }
+        const WeekdayChange& change = changes[static_cast<std::size_t>(r)];
+        const bool bold = !change.unchanged();
+        const std::string cells[] = {
+            std::string(weekdayName(change.day)), std::to_string(change.rowsNow),
+            std::to_string(change.rowsAfter),     minuteListText(change.added),
+            minuteListText(change.removed),       minuteListText(change.changed)};
+        for (int column = 0; column < 6; ++column)
+            m_table->setItem(r, column,
+                             textItem(cells[column],
+                                      column == 1 || column == 2 ? Qt::AlignRight : Qt::AlignLeft,
+                                      bold));
     }
     m_table->resizeColumnsToContents();
     m_table->horizontalHeader()->setStretchLastSection(true);
-    m_table->setMinimumHeight(m_table->verticalHeader()->length() +
-                              m_table->horizontalHeader()->height() + 4);
+    // The whole table at once: seven rows, six columns, no scrolling.
+    m_table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const int frame = 2 * m_table->frameWidth();
+    m_table->setMinimumSize(m_table->horizontalHeader()->length() + frame,
+                            m_table->verticalHeader()->length() +
+                                m_table->horizontalHeader()->height() + frame);
     layout->addWidget(m_table);
     if (!notice.isEmpty()) {
         auto* label = new QLabel(notice);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/csv/WeekCsv.h"
+#include "core/csv/ImportPreview.h"
 
 #include <QDialog>
 
@@ -8,14 +8,14 @@ class QTableWidget;
 
 namespace qm530 {
 
-// What an import would do, weekday by weekday (rows now -> rows after), and
-// what it would merge; OK imports.
+// What an import would do, weekday by weekday (rows now -> rows after, the
+// minutes added, removed and changed), and what it would merge; OK imports.
 class ImportPreviewDialog final : public QDialog {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ImportPreviewDialog)
 
 public:
-    ImportPreviewDialog(const std::array<WeekdayRowChange, 7>& changes, const QString& notice,
+    ImportPreviewDialog(const ImportPreview& changes, const QString& notice,
                         QWidget* parent = nullptr);
 
     QTableWidget& table() { return *m_table; }

@@ -10,6 +10,7 @@
 #include "adapters/odbc/ScheduleDatabase.h"
 #include "adapters/odbc/SqliteJson.h"
 #include "core/common/DecimalField.h"
+#include "core/schedule/EventFields.h"
 #include "core/schedule/TableListSync.h"
 
 #include <gmock/gmock.h>
@@ -62,6 +63,22 @@ TEST_F(ScheduleDatabaseTest, TheTemplateLoadsAnEmptyWeek) {
     ASSERT_TRUE(load()) << load().error;
     for (Weekday d : kAllWeekdays)
         EXPECT_EQ(day(d).count(), 0) << weekdayName(d);
+}
+
+// The schema is SQL of its own; the program names the columns from the field
+// table. They must agree, column by column and type by type.
+TEST_F(ScheduleDatabaseTest, TheTemplatesColumnsAreTheEventsFields) {
+    const std::string folder = test::freshFolder();
+    const std::string file = test::copyOfTemplate(folder, "default.mdb");
+    std::string expected = "ID|INTEGER\n";
+    for (const EventField& field : kEventFields)
+        expected +=
+            std::string(field.storedColumn) + (isStoredAsInteger(field) ? "|INTEGER\n" : "|TEXT\n");
+    for (Weekday d : kAllWeekdays)
+        EXPECT_EQ(sqlite(file, "select name, type from pragma_table_info('" +
+                                   std::string(weekdayName(d)) + "')"),
+                  expected)
+            << weekdayName(d);
 }
 
 TEST_F(ScheduleDatabaseTest, RowsArePlacedByIdWhateverTheStoredOrder) {

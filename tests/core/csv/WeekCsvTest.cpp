@@ -3,6 +3,7 @@
 #include "../week/WeekEvents.h"
 #include "core/editing/ScheduleState.h"
 #include "core/schedule/TableListSync.h"
+#include "core/week/WeekdayImage.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,8 @@ using namespace qm530::testing_week;
 
 namespace {
 
-const std::string kHeader = std::string(kWeekCsvHeader) + "\r\n";
+// The file format others read: a change here breaks their spreadsheets.
+const std::string kHeader = "weekday,time,sound,selection,ac,ch1,ch2,ch3,ch4\r\n";
 
 ImportedWeek readClean(const std::string& text) {
     auto read = readWeekCsv(text);
@@ -58,6 +60,50 @@ TEST(WeekCsv, WritesOnlyTheProgramsOwnForms) {
     EXPECT_EQ(exported.text, kHeader + "Tuesday,07:05,Voice,12,ON,1,0,1,0\r\n"
                                        "Tuesday,23:59,,0,,0,0,0,0\r\n");
     EXPECT_EQ(exported.skippedRows, 1);
+}
+
+// Numbers above 999 come from events an Upload ORed into one minute (999 | 24
+// is 1023); the device holds them, so the file must carry them both ways.
+TEST(WeekCsv, SelectionsAboveNineHundredNinetyNineGoOutAndComeBack) {
+    ImageBytes image = emptyImage();
+    orSlotBits(image, 8 * 60, slotBitsOf(event(8 * 60, "Melody", "999")));
+    orSlotBits(image, 8 * 60, slotBitsOf(event(8 * 60, "Melody", "24")));
+    orSlotBits(image, 9 * 60, slotBitsOf(event(9 * 60, "Voice", "65535", "ON")));
+    const std::vector<ScheduleEvent> uploaded = eventsFromImage(image);
+    ASSERT_EQ(uploaded.front().Selection, "1023");
+    auto tables = std::make_unique<WeekTables>();
+    fill(tables->weekday(Weekday::Thursday), uploaded);
+
+    const WeekCsvExport exported = exportWeekCsv(*tables);
+    EXPECT_EQ(exported.text, kHeader + "Thursday,08:00,Melody,1023,,0,0,0,0\r\n"
+                                       "Thursday,09:00,Voice,65535,ON,0,0,0,0\r\n");
+    const ImportedWeek week = readClean(exported.text);
+    EXPECT_EQ(week.eventsOf(Weekday::Thursday), uploaded);
+    EXPECT_EQ(week.notice(), "");
+}
+
+// Whatever a table holds, the file it exports imports, and gives the rows as
+// Paste would put them into the device: export then import loses nothing
+// the device could hold.
+TEST(WeekCsv, ImportTakesWhateverExportWrites) {
+    const std::vector<ScheduleEvent> odd{
+        event(10, "Melody", "70000"),         // past 16 bits: the slot keeps the low ones
+        event(10, "Voice", "12", "OFF"),      // one minute twice: fused
+        event(20, "melody", "5", "ON", "11"), // no exact sound: AC only
+        event(30, "", "7", "", "1111"),       // neither sound nor AC: dropped
+        event(40, "Voice", "0012abc", "ON"),  // leading digits
+        event(5, "Voice", "", "OFF", "2x"),   // out of order, odd channels
+    };
+    auto tables = std::make_unique<WeekTables>();
+    fill(tables->weekday(Weekday::Wednesday), odd);
+
+    const WeekCsvExport exported = exportWeekCsv(*tables);
+    const ImportedWeek week = readClean(exported.text);
+    WeekdayImage pasted;
+    pasted.addTable(tables->weekday(Weekday::Wednesday));
+    EXPECT_EQ(week.eventsOf(Weekday::Wednesday), pasted.events());
+    EXPECT_EQ(week.reports[2], pasted.report());
+    EXPECT_EQ(week.notice(), "Wednesday: 00:10 merged; 1 row without sound or AC removed (00:30)");
 }
 
 TEST(WeekCsv, MergesRowsOfOneMinuteAndSortsThem) {
@@ -123,31 +169,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BadWeekday", kHeader + "monday,08:00,Melody,1,,0,0,0,0\r\n", 2, "weekday"},
         BadFile{"HourOutOfRange", kHeader + "Monday,24:00,Melody,1,,0,0,0,0\r\n", 2, "time"},
         BadFile{"TwelveHourTime", kHeader + "Monday,8:00 AM,Melody,1,,0,0,0,0\r\n", 2, "time"},
-        BadFile{"Selection1500", kHeader + "Monday,08:00,Melody,1500,,0,0,0,0\r\n", 2, "selection"},
+        BadFile{"SelectionPastASlot", kHeader + "Monday,08:00,Melody,65536,,0,0,0,0\r\n", 2,
+                "selection \"65536\" is not a number 0 .. 65535"},
+        BadFile{"SelectionWithLeadingZero", kHeader + "Monday,08:00,Melody,012,,0,0,0,0\r\n", 2,
+                "selection"},
         BadFile{"NegativeSelection", kHeader + "Monday,08:00,Melody,-1,,0,0,0,0\r\n", 2,
                 "selection"},
         BadFile{"FormulaInSound", kHeader + "Monday,08:00,=1+1,1,,0,0,0,0\r\n", 2, "sound"},
-        BadFile{"BadAc", kHeader + "Monday,08:00,,0,on,0,0,0,0\r\n", 2, "AC"},
+        BadFile{"BadAc", kHeader + "Monday,08:00,,0,on,0,0,0,0\r\n", 2, "ac \"on\""},
         BadFile{"BadChannel", kHeader + "Monday,08:00,,0,ON,0,0,2,0\r\n", 2, "ch3"},
         BadFile{"UnclosedQuote", kHeader + kGood + "\"Monday,08:00\r\n", 3, "not closed"},
         BadFile{"OneRowTooManyForADay", fullDayPlusOne(), 1442, "more than 1440"}),
     [](const testing::TestParamInfo<BadFile>& testCase) { return testCase.param.name; });
 
-TEST(WeekCsv, PreviewCountsTheShownListAndTheTables) {
+TEST(WeekCsv, ImportLeavesTheShownWeekdayShownAndReloadsIt) {
     auto state = std::make_unique<ScheduleState>();
     fill(state->tables.weekday(Weekday::Monday), {event(1), event(2)});
-    fill(state->tables.weekday(Weekday::Tuesday), {event(3)});
     reloadShownWeekday(state->tables, state->list);
-    state->list.appendEmpty(); // not committed yet: still a row the user sees
-
     const ImportedWeek week = readClean(kHeader + "Tuesday,01:00,Voice,1,,0,0,0,0\r\n"
                                                   "Tuesday,02:00,Voice,1,,0,0,0,0\r\n");
-    const auto preview = importPreview(*state, week);
-    EXPECT_EQ(preview[0].rowsNow, 3);
-    EXPECT_EQ(preview[0].rowsAfter, 0);
-    EXPECT_EQ(preview[1].rowsNow, 1);
-    EXPECT_EQ(preview[1].rowsAfter, 2);
-
     importWeek(*state, week);
     EXPECT_EQ(state->tables.current(), Weekday::Monday);
     EXPECT_EQ(state->list.size(), 0);

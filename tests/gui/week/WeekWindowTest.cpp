@@ -10,6 +10,7 @@
 #include "gui/schedule/ScheduleView.h"
 #include "gui/week/CopyWeekdayDialog.h"
 #include "gui/week/CsvFileChooser.h"
+#include "gui/week/ImportPreviewDialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QSlider>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -156,7 +158,7 @@ private Q_SLOTS:
         window.controller().setCsvFileChooser(std::move(chooser));
         std::vector<int> previewAfter;
         window.controller().setImportConfirmation([&](const auto& changes, const QString&) {
-            for (const WeekdayRowChange& change : changes)
+            for (const WeekdayChange& change : changes)
                 previewAfter.push_back(change.rowsAfter);
             return true;
         });
@@ -193,6 +195,26 @@ private Q_SLOTS:
         QCOMPARE(window.weekdayEvents(Weekday::Sunday), sunday);
     }
 
+    void importPreviewShowsTheMinutesOfEachWeekday() {
+        ImportPreview preview;
+        for (const Weekday day : kAllWeekdays)
+            preview[static_cast<std::size_t>(weekdayNumber(day) - 1)].day = day;
+        // Two rows now, two after: only the minutes tell the change.
+        preview[1] = {Weekday::Tuesday, 2, 2, {180}, {120}, {60, 61, 62, 63}};
+        ImportPreviewDialog dialog(preview, u"Tuesday: 01:00 merged"_s);
+        QTableWidget& table = dialog.table();
+        QCOMPARE(table.rowCount(), 7);
+        QCOMPARE(table.columnCount(), 6);
+        QCOMPARE(table.horizontalHeaderItem(5)->text(), u"Minutes changed"_s);
+        QCOMPARE(table.item(1, 0)->text(), u"Tuesday"_s);
+        QCOMPARE(table.item(1, 3)->text(), u"1: 03:00"_s);
+        QCOMPARE(table.item(1, 4)->text(), u"1: 02:00"_s);
+        QCOMPARE(table.item(1, 5)->text(), u"4: 01:00, 01:01, 01:02, ..."_s);
+        QVERIFY(table.item(1, 2)->font().bold());
+        QCOMPARE(table.item(0, 3)->text(), u"0"_s);
+        QVERIFY(!table.item(0, 0)->font().bold());
+    }
+
     void aBadCsvLineIsNamedAndNothingIsImported() {
         test::MainWindowHarness window;
         QTemporaryDir dir;
@@ -208,7 +230,7 @@ private Q_SLOTS:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("\xEF\xBB\xBFweekday,time,sound,selection,ac,ch1,ch2,ch3,ch4\r\n"
                    "Monday,07:00,Melody,1,,0,0,0,0\r\n"
-                   "Tuesday,07:00,Melody,1500,,0,0,0,0\r\n");
+                   "Tuesday,07:00,Melody,70000,,0,0,0,0\r\n");
         file.close();
         window.setWeekday(Weekday::Monday, {tableEvent("08:00", "Voice", "2")});
 
@@ -216,7 +238,7 @@ private Q_SLOTS:
         QVERIFY(!previewed);
         QCOMPARE(window.shownMessages().size(), std::size_t(1));
         const QString text = QString::fromStdString(window.shownMessages().front().text);
-        QVERIFY2(text.contains(u"Line 3: selection \"1500\""_s), qPrintable(text));
+        QVERIFY2(text.contains(u"Line 3: selection \"70000\""_s), qPrintable(text));
         QCOMPARE(window.weekdayEvents(Weekday::Monday),
                  std::vector{tableEvent("08:00", "Voice", "2")});
     }
