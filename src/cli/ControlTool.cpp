@@ -4,6 +4,7 @@
 #include "cli/ClockCommand.h"
 #include "cli/CommandLine.h"
 #include "cli/DeviceSession.h"
+#include "cli/PortChoice.h"
 #include "cli/PortList.h"
 #include "cli/ProgressReporter.h"
 #include "cli/ScheduleCommands.h"
@@ -52,8 +53,7 @@ bool askOnTerminal(const std::string& question) {
     return answer == "y" || answer == "Y" || answer == "yes";
 }
 
-CommandReport runCommand(const Request& request, const AppSettings& settings) {
-    const QString port = request.port ? fromPath(*request.port) : settings.serialDevicePath(1);
+CommandReport runCommand(const Request& request, const AppSettings& settings, const QString& port) {
     if (request.command == Command::Ports)
         return listPorts(port);
 
@@ -104,7 +104,8 @@ int runControlTool(const std::vector<std::string>& arguments) {
         return exitCode(ExitStatus::Success);
     }
     const AppSettings settings;
-    const CommandReport report = runCommand(request, settings);
+    const PortChoice port = choosePort(request.port, settings);
+    const CommandReport report = withPortNamed(runCommand(request, settings, port.path), port);
     return printReport(report, commandName(request.command), request.json);
 }
 

@@ -11,16 +11,21 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace qm530::cli {
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// One line: an error is one line on standard error.
 std::string joined(const std::vector<UserMessage>& messages) {
     std::string text;
     for (const UserMessage& message : messages) {
-        text += (text.empty() ? "" : " ") + message.text;
+        std::string line = message.text;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        text += (text.empty() ? "" : " ") + line;
         if (!message.detail.empty())
             text += " (" + message.detail + ")";
     }
@@ -91,11 +96,7 @@ std::optional<Failure> ScheduleFileStore::save(ScheduleState& state, const std::
     return std::nullopt;
 }
 
-std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
-    const QFileInfo target(fromPath(path));
-    if (target.exists() || target.isSymLink())
-        return fileFailure("The schedule was not saved",
-                           path + " exists already; use --force to replace its rows.");
+std::optional<Failure> ScheduleFileStore::nameFailure(const std::string& path) const {
     // The final name must be one the data source can hold, or the rename
     // would bring a file in that the window cannot open.
     const DataSourceEntry entry = splitSchedulePath(absolutePath(path));
@@ -104,6 +105,41 @@ std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const s
     if (const StoreResult checked = m_store.checkPath(entry); !checked)
         return fileFailure("The schedule was not saved",
                            path + ": " + describeStoreFailure(checked));
+    return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::checkWritable(const std::string& path,
+                                                        bool replacing) const {
+    const QFileInfo target(fromPath(path));
+    const QFileInfo folder(target.absolutePath());
+    const std::string folderPath = toPath(folder.absoluteFilePath());
+    if (!folder.exists())
+        return fileFailure("The schedule was not saved",
+                           "the folder " + folderPath + " does not exist.");
+    if (!folder.isDir())
+        return fileFailure("The schedule was not saved", folderPath + " is not a folder.");
+    if (replacing && !target.isFile())
+        return fileFailure("The schedule was not saved", path + " is not a file.");
+    if (replacing && !target.isWritable())
+        return fileFailure("The schedule was not saved", path + " is not writable.");
+    if (auto failed = nameFailure(path))
+        return failed;
+    // Both a new file (made beside its final name) and a replaced one (its
+    // journal) need to write in the folder: try it, as the save will.
+    QTemporaryDir probe(folder.absoluteFilePath() + u"/.qm530ctl-XXXXXX"_s);
+    if (!probe.isValid())
+        return fileFailure("The schedule was not saved", "cannot write in " + folderPath + ": " +
+                                                             probe.errorString().toStdString());
+    return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
+    const QFileInfo target(fromPath(path));
+    if (target.exists() || target.isSymLink())
+        return fileFailure("The schedule was not saved",
+                           path + " exists already; use --force to replace its rows.");
+    if (auto failed = nameFailure(path))
+        return failed;
     QTemporaryDir work(target.absoluteDir().filePath(u".qm530ctl-XXXXXX"_s));
     if (!work.isValid())
         return fileFailure("The schedule was not saved",
