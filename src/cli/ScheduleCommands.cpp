@@ -67,9 +67,11 @@ CommandReport ScheduleCommands::send(const Request& request) {
 }
 
 std::variant<std::string, Failure> ScheduleCommands::receiveTarget(const std::string& given) const {
-    const QFileInfo info(fromPath(given));
     // A name ending in "/" is a folder, made when missing (a backup run's first).
     const bool namesFolder = !given.empty() && given.back() == '/';
+    // stat() of "file/" fails with ENOTDIR: look at the name without its slashes.
+    const std::string bare = given.substr(0, given.find_last_not_of('/') + 1);
+    const QFileInfo info(fromPath(bare.empty() ? given : bare));
     if (namesFolder && !info.isDir()) {
         if (info.exists() || info.isSymLink())
             return Failure{ExitStatus::FileError, "The schedule was not saved",
