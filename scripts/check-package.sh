@@ -21,17 +21,22 @@ expected=(
   ./usr/share/applications/qm530.desktop
   ./usr/share/icons/hicolor/scalable/apps/qm530.svg
   ./usr/share/doc/qm530/copyright
+  ./usr/share/man/man1/qm530.1.gz
+  ./usr/share/man/man1/qm530ctl.1.gz
 )
 for size in 16 24 32 48 64 128 256; do
   expected+=("./usr/share/icons/hicolor/${size}x${size}/apps/qm530.png")
 done
-# The command-line tool goes in whenever the build made it.
+# The command-line tool and the simulator go in whenever the build made them;
+# the simulator is no command of its own, so it stays out of the PATH.
 [ -x "$build/bin/qm530ctl" ] && expected+=(./usr/bin/qm530ctl)
+[ -x "$build/bin/qm530-simulator" ] && expected+=(./usr/libexec/qm530/qm530-simulator)
 for path in "${expected[@]}"; do
   grep -qxF "$path" <<<"$contents" || fail "the package lacks $path"
 done
 # The template no longer sits beside the program once installed.
 ! grep -qxF ./usr/bin/default.mdb <<<"$contents" || fail "default.mdb is installed in bin/"
+! grep -qxF ./usr/bin/qm530-simulator <<<"$contents" || fail "the simulator is installed in bin/"
 
 depends=$(dpkg-deb -f "$deb" Depends)
 for package in unixodbc libsqliteodbc fonts-liberation2 libqt6widgets6 libqt6serialport6 libodbc2; do
@@ -40,6 +45,29 @@ done
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"
+# Each manual page renders without a warning, and names its program's options.
+for page in qm530 qm530ctl; do
+  file=$root/usr/share/man/man1/$page.1.gz
+  warnings=$(zcat "$file" | groff -man -ww -z -Tutf8 2>&1) || fail "groff could not render $page.1"
+  [ -z "$warnings" ] || fail "$page.1 renders with warnings: $warnings"
+  if command -v man >/dev/null; then
+    text=$(MANWIDTH=80 man -l "$file" 2>"$work/man.log") || fail "man cannot show $page.1: $(cat "$work/man.log")"
+    [ ! -s "$work/man.log" ] || fail "man warns about $page.1: $(cat "$work/man.log")"
+  else
+    text=$(zcat "$file" | groff -man -Tutf8 -P-cbou)
+  fi
+  grep -q "NAME" <<<"$text" || fail "$page.1 has no NAME section"
+done
+# Every option the tool's own usage text names is in its page.
+if [ -x "$build/bin/qm530ctl" ]; then
+  ctl_page=$(zcat "$root/usr/share/man/man1/qm530ctl.1.gz" | groff -man -Tutf8 -P-cbou 2>/dev/null)
+  options=$("$build/bin/qm530ctl" --help 2>&1 | grep -oE -- '--[a-z][a-z-]*' | sort -u)
+  [ -n "$options" ] || fail "qm530ctl --help names no option"
+  for option in $options; do
+    grep -qE -- "$option([^a-z-]|\$)" <<<"$ctl_page" || fail "qm530ctl.1 does not describe $option"
+  done
+fi
+
 desktop=$root/usr/share/applications/qm530.desktop
 desktop-file-validate "$desktop" || fail "the desktop entry is not valid"
 grep -qx 'Exec=qm530 %f' "$desktop" || fail "the desktop entry's Exec line is wrong"

@@ -27,6 +27,8 @@ int main(int argc, char** argv) {
             nullptr);
         return 1;
     }
+    // Ctrl+C or kill must not leave the data source file behind until the next start.
+    odbcIni.removeOnStopSignals();
 
     qm530::TimerApplication timerApp;
     if (!timerApp.start(options.files()))

@@ -11,8 +11,6 @@
 #include "cli/ScheduleFileStore.h"
 #include "cli/TextConversions.h"
 
-#include <QFile>
-
 #include <unistd.h>
 
 #include <algorithm>

@@ -3,6 +3,8 @@
 #include "adapters/settings/AppSettings.h"
 #include "cli/TextConversions.h"
 
+#include <QFileInfo>
+
 namespace qm530::cli {
 
 using namespace Qt::Literals::StringLiterals;
@@ -21,8 +23,10 @@ std::string PortChoice::description() const {
 }
 
 PortChoice choosePort(const std::optional<std::string>& requested, const AppSettings& settings) {
+    // A relative --port is a path from the working folder, as any file argument
+    // is; the serial port would otherwise look it up under /dev.
     if (requested)
-        return {fromPath(*requested), PortChoice::Origin::Option, {}};
+        return {QFileInfo(fromPath(*requested)).absoluteFilePath(), PortChoice::Origin::Option, {}};
     if (const auto override = settings.serialDeviceOverride(1))
         return {override->path, PortChoice::Origin::Environment, override->variable};
     return {settings.storedSerialDevicePath(1), PortChoice::Origin::Settings, {}};

@@ -6,8 +6,6 @@
 #include "core/storage/TemplateLocation.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -61,8 +59,8 @@ ScheduleFileStore::Loaded ScheduleFileStore::load(const std::string& path) {
     const QFileInfo file(fromPath(path));
     if (!file.exists())
         return fileFailure("DB Loading Error !", path + " does not exist.");
-    if (!file.isFile())
-        return fileFailure("DB Loading Error !", path + " is not a file.");
+    if (const std::optional<StoreResult> refused = m_session.refusal(absolutePath(path)))
+        return fileFailure("DB Loading Error !", path + ": " + describeStoreFailure(*refused));
     auto state = std::make_unique<ScheduleState>();
     const FileCommandOutcome outcome = m_session.open(*state, {absolutePath(path)});
     if (!outcome.messages.empty() || !outcome.reload)
@@ -96,15 +94,14 @@ std::optional<Failure> ScheduleFileStore::save(ScheduleState& state, const std::
     return std::nullopt;
 }
 
-std::optional<Failure> ScheduleFileStore::nameFailure(const std::string& path) const {
-    // The final name must be one the data source can hold, or the rename
-    // would bring a file in that the window cannot open.
-    const DataSourceEntry entry = splitSchedulePath(absolutePath(path));
-    if (const auto reason = entry.unsafeReason())
-        return fileFailure("The schedule was not saved", *reason);
-    if (const StoreResult checked = m_store.checkPath(entry); !checked)
+std::optional<Failure> ScheduleFileStore::checkNew(const std::string& path) const {
+    const QFileInfo target(fromPath(path));
+    if (target.exists() || target.isSymLink())
         return fileFailure("The schedule was not saved",
-                           path + ": " + describeStoreFailure(checked));
+                           path + " exists already; use --force to replace its rows.");
+    if (const std::optional<StoreResult> refused = m_session.refusal(absolutePath(path)))
+        return fileFailure("The schedule was not saved",
+                           path + ": " + describeStoreFailure(*refused));
     return std::nullopt;
 }
 
@@ -118,13 +115,16 @@ std::optional<Failure> ScheduleFileStore::checkWritable(const std::string& path,
                            "the folder " + folderPath + " does not exist.");
     if (!folder.isDir())
         return fileFailure("The schedule was not saved", folderPath + " is not a folder.");
-    if (replacing && !target.isFile())
-        return fileFailure("The schedule was not saved", path + " is not a file.");
-    if (replacing && !target.isWritable())
+    if (!replacing) {
+        if (auto refused = checkNew(path))
+            return refused;
+    } else if (!target.isWritable()) {
         return fileFailure("The schedule was not saved", path + " is not writable.");
-    if (auto failed = nameFailure(path))
-        return failed;
-    // Both a new file (made beside its final name) and a replaced one (its
+    } else if (const auto refused = m_session.refusal(absolutePath(path))) {
+        return fileFailure("The schedule was not saved",
+                           path + ": " + describeStoreFailure(*refused));
+    }
+    // Both a new file (staged beside its final name) and a replaced one (its
     // journal) need to write in the folder: try it, as the save will.
     QTemporaryDir probe(folder.absoluteFilePath() + u"/.qm530ctl-XXXXXX"_s);
     if (!probe.isValid())
@@ -134,26 +134,11 @@ std::optional<Failure> ScheduleFileStore::checkWritable(const std::string& path,
 }
 
 std::optional<Failure> ScheduleFileStore::writeNew(ScheduleState& state, const std::string& path) {
-    const QFileInfo target(fromPath(path));
-    if (target.exists() || target.isSymLink())
-        return fileFailure("The schedule was not saved",
-                           path + " exists already; use --force to replace its rows.");
-    if (auto failed = nameFailure(path))
-        return failed;
-    QTemporaryDir work(target.absoluteDir().filePath(u".qm530ctl-XXXXXX"_s));
-    if (!work.isValid())
-        return fileFailure("The schedule was not saved",
-                           "cannot write in " + target.absolutePath().toStdString() + ": " +
-                               work.errorString().toStdString());
-    const QString staged = work.filePath(target.fileName());
-    if (auto failed = save(state, toPath(staged), path))
-        return failed;
-    // rename() refuses to replace a file that appeared meanwhile.
-    if (!QFile::rename(staged, target.absoluteFilePath()))
-        return fileFailure("The schedule was not saved",
-                           path + " could not be put in place (it appeared meanwhile, or the "
-                                  "folder refused it).");
-    return std::nullopt;
+    if (auto refused = checkNew(path))
+        return refused;
+    // The session writes a new file under a temporary name beside it and
+    // renames it into place once it is complete, as the window's Save As does.
+    return save(state, absolutePath(path), path);
 }
 
 std::optional<Failure> ScheduleFileStore::replace(ScheduleState& state, const std::string& path) {

@@ -36,6 +36,9 @@ public:
     Loaded load(const std::string& path);
     // The template's week, the start of a new file.
     Loaded loadTemplate();
+    // Why a new file cannot be written under the name, asked before the
+    // device is read; nothing when it can.
+    std::optional<Failure> checkNew(const std::string& path) const;
     // Writes the week into a file that must not exist yet.
     std::optional<Failure> writeNew(ScheduleState& state, const std::string& path);
     // Replaces all rows of an existing file in one transaction.
@@ -45,8 +48,6 @@ public:
     std::optional<Failure> checkWritable(const std::string& path, bool replacing) const;
 
 private:
-    // Why the data source could not hold path as a schedule file.
-    std::optional<Failure> nameFailure(const std::string& path) const;
     // Saves into path; messages name shownPath, the file the user asked for.
     std::optional<Failure> save(ScheduleState& state, const std::string& path,
                                 const std::string& shownPath);

@@ -1,7 +1,6 @@
 // qm530ctl: the QM-530 from a terminal, a script or cron; no display needed.
 #include "adapters/odbc/PrivateOdbcIni.h"
 #include "cli/ControlTool.h"
-#include "cli/StopSignals.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +15,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "qm530ctl: DB Loading Error !: %s\n", odbcIni.error().c_str());
         return 5;
     }
-    qm530::cli::removeFileOnStopSignals(odbcIni.path());
+    odbcIni.removeOnStopSignals();
     std::vector<std::string> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.emplace_back(argv[i]);

@@ -5,6 +5,8 @@
 #include "TestEnvironment.h"
 #include "TransferTestSupport.h"
 
+#include "adapters/odbc/OdbcScheduleStore.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +22,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -39,7 +43,8 @@ std::ostream& operator<<(std::ostream& stream, const ToolRun& run) {
 }
 
 // Runs qm530ctl with no display at all, as cron would.
-ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& extra = {}) {
+ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& extra = {},
+                const QString& workingFolder = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QString::fromLatin1(name));
@@ -47,6 +52,8 @@ ToolRun runTool(const QStringList& arguments, const QProcessEnvironment& extra =
         environment.insert(key, extra.value(key));
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
     process.start(QStringLiteral(QM530CTL_PATH), arguments);
     process.closeWriteChannel(); // no terminal to answer questions
     ToolRun run;
@@ -349,6 +356,64 @@ TEST_F(ControlToolTest, PortErrors) {
     const ToolRun busy = runTool(withPort({u"send"_s, q(file), u"--days"_s, u"mon"_s}));
     EXPECT_EQ(busy.exit, 3) << busy;
     EXPECT_TRUE(busy.err.contains(u"in use by another program"_s)) << busy;
+}
+
+TEST_F(ControlToolTest, ARelativePortIsAPathFromTheWorkingFolder) {
+    ASSERT_TRUE(startSimulator());
+    ASSERT_TRUE(QFile::link(m_simulator.devicePath(), path("tty-link")));
+    const ToolRun run =
+        runTool({u"--port"_s, u"tty-link"_s, u"clock"_s, u"--json"_s}, {}, q(m_folder));
+    EXPECT_EQ(run.exit, 0) << run;
+}
+
+// Names that would reach another file, or no regular file at all, are refused
+// before the device is asked, and the files stay as they were.
+TEST_F(ControlToolTest, NamesThatReachNoScheduleFileAreRefusedAtOnce) {
+    ASSERT_TRUE(startSimulator({}, deviceFileOf(m_folder, *m_week)));
+    const std::string week = writeWeekFile(m_folder, "w.mdb", *m_week);
+    const std::string before = fileBytes(week);
+    for (const char* trimmed : {"w.mdb\v", "w.mdb\f"})
+        ASSERT_TRUE(QFile::copy(q(week), path(trimmed)));
+    ASSERT_EQ(::mkfifo(path("pipe").toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, path("zero-link")));
+
+    struct Refusal {
+        QStringList arguments;
+        QString message;
+    };
+    const std::vector<Refusal> refusals = {
+        {{u"receive"_s, path("w.mdb\v"), u"--force"_s}, u"vertical tab"_s},
+        {{u"receive"_s, path("w.mdb\f"), u"--force"_s}, u"form feed"_s},
+        {{u"receive"_s, path("new.mdb\v")}, u"vertical tab"_s},
+        {{u"receive"_s, path("pipe"), u"--force"_s}, u"not a regular file"_s},
+        {{u"send"_s, path("pipe")}, u"not a regular file"_s},
+        {{u"send"_s, path("zero-link")}, u"not a regular file"_s},
+        {{u"diff"_s, path("zero-link")}, u"not a regular file"_s},
+    };
+    for (const Refusal& refusal : refusals) {
+        const ToolRun run = runTool(withPort(refusal.arguments));
+        EXPECT_EQ(run.exit, 5) << run;
+        EXPECT_TRUE(run.err.contains(refusal.message)) << run;
+    }
+    EXPECT_EQ(fileBytes(week), before);
+    EXPECT_FALSE(QFile::exists(path("new.mdb\v")));
+}
+
+TEST_F(ControlToolTest, ANewFileAtTheLongestPathIsWrittenOrTheLimitIsNamed) {
+    ASSERT_TRUE(startSimulator({}, deviceFileOf(m_folder, *m_week)));
+    const std::string longest =
+        folderForPathOfLength(m_folder, OdbcScheduleStore::kMaxPathBytes, "week.mdb") + "/week.mdb";
+    const ToolRun written = runTool(withPort({u"receive"_s, q(longest), u"--days"_s, u"mon"_s}));
+    ASSERT_EQ(written.exit, 0) << written;
+    EXPECT_EQ(storedRows(longest, Weekday::Monday), expectedRows(m_week->weekday(Weekday::Monday)));
+
+    // A name shorter than any temporary one at that length: the limit says why.
+    const std::string shortName =
+        folderForPathOfLength(m_folder, OdbcScheduleStore::kMaxPathBytes, "w.db") + "/w.db";
+    const ToolRun refused = runTool(withPort({u"receive"_s, q(shortName), u"--days"_s, u"mon"_s}));
+    EXPECT_EQ(refused.exit, 5) << refused;
+    EXPECT_TRUE(refused.err.contains(u"at most 504 bytes"_s)) << refused;
+    EXPECT_FALSE(QFile::exists(q(shortName)));
 }
 
 TEST_F(ControlToolTest, PortsNamesThePortItWouldUse) {

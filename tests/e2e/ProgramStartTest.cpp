@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <signal.h>
+
+#include <csignal>
 #include <memory>
 #include <vector>
 
@@ -26,7 +29,8 @@ class ProgramStartTest final : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QProcess> startProgram() {
+    std::unique_ptr<QProcess> startProgram(const QStringList& arguments = {},
+                                           const QString& workingFolder = {}) {
         auto program = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
@@ -34,7 +38,9 @@ private:
         environment.insert(u"ODBCINI"_s, m_userIni);
         program->setProcessEnvironment(environment);
         program->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        program->start(QString::fromUtf8(QM530_PROGRAM), {});
+        if (!workingFolder.isEmpty())
+            program->setWorkingDirectory(workingFolder);
+        program->start(QString::fromUtf8(QM530_PROGRAM), arguments);
         return program;
     }
     QString privateIni(const QProcess& program) const {
@@ -160,6 +166,36 @@ private Q_SLOTS:
         next->kill();
         next->waitForFinished();
         QCOMPARE(fileText(m_userIni), m_mine);
+    }
+
+    void aStopSignalRemovesThePrivateIni_data() {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGTERM") << int{SIGTERM};
+        QTest::newRow("SIGINT") << int{SIGINT};
+    }
+    void aStopSignalRemovesThePrivateIni() {
+        QFETCH(int, signalNumber);
+        const auto program = startProgram();
+        QVERIFY(program->waitForStarted());
+        const QString ini = privateIni(*program);
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(ini).contains("[QM Access Database]"), 20000);
+        ::kill(static_cast<pid_t>(program->processId()), signalNumber);
+        QVERIFY(program->waitForFinished(10000));
+        QVERIFY2(!QFile::exists(ini), qPrintable(ini));
+    }
+
+    // "qm530 week.mdb", as the README shows it: the file in the working folder.
+    void aRelativeNameOnTheCommandLineIsTheFileInTheWorkingFolder() {
+        QTemporaryDir folder;
+        const QString week = folder.filePath(u"week.mdb"_s);
+        QVERIFY(QFile::copy(QDir(QString::fromUtf8(QM530_PROGRAM_DIR)).filePath(u"default.mdb"_s),
+                            week));
+        const auto program = startProgram({u"week.mdb"_s}, folder.path());
+        QVERIFY(program->waitForStarted());
+        const QByteArray entry = QByteArray("Database=") + QFile::encodeName(week) + '\n';
+        QTRY_VERIFY_WITH_TIMEOUT(fileText(privateIni(*program)).contains(entry), 20000);
+        program->kill();
+        program->waitForFinished();
     }
 };
 

@@ -5,6 +5,7 @@
 #include <odbcinst.h>
 
 #include <array>
+#include <vector>
 
 namespace qm530 {
 
@@ -31,6 +32,15 @@ bool driverInstalled(const std::string& driver) {
                                                   static_cast<int>(library.size()), "odbcinst.ini");
     return length > 0 && library[0] != '\0';
 }
+
+// The value as the driver will read it: the writer cuts long lines and the
+// reader trims, so only what reads back unchanged reaches the intended file.
+bool readsBack(const std::string& key, const std::string& value) {
+    std::vector<char> stored(value.size() + 2, '\0');
+    const int length = SQLGetPrivateProfileString(kDataSourceName, key.c_str(), "", stored.data(),
+                                                  static_cast<int>(stored.size()), "odbc.ini");
+    return length >= 0 && std::string(stored.data()) == value;
+}
 } // namespace
 
 OdbcDataSource::OdbcDataSource(std::string driver)
@@ -49,6 +59,10 @@ OdbcResult OdbcDataSource::registerDataSource(const DataSourceEntry& entry) cons
     for (const auto& [key, value] : entry.attributes()) {
         if (!SQLWritePrivateProfileString(kDataSourceName, key.c_str(), value.c_str(), "odbc.ini"))
             return OdbcResult::failure(odbcInstallerErrorText());
+        if (!readsBack(key, value))
+            return OdbcResult::failure("The ODBC data source does not hold the " + key +
+                                       " value as it was written, so it would reach another "
+                                       "file. Choose another name.");
     }
     return OdbcResult::success();
 }

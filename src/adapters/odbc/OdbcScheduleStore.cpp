@@ -7,10 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <random>
 
 namespace qm530 {
 
@@ -102,40 +105,138 @@ void OdbcScheduleStore::removeRegistration() {
     m_registeredPath.clear();
 }
 
+std::string OdbcScheduleStore::absolutePath(const std::string& path) const {
+    if (path.empty() || path.front() == '/')
+        return path;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.string();
+}
+
+std::string OdbcScheduleStore::canonicalPath(const std::string& path) const {
+    std::error_code error;
+    const std::filesystem::path full(absolutePath(path));
+    if (std::filesystem::path whole = std::filesystem::canonical(full, error); !error)
+        return whole.string();
+    // A file still to be made: its folder's one spelling, and the name.
+    const std::filesystem::path folder = std::filesystem::canonical(full.parent_path(), error);
+    return error ? std::string() : (folder / full.filename()).string();
+}
+
+namespace {
+std::int64_t nanoseconds(const timespec& time) {
+    return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+FileKind kindOf(mode_t mode) {
+    if (S_ISREG(mode))
+        return FileKind::Regular;
+    if (S_ISDIR(mode))
+        return FileKind::Directory;
+    if (S_ISFIFO(mode))
+        return FileKind::Fifo;
+    if (S_ISSOCK(mode))
+        return FileKind::Socket;
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return FileKind::Device;
+    return FileKind::Other;
+}
+
+FileTimes timesOf(const struct stat& info) {
+    return FileTimes{true, static_cast<std::int64_t>(info.st_size), nanoseconds(info.st_mtim),
+                     nanoseconds(info.st_ctim)};
+}
+} // namespace
+
 FileStamp OdbcScheduleStore::stamp(const std::string& path) const {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0)
         return FileStamp{};
-    return FileStamp{
-        true, static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-        static_cast<std::int64_t>(info.st_size),
-        static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
+    FileStamp stamp{true,
+                    kindOf(info.st_mode),
+                    static_cast<std::uint64_t>(info.st_dev),
+                    static_cast<std::uint64_t>(info.st_ino),
+                    timesOf(info),
+                    FileTimes{}};
+    struct stat log {};
+    if (stamp.kind == FileKind::Regular && ::stat((path + "-wal").c_str(), &log) == 0)
+        stamp.writeAheadLog = timesOf(log);
+    return stamp;
 }
 
-StoreResult OdbcScheduleStore::copyTemplate(const std::string& templatePath,
-                                            const std::string& target) {
+namespace {
+// A dot name of the target's length (at least five bytes), so that the
+// staged path reaches no further than the target's own where it can.
+std::string temporaryName(std::size_t length, std::mt19937& random) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof kLetters - 2);
+    std::string name = ".q";
+    while (name.size() < std::max<std::size_t>(length, 5))
+        name += kLetters[pick(random)];
+    return name;
+}
+
+StoreResult folderMissing() {
+    StoreResult missing = StoreResult::failure(StoreProblem::NotFound, std::strerror(errno));
+    missing.reason = "The folder does not exist.";
+    return missing;
+}
+} // namespace
+
+StagedFile OdbcScheduleStore::stageTemplateCopy(const std::string& templatePath,
+                                                const std::string& target) {
     const FileDescriptor from(::open(templatePath.c_str(), O_RDONLY | O_CLOEXEC));
     if (from.get() < 0) {
         StoreResult missing = StoreResult::failure(StoreProblem::NotFound, std::strerror(errno));
         missing.reason = "The template \"" + templatePath + "\" cannot be read.";
-        return missing;
+        return {missing, {}};
     }
-    // O_EXCL: a file that appeared meanwhile is never replaced, and what this
-    // made is all that a failure removes. The copy gets the owner's write
-    // permission even from a read-only template.
-    FileDescriptor to(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (to.get() < 0 && (errno == ENOENT || errno == ENOTDIR)) {
-        StoreResult missing = StoreResult::failure(StoreProblem::NotFound, std::strerror(errno));
-        missing.reason = "The folder does not exist.";
-        return missing;
+    const std::filesystem::path targetPath(target);
+    std::mt19937 random(std::random_device{}());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string staged = (targetPath.parent_path() /
+                                    temporaryName(targetPath.filename().string().size(), random))
+                                       .string();
+        // O_EXCL: a file that appeared meanwhile is never replaced, and what this
+        // made is all that a failure removes. The copy gets the owner's write
+        // permission even from a read-only template.
+        FileDescriptor to(::open(staged.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+        if (to.get() < 0 && errno == EEXIST)
+            continue;
+        if (to.get() < 0 && (errno == ENOENT || errno == ENOTDIR))
+            return {folderMissing(), {}};
+        if (to.get() < 0)
+            return {StoreResult::failure(copyProblem(errno), std::strerror(errno)), {}};
+        if (!copyBytes(from.get(), to.get()) || ::fsync(to.get()) != 0 || to.close() != 0) {
+            const int error = errno;
+            ::unlink(staged.c_str());
+            return {StoreResult::failure(copyProblem(error), std::strerror(error)), {}};
+        }
+        return {StoreResult::success(), staged};
     }
-    if (to.get() < 0)
+    return {StoreResult::failureBecause("No temporary name beside the file was free."), {}};
+}
+
+StoreResult OdbcScheduleStore::moveIntoPlace(const std::string& staged, const std::string& target) {
+    int moved = ::renameat2(AT_FDCWD, staged.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE);
+    if (moved != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        // A file system without the flag: a hard link refuses an existing name too.
+        moved = ::link(staged.c_str(), target.c_str());
+        if (moved == 0)
+            ::unlink(staged.c_str());
+    }
+    if (moved != 0 && errno == EEXIST) {
+        StoreResult appeared = StoreResult::failure(StoreProblem::Other, std::strerror(errno));
+        appeared.reason = "A file of that name appeared meanwhile; it was left as it was.";
+        return appeared;
+    }
+    if (moved != 0)
         return StoreResult::failure(copyProblem(errno), std::strerror(errno));
-    if (!copyBytes(from.get(), to.get()) || ::fsync(to.get()) != 0 || to.close() != 0) {
-        const int error = errno;
-        ::unlink(target.c_str());
-        return StoreResult::failure(copyProblem(error), std::strerror(error));
-    }
+    // The new name itself must survive a crash, not only the file's bytes.
+    const FileDescriptor folder(::open(std::filesystem::path(target).parent_path().c_str(),
+                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        ::fsync(folder.get());
     return StoreResult::success();
 }
 

@@ -24,8 +24,12 @@ public:
     StoreResult checkPath(const DataSourceEntry& entry) const override;
     StoreResult registerFile(const DataSourceEntry& entry) override;
     void removeRegistration() override;
+    std::string absolutePath(const std::string& path) const override;
+    std::string canonicalPath(const std::string& path) const override;
     FileStamp stamp(const std::string& path) const override;
-    StoreResult copyTemplate(const std::string& templatePath, const std::string& target) override;
+    StagedFile stageTemplateCopy(const std::string& templatePath,
+                                 const std::string& target) override;
+    StoreResult moveIntoPlace(const std::string& staged, const std::string& target) override;
     void removeFile(const std::string& path) override;
     StoreResult load(WeekTables& tables) override;
     StoreResult save(const WeekTables& tables) override;

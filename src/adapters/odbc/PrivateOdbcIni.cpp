@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -50,6 +51,26 @@ bool privateFolder(const std::string& folder) {
     struct stat info {};
     return ::lstat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
            info.st_uid == ::geteuid() && (info.st_mode & 077) == 0;
+}
+
+// Plain byte arrays: the handler may make async-signal-safe calls only.
+std::array<char, 4096> g_fileOnStop{};
+std::array<char, 4096> g_folderOnStop{};
+
+void removeAndRaise(int signalNumber) {
+    if (g_fileOnStop[0] != 0)
+        ::unlink(g_fileOnStop.data());
+    if (g_folderOnStop[0] != 0)
+        ::rmdir(g_folderOnStop.data());
+    std::signal(signalNumber, SIG_DFL);
+    ::raise(signalNumber);
+}
+
+bool copyInto(std::array<char, 4096>& buffer, const std::string& text) {
+    if (text.size() >= buffer.size())
+        return false;
+    std::memcpy(buffer.data(), text.c_str(), text.size() + 1);
+    return true;
 }
 
 std::string environment(const char* name) {
@@ -116,6 +137,16 @@ PrivateOdbcIni::~PrivateOdbcIni() {
         ::setenv("ODBCINI", m_previous.c_str(), 1);
     else
         ::unsetenv("ODBCINI");
+}
+
+void PrivateOdbcIni::removeOnStopSignals() const {
+    if (m_path.empty() || !copyInto(g_fileOnStop, m_path) || !copyInto(g_folderOnStop, m_ownFolder))
+        return;
+    struct sigaction action {};
+    action.sa_handler = removeAndRaise;
+    sigemptyset(&action.sa_mask);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signalNumber, &action, nullptr);
 }
 
 int PrivateOdbcIni::removeStale(const std::string& folder) {

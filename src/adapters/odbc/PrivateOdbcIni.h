@@ -27,6 +27,11 @@ public:
     // The file $ODBCINI names while this lives.
     const std::string& path() const { return m_path; }
 
+    // A process stopped by SIGINT, SIGTERM or SIGHUP still removes the file
+    // (and a folder made for it alone), then ends as the signal asks. One
+    // instance per process: a later call replaces what an earlier one set.
+    void removeOnStopSignals() const;
+
     // Removes the files of instances whose process is gone; returns how many.
     static int removeStale(const std::string& folder);
 

@@ -17,7 +17,7 @@ namespace {
 constexpr qreal kUnitsPerInch = 96;
 
 void drawChartPage(QPrinter& printer, QPainter& painter, const WeekMarks& marks, Weekday shown,
-                   const PrintTimestamp& now) {
+                   const QString& fileName, const PrintTimestamp& now) {
     painter.save();
     const qreal scale = printer.resolution() / kUnitsPerInch;
     painter.scale(scale, scale);
@@ -32,7 +32,8 @@ void drawChartPage(QPrinter& printer, QPainter& painter, const WeekMarks& marks,
     titleFont.setPixelSize(16);
     titleFont.setBold(true);
     painter.setFont(titleFont);
-    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter, u"QM-530 week schedule"_s);
+    painter.drawText(title, Qt::AlignLeft | Qt::AlignVCenter,
+                     u"QM-530 week schedule: %1"_s.arg(fileName));
     painter.setFont(font);
     painter.drawText(title, Qt::AlignRight | Qt::AlignVCenter,
                      QString::fromStdString(PrintLayout::dateLine(now, 1)).trimmed());
@@ -43,7 +44,7 @@ void drawChartPage(QPrinter& printer, QPainter& painter, const WeekMarks& marks,
     const QRectF plot = WeekChartPainter::plotArea(chart);
     OverviewScale overviewScale;
     overviewScale.setArea(plot.left(), plot.top(), plot.width(), plot.height());
-    const WeekChartPainter chartPainter;
+    const WeekChartPainter chartPainter(ChartColours::paper());
     chartPainter.paint(painter, chart, overviewScale, marks, shown);
     chartPainter.paintLegend(painter, legend);
     painter.restore();
@@ -51,8 +52,14 @@ void drawChartPage(QPrinter& printer, QPainter& painter, const WeekMarks& marks,
 
 } // namespace
 
-bool PrintWeek(QPrinter& printer, const WeekMarks& marks, Weekday shown,
-               const std::vector<PrintLayout>& lists, const PrintClock& clock) {
+bool PrintWeek(QPrinter& printer, const WeekMarks& marks, Weekday shown, const QString& fileName,
+               std::vector<PrintLayout> lists, const PrintClock& clock) {
+    int nextPage = 2; // after the chart
+    for (PrintLayout& layout : lists) {
+        layout.setFirstPageNumber(nextPage);
+        layout.setFileName(fileName.toStdString());
+        nextPage += layout.pageCount();
+    }
     const QPageLayout::Orientation chosen = printer.pageLayout().orientation();
     printer.setDocName(u"QM530 Week"_s);
     printer.setPageOrientation(QPageLayout::Landscape);
@@ -61,7 +68,7 @@ bool PrintWeek(QPrinter& printer, const WeekMarks& marks, Weekday shown,
         printer.setPageOrientation(chosen);
         return false;
     }
-    drawChartPage(printer, painter, marks, shown, clock());
+    drawChartPage(printer, painter, marks, shown, fileName, clock());
     for (const PrintLayout& layout : lists) {
         printer.setPageOrientation(QPageLayout::Portrait); // from the next page on
         printer.newPage();

@@ -31,8 +31,9 @@ SchedulePrinter::Outcome SchedulePrinter::print(QWidget* parent, const ListRows&
     target.setPrintRange(QPrinter::AllPages);
     if (!m_printDialog(target, parent))
         return Outcome::Cancelled;
-    return PrintSchedule(target, PrintLayout(rows, day, count), m_clock) ? Outcome::Printed
-                                                                         : Outcome::Failed;
+    PrintLayout layout(rows, day, count);
+    layout.setFileName(fileName().toStdString());
+    return PrintSchedule(target, layout, m_clock) ? Outcome::Printed : Outcome::Failed;
 }
 
 SchedulePrinter::Outcome SchedulePrinter::printWeek(QWidget* parent, const WeekMarks& marks,
@@ -45,7 +46,13 @@ SchedulePrinter::Outcome SchedulePrinter::printWeek(QWidget* parent, const WeekM
     std::vector<PrintLayout> layouts;
     for (std::size_t d = 0; d < lists.size() && d < kAllWeekdays.size(); ++d)
         layouts.emplace_back(*lists[d], kAllWeekdays[d], lists[d]->size());
-    return PrintWeek(target, marks, shown, layouts, m_clock) ? Outcome::Printed : Outcome::Failed;
+    return PrintWeek(target, marks, shown, fileName(), std::move(layouts), m_clock)
+               ? Outcome::Printed
+               : Outcome::Failed;
+}
+
+QString SchedulePrinter::fileName() const {
+    return m_fileName ? m_fileName() : QString();
 }
 
 bool SchedulePrinter::runPrintDialog(QPrinter& printer, QWidget* parent) {

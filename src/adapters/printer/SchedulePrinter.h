@@ -6,6 +6,7 @@
 #include "core/schedule/Weekday.h"
 
 #include <QPrinter>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@ public:
 
     // Shows a dialog on the printer; true when the user accepted it.
     using DialogRunner = std::function<bool(QPrinter& printer, QWidget* parent)>;
+    // The name of the file the week comes from, read at every print.
+    using FileNameSource = std::function<QString()>;
 
     SchedulePrinter();
     SchedulePrinter(DialogRunner printDialog, DialogRunner pageSetupDialog, PrintClock clock);
@@ -45,15 +48,20 @@ public:
         m_pageSetupDialog = std::move(pageSetupDialog);
     }
     void setClock(PrintClock clock) { m_clock = std::move(clock); }
+    // Every printout names the file it was printed from.
+    void setFileNameSource(FileNameSource source) { m_fileName = std::move(source); }
 
     static bool runPrintDialog(QPrinter& printer, QWidget* parent);
     static bool runPageSetupDialog(QPrinter& printer, QWidget* parent);
 
 private:
+    QString fileName() const;
+
     std::unique_ptr<QPrinter> m_printer;
     DialogRunner m_printDialog = &SchedulePrinter::runPrintDialog;
     DialogRunner m_pageSetupDialog = &SchedulePrinter::runPageSetupDialog;
     PrintClock m_clock = &currentLocalTime;
+    FileNameSource m_fileName;
 };
 
 } // namespace qm530

@@ -41,6 +41,27 @@ std::optional<int> OverviewScale::minuteAtY(double y) const {
     return std::clamp(minute, 0, kMinutesPerDay - 1);
 }
 
+int OverviewScale::labelStep(double room) const {
+    for (const int step : {5, 10, 15, 30, 60, 120, 180, 240, 360, 720}) {
+        if (step * minuteHeight() >= room)
+            return step;
+    }
+    return kMinutesPerDay;
+}
+
+std::vector<int> OverviewScale::labelMinutes(double room) const {
+    const int step = labelStep(room);
+    const double last = m_first + m_span;
+    std::vector<int> minutes;
+    for (int minute = static_cast<int>(std::ceil(m_first / step)) * step; minute <= last;
+         minute += step)
+        minutes.push_back(minute);
+    // A short span between two steps still says where it is.
+    if (minutes.empty())
+        minutes.push_back(static_cast<int>(std::ceil(m_first)));
+    return minutes;
+}
+
 std::optional<Weekday> OverviewScale::dayAtX(double x) const {
     if (x < m_left || x >= m_left + m_width)
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include "core/schedule/Weekday.h"
 
 #include <optional>
+#include <vector>
 
 namespace qm530 {
 
@@ -33,6 +34,13 @@ public:
     // The top of the minute's band.
     double yOfMinute(double minute) const { return m_top + (minute - m_first) * minuteHeight(); }
     std::optional<int> minuteAtY(double y) const;
+
+    // The minutes between two time labels: the shortest of 5, 10, 15, 30 minutes
+    // and 1, 2, 3, 4, 6, 12 hours that leaves each label room pixels; 24 hours
+    // when none does.
+    int labelStep(double room) const;
+    // The labelled minutes inside the shown span, first to last; at least one.
+    std::vector<int> labelMinutes(double room) const;
 
     double columnWidth() const { return m_width / 7; }
     double columnLeft(Weekday day) const {

@@ -18,10 +18,10 @@ int PrintLayout::pageCount() const {
 }
 
 std::vector<std::string> PrintLayout::page(int pageIndex, const PrintTimestamp& now) const {
-    std::vector<std::string> lines{dateLine(now, pageIndex + 1),
+    std::vector<std::string> lines{dateLine(now, m_firstPageNumber + pageIndex),
                                    "",
                                    weekdayHeading(m_day),
-                                   "",
+                                   m_fileName.empty() ? std::string() : fileLine(m_fileName),
                                    "",
                                    columnHeading(),
                                    equalsRule(),
@@ -39,9 +39,12 @@ std::vector<std::string> PrintLayout::page(int pageIndex, const PrintTimestamp& 
 
 std::size_t PrintLayout::widestLine() const {
     // The widest date line: every number at its widest.
-    std::size_t widest = dateLine({9999, 12, 31, 23, 59, 59}, pageCount()).size();
+    std::size_t widest =
+        dateLine({9999, 12, 31, 23, 59, 59}, m_firstPageNumber + pageCount() - 1).size();
     widest = std::max({widest, columnHeading().size(), equalsRule().size(), dashRule().size(),
                        weekdayHeading(Weekday::Wednesday).size()});
+    if (!m_fileName.empty())
+        widest = std::max(widest, fileLine(m_fileName).size());
     const int rows = std::min(m_count, m_rows.size());
     for (int r = 0; r < rows; ++r)
         widest = std::max(widest, eventLine(m_rows.row(r)).size());
@@ -57,6 +60,10 @@ std::string PrintLayout::dateLine(const PrintTimestamp& now, int pageNumber) {
 
 std::string PrintLayout::weekdayHeading(Weekday day) {
     return "  *****   Schedule of " + std::string(weekdayName(day)) + "   ***** ";
+}
+
+std::string PrintLayout::fileLine(const std::string& fileName) {
+    return "  File :  " + fileName;
 }
 
 std::string PrintLayout::eventLine(const ListRow& row) {

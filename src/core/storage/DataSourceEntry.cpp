@@ -36,8 +36,10 @@ std::vector<std::pair<std::string, std::string>> DataSourceEntry::attributes() c
 }
 
 namespace {
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
+// What the ini reader strips from either end of a value (the C locale's
+// white space, measured): a name ending in one reaches another file.
+bool trimmedAtEnds(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
 std::optional<std::string> unsafeText(const std::string& text, const char* what) {
@@ -47,10 +49,10 @@ std::optional<std::string> unsafeText(const std::string& text, const char* what)
         return std::string("The ") + what +
                " holds a line break or a NUL, which the ODBC data source cannot hold. Choose "
                "another name.";
-    if (!text.empty() && (isBlank(text.front()) || isBlank(text.back())))
+    if (!text.empty() && (trimmedAtEnds(text.front()) || trimmedAtEnds(text.back())))
         return std::string("The ") + what +
-               " begins or ends with a blank, which the ODBC data source cannot hold. Choose "
-               "another name.";
+               " begins or ends with a blank, a tab, a vertical tab or a form feed, which the "
+               "ODBC data source drops. Choose another name.";
     return std::nullopt;
 }
 } // namespace
@@ -62,7 +64,18 @@ std::optional<std::string> DataSourceEntry::unsafeReason() const {
         return std::string("The schedule file has no name.");
     if (m_fileName.find('/') != std::string::npos)
         return std::string("The schedule file name holds a '/'.");
-    return unsafeText(m_fileName, "file name");
+    if (auto reason = unsafeText(m_fileName, "file name"))
+        return reason;
+    // The ini writer cuts a longer line, and overruns its buffer on a value
+    // of 1000 bytes or more: such a value must never reach it.
+    for (const auto& [key, value] : attributes()) {
+        if (key.size() + 1 + value.size() > kMaxIniLineBytes)
+            return "The path is " + std::to_string(fullPath().size()) +
+                   " bytes long; the ODBC data source holds a line of at most " +
+                   std::to_string(kMaxIniLineBytes) + " bytes (\"" + key +
+                   "=\" and the path). Choose another name.";
+    }
+    return std::nullopt;
 }
 
 } // namespace qm530

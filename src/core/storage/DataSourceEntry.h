@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -9,6 +10,8 @@ namespace qm530 {
 
 inline constexpr const char* kDataSourceName = "QM Access Database";
 inline constexpr const char* kConnectString = "DSN=QM Access Database;UID=;PWD=";
+// The longest "key=value" line the ini writer keeps whole (measured).
+inline constexpr std::size_t kMaxIniLineBytes = 999;
 
 // What the data source says about the schedule file it designates.
 class DataSourceEntry final {
@@ -26,8 +29,9 @@ public:
 
     // Why these texts cannot go into the data source file unchanged, or nothing
     // when they can: a value there ends at a line break, is cut at NUL and
-    // loses surrounding blanks. ';', '=', '[' and ']' inside a value read back
-    // as they were written.
+    // loses surrounding white space (blank, tab, vertical tab, form feed),
+    // and a line is cut after kMaxIniLineBytes. ';', '=', '[' and ']'
+    // inside a value read back as they were written.
     std::optional<std::string> unsafeReason() const;
 
 private:

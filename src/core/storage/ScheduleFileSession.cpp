@@ -19,11 +19,40 @@ std::string quoted(const std::string& name) {
 }
 
 UserMessage failureMessage(const std::string& what, const StoreResult& failure) {
-    const bool refusedName =
-        failure.problem == StoreProblem::UnsafeName || failure.problem == StoreProblem::PathTooLong;
+    const bool refusedName = failure.problem == StoreProblem::UnsafeName ||
+                             failure.problem == StoreProblem::PathTooLong ||
+                             failure.problem == StoreProblem::NotRegularFile;
     return UserMessage{what + "\n" + describeStoreFailure(failure), std::string(),
                        refusedName ? UserMessage::Icon::Warning : UserMessage::Icon::Critical,
                        failure.detail};
+}
+
+// A FIFO or a device would block the driver, or feed it endless bytes.
+std::optional<StoreResult> specialFileProblem(const FileStamp& found) {
+    if (!found.exists || found.kind == FileKind::Regular)
+        return std::nullopt;
+    const char* what = "a special file";
+    switch (found.kind) {
+    case FileKind::Directory:
+        what = "a folder";
+        break;
+    case FileKind::Fifo:
+        what = "a named pipe (FIFO)";
+        break;
+    case FileKind::Socket:
+        what = "a socket";
+        break;
+    case FileKind::Device:
+        what = "a device";
+        break;
+    case FileKind::Regular:
+    case FileKind::Other:
+        break;
+    }
+    StoreResult refused = StoreResult::failure(StoreProblem::NotRegularFile);
+    refused.reason = std::string("The name designates ") + what +
+                     ", not a regular file: a schedule file is a regular file.";
+    return refused;
 }
 
 std::string notSaved(const DataSourceEntry& entry) {
@@ -59,7 +88,11 @@ std::optional<StoreResult> ScheduleFileSession::pathProblem(const DataSourceEntr
     }
     if (StoreResult checked = m_store.checkPath(entry); !checked)
         return checked;
-    return std::nullopt;
+    return specialFileProblem(m_store.stamp(entry.fullPath()));
+}
+
+std::optional<StoreResult> ScheduleFileSession::refusal(const std::string& path) const {
+    return pathProblem(splitSchedulePath(m_store.absolutePath(path)));
 }
 
 bool ScheduleFileSession::registerFile(const DataSourceEntry& entry, FileCommandOutcome& outcome) {
@@ -92,10 +125,22 @@ StoreResult ScheduleFileSession::load(WeekTables& tables) const {
 void ScheduleFileSession::useFile(const DataSourceEntry& entry) {
     m_scheduleFile = entry;
     m_stamp = m_store.stamp(entry.fullPath());
+    m_canonicalPath = m_store.canonicalPath(entry.fullPath());
+}
+
+bool ScheduleFileSession::isFileInUse(const std::string& path) const {
+    if (m_scheduleFile.fileName().empty())
+        return false;
+    const std::string full = m_store.absolutePath(path);
+    if (m_store.stamp(full).sameFileAs(m_stamp))
+        return true;
+    // Replaced or removed by another program: still the name in use.
+    const std::string canonical = m_store.canonicalPath(full);
+    return !canonical.empty() && canonical == m_canonicalPath;
 }
 
 bool ScheduleFileSession::changedSinceUsed(const std::string& path) const {
-    return path == m_scheduleFile.fullPath() && m_store.stamp(path) != m_stamp;
+    return isFileInUse(path) && m_store.stamp(path) != m_stamp;
 }
 
 FileCommandOutcome ScheduleFileSession::newSchedule(ScheduleState& state) {
@@ -127,7 +172,7 @@ FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
                                              const std::vector<std::string>& paths) {
     FileCommandOutcome outcome;
     for (const std::string& path : paths) {
-        const DataSourceEntry entry = splitSchedulePath(path);
+        const DataSourceEntry entry = splitSchedulePath(m_store.absolutePath(path));
         if (auto problem = pathProblem(entry)) {
             outcome.messages.push_back(failureMessage(notOpened(entry), *problem));
             return outcome;
@@ -153,32 +198,50 @@ FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
     return outcome;
 }
 
+StoreResult ScheduleFileSession::saveInto(ScheduleState& state, const DataSourceEntry& entry,
+                                          FileCommandOutcome& outcome) {
+    m_store.removeRegistration();
+    return registerFile(entry, outcome) ? m_store.save(state.tables)
+                                        : StoreResult::failureBecause(kNotRegistered);
+}
+
 StoreResult ScheduleFileSession::writeWeek(ScheduleState& state, const DataSourceEntry& entry,
                                            FileCommandOutcome& outcome) {
     const std::string path = entry.fullPath();
-    const bool madeCopy = !m_store.stamp(path).exists;
-    if (madeCopy) {
-        if (StoreResult copied = m_store.copyTemplate(templatePath(), path); !copied)
-            return copied;
+    if (m_store.stamp(path).exists)
+        return saveInto(state, entry, outcome);
+    // A new file gets its name only once it holds the whole week: a stop at
+    // any moment leaves no file under the name, or the complete one.
+    const StagedFile staged = m_store.stageTemplateCopy(templatePath(), path);
+    if (!staged.result)
+        return staged.result;
+    const DataSourceEntry stagedEntry = splitSchedulePath(staged.path);
+    StoreResult saved = m_store.checkPath(stagedEntry);
+    if (!saved)
+        saved.reason = "It is written under the temporary name " + quoted(stagedEntry.fileName()) +
+                       " first. " + describeStoreFailure(saved);
+    else
+        saved = saveInto(state, stagedEntry, outcome);
+    if (saved)
+        saved = m_store.moveIntoPlace(staged.path, path);
+    if (!saved) {
+        m_store.removeFile(staged.path);
+        return saved;
     }
     m_store.removeRegistration();
-    StoreResult saved = registerFile(entry, outcome) ? m_store.save(state.tables)
-                                                     : StoreResult::failureBecause(kNotRegistered);
-    // A copy of the template without the week must not look like a saved file.
-    if (!saved && madeCopy)
-        m_store.removeFile(path);
+    registerFile(entry, outcome);
     return saved;
 }
 
 FileCommandOutcome ScheduleFileSession::save(ScheduleState& state, const std::string& path,
                                              Overwrite overwrite) {
     FileCommandOutcome outcome;
-    const DataSourceEntry entry = splitSchedulePath(path);
+    const DataSourceEntry entry = splitSchedulePath(m_store.absolutePath(path));
     if (auto problem = pathProblem(entry)) {
         outcome.messages.push_back(failureMessage(notSaved(entry), *problem));
         return outcome;
     }
-    if (overwrite == Overwrite::AskIfChanged && changedSinceUsed(path)) {
+    if (overwrite == Overwrite::AskIfChanged && changedSinceUsed(entry.fullPath())) {
         outcome.question =
             UserMessage{quoted(entry.fileName()) +
                             " was changed by another program since it was opened or saved "

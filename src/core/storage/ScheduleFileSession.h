@@ -36,10 +36,18 @@ public:
     FileCommandOutcome save(ScheduleState& state, const std::string& path,
                             Overwrite overwrite = Overwrite::AskIfChanged);
 
+    // Why the file named cannot be opened or saved, before anything touches
+    // it (a FIFO must not be opened at all), or nothing when it can.
+    std::optional<StoreResult> refusal(const std::string& path) const;
+    // Whether the name reaches the file in use, whatever its spelling: by
+    // identity, or by its one canonical path once another program replaced it.
+    bool isFileInUse(const std::string& path) const;
+
     // At the end of the run: no data source is left behind.
     void end();
 
-    // The file the data source designates: the last one loaded or saved.
+    // The file the data source designates: the last one loaded or saved, by
+    // its full path.
     const DataSourceEntry& scheduleFile() const { return m_scheduleFile; }
     std::string templatePath() const;
 
@@ -53,6 +61,8 @@ private:
     StoreResult load(WeekTables& tables) const;
     void useFile(const DataSourceEntry& entry);
     bool changedSinceUsed(const std::string& path) const;
+    StoreResult saveInto(ScheduleState& state, const DataSourceEntry& entry,
+                         FileCommandOutcome& outcome);
     StoreResult writeWeek(ScheduleState& state, const DataSourceEntry& entry,
                           FileCommandOutcome& outcome);
 
@@ -62,6 +72,7 @@ private:
     DataSourceEntry m_scheduleFile{std::string(), std::string()};
     // How the file in use looked when this session last loaded or saved it.
     FileStamp m_stamp;
+    std::string m_canonicalPath;
     bool m_registered = false;
 };
 

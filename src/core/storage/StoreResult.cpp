@@ -18,6 +18,8 @@ std::string describeStoreFailure(const StoreResult& failure) {
         return "The path is too long for the ODBC data source. Choose a shorter one.";
     case StoreProblem::NotFound:
         return "The file does not exist.";
+    case StoreProblem::NotRegularFile:
+        return "The name is not a regular file.";
     case StoreProblem::NotScheduleDatabase:
         return "The file is not a schedule database.";
     case StoreProblem::MissingTable:

@@ -14,6 +14,7 @@ enum class StoreProblem {
     UnsafeName,
     PathTooLong,
     NotFound,
+    NotRegularFile,
     NotScheduleDatabase,
     MissingTable,
     MissingColumns,

@@ -156,6 +156,8 @@ protected:
             auto* button = new PictureButton(PictureButton::Kind::CheckBox,
                                              QString::fromUtf16(spec.text), selectGroup);
             setControlId(button, spec.id);
+            // The caption stands beside the picture, on the dialog's own background.
+            button->setForegroundRole(QPalette::WindowText);
             widest = std::max(widest, button->fontMetrics().horizontalAdvance(button->text()));
             grid->addWidget(button, spec.row, spec.column);
             m_boxes[index(spec.box)] = button;

@@ -59,7 +59,7 @@ QString ScheduleFileCommands::userFileInUse() const {
     if (m_session.scheduleFile().fileName().empty())
         return {}; // nothing loaded or saved yet
     const std::string inUse = m_session.scheduleFile().fullPath();
-    if (inUse == m_session.templatePath())
+    if (m_store.stamp(inUse).sameFileAs(m_store.stamp(m_session.templatePath())))
         return {};
     return QFile::decodeName(QByteArray::fromStdString(inUse));
 }
@@ -92,6 +92,10 @@ bool ScheduleFileCommands::open(const QStringList& chosen) {
     if (chosen.isEmpty())
         return false;
     for (const QString& path : chosen) {
+        // A name the session refuses is never read here (a FIFO would block
+        // the window for good): the open below stops there and says why.
+        if (m_session.refusal(localPath(path)))
+            break;
         if (const std::optional<UserMessage> problem = accessFileProblem(path)) {
             m_messages.show(*problem, m_parent);
             return false;
@@ -124,8 +128,7 @@ bool ScheduleFileCommands::fileSave() {
     if (!target)
         return false;
     const QFileInfo targetFile(*target);
-    if (targetFile.exists() &&
-        (inUse.isEmpty() || targetFile.absoluteFilePath() != inUseFile.absoluteFilePath())) {
+    if (targetFile.exists() && (inUse.isEmpty() || !m_session.isFileInUse(localPath(*target)))) {
         const UserMessage replace{
             .text = QString(targetFile.fileName() + u" already exists.\nDo you want to replace it?")
                         .toStdString(),

@@ -67,6 +67,7 @@ ScheduleController::ScheduleController(ScheduleDocument& document, MessageBoxes&
               return dialog.exec() == QDialog::Accepted;
           }) {
     connect(m_device, &DeviceCommands::statusMessage, this, &ScheduleController::statusMessage);
+    m_printer.setFileNameSource([this] { return m_document.title(); });
 }
 
 ScheduleController::~ScheduleController() = default;

@@ -24,7 +24,14 @@ WeekOverview::WeekOverview(const ScheduleState& state, QWidget* parent)
     setMinimumSize(360, 240);
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    m_painter.setColours(ChartColours::fromPalette(palette()));
     placeScale();
+}
+
+void WeekOverview::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        m_painter.setColours(ChartColours::fromPalette(palette()));
 }
 
 void WeekOverview::refresh() {
@@ -81,7 +88,7 @@ bool WeekOverview::event(QEvent* event) {
 
 void WeekOverview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().window());
+    painter.fillRect(rect(), m_painter.colours().background);
     m_painter.paint(painter, QRectF(rect()).adjusted(0, 0, -1, -1), m_scale, m_marks,
                     m_state.tables.current());
 }

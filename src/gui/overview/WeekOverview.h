@@ -12,7 +12,8 @@ struct ScheduleState;
 
 // The whole week in one widget: seven weekday columns down a 24-hour axis, one
 // mark per event. Hovering a mark shows its texts; a click asks for its row.
-// Ctrl+wheel zooms the time axis, the wheel alone scrolls it.
+// Ctrl+wheel zooms the time axis, the wheel alone scrolls it. Its colours follow
+// the palette.
 class WeekOverview final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(WeekOverview)
@@ -29,6 +30,7 @@ public:
 
     const OverviewScale& scale() const { return m_scale; }
     const WeekMarks& marks() const { return m_marks; }
+    const ChartColours& colours() const { return m_painter.colours(); }
     // Where the mark of a weekday's minute is drawn (its band's middle).
     QPointF markCentre(Weekday day, int minute) const;
 
@@ -39,6 +41,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

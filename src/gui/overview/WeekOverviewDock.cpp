@@ -1,5 +1,6 @@
 #include "gui/overview/WeekOverviewDock.h"
 
+#include "gui/overview/OverviewLegend.h"
 #include "gui/overview/WeekOverview.h"
 
 #include <QHBoxLayout>
@@ -22,7 +23,8 @@ int sliderValueOf(int minutes) {
 WeekOverviewDock::WeekOverviewDock(const ScheduleState& state, QWidget* parent)
     : QDockWidget(u"Week Overview"_s, parent)
     , m_overview(new WeekOverview(state))
-    , m_zoom(new QSlider(Qt::Horizontal)) {
+    , m_zoom(new QSlider(Qt::Horizontal))
+    , m_legend(new OverviewLegend) {
     setObjectName(u"weekOverview"_s);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
 
@@ -39,6 +41,7 @@ WeekOverviewDock::WeekOverviewDock(const ScheduleState& state, QWidget* parent)
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(zoomRow);
     layout->addWidget(m_overview, 1);
+    layout->addWidget(m_legend);
     setWidget(body);
 
     connect(m_zoom, &QSlider::valueChanged, m_overview,

@@ -1,9 +1,12 @@
 #include "gui/schedule/ScheduleListModel.h"
 
+#include "adapters/printer/ReadableColours.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QIcon>
 #include <QStyle>
+#include <QWidget>
 
 #include <array>
 
@@ -59,9 +62,12 @@ QVariant ScheduleListModel::data(const QModelIndex& index, int role) const {
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     case Qt::BackgroundRole:
+        return isMarkedCell(index.row(), static_cast<ListColumn>(index.column())) ? colours().marked
+                                                                                  : colours().row;
+    case Qt::ForegroundRole:
         return isMarkedCell(index.row(), static_cast<ListColumn>(index.column()))
-                   ? markedCellBackground()
-                   : rowBackground();
+                   ? colours().markedText
+                   : colours().rowText;
     case Qt::DecorationRole:
         if (index.column() == static_cast<int>(ListColumn::Id) && markOf(index.row()))
             return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
@@ -146,12 +152,46 @@ int ScheduleListModel::columnWidthPercent(ListColumn column) {
     return spec(column).widthPercent;
 }
 
-QColor ScheduleListModel::rowBackground() {
-    return QColor(170, 230, 255);
+namespace {
+
+constexpr Rgb kLightBlue{170, 230, 255};
+constexpr Rgb kAmber{255, 214, 140};
+// Rows on a dark palette stay dark: the tint only colours them.
+constexpr double kMostTintOnDark = 0.3;
+// The mark stands out more than the rows do.
+constexpr double kMostMarkOnDark = 0.45;
+
+QColor tintOf(const QPalette& palette, Rgb tint, double mostOnDark) {
+    return toQColor(tintKeepingText(toRgb(palette.color(QPalette::Base)), tint,
+                                    toRgb(palette.color(QPalette::Text)), kTextContrast,
+                                    mostOnDark));
 }
 
-QColor ScheduleListModel::markedCellBackground() {
-    return QColor(255, 214, 140);
+} // namespace
+
+QColor ScheduleListModel::rowBackground(const QPalette& palette) {
+    return tintOf(palette, kLightBlue, kMostTintOnDark);
+}
+
+QColor ScheduleListModel::markedCellBackground(const QPalette& palette) {
+    return tintOf(palette, kAmber, kMostMarkOnDark);
+}
+
+QColor ScheduleListModel::textOn(const QColor& background, const QPalette& palette) {
+    return readableOn(background, palette.color(QPalette::Text));
+}
+
+const ScheduleListModel::Colours& ScheduleListModel::colours() const {
+    const auto* view = qobject_cast<const QWidget*>(QObject::parent());
+    const QPalette palette = view ? view->palette() : QGuiApplication::palette();
+    if (palette.cacheKey() != m_colours.paletteKey) {
+        m_colours.paletteKey = palette.cacheKey();
+        m_colours.row = rowBackground(palette);
+        m_colours.rowText = textOn(m_colours.row, palette);
+        m_colours.marked = markedCellBackground(palette);
+        m_colours.markedText = textOn(m_colours.marked, palette);
+    }
+    return m_colours;
 }
 
 } // namespace qm530

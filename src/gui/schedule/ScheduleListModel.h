@@ -4,6 +4,9 @@
 #include "core/schedule/ListRows.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <optional>
 #include <vector>
@@ -15,7 +18,8 @@ namespace qm530 {
 // removes rows, and notifies single rows after in-place cell changes. A row
 // that will not survive as it stands is marked: a warning icon in its ID cell,
 // the reason as its tooltip, and a tinted Time or Selection cell when that
-// cell is the cause.
+// cell is the cause. The tints come from the view's palette, with text that
+// stays readable on them.
 class ScheduleListModel final : public QAbstractTableModel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScheduleListModel)
@@ -49,18 +53,31 @@ public:
     static QString columnTitle(ListColumn column);
     // The percentage of the screen width that each column takes.
     static int columnWidthPercent(ListColumn column);
-    static QColor rowBackground();
+    // The light blue rows on a light palette; on a dark one, as much of that
+    // blue as keeps the palette's text readable.
+    static QColor rowBackground(const QPalette& palette = QGuiApplication::palette());
     // The background of a cell that is the cause of its row's mark.
-    static QColor markedCellBackground();
+    static QColor markedCellBackground(const QPalette& palette = QGuiApplication::palette());
+    // The palette's text, or the nearest colour readable on that background.
+    static QColor textOn(const QColor& background,
+                         const QPalette& palette = QGuiApplication::palette());
 
 private:
     void endResetModelWithMarks();
     // Recomputes the marks; returns the rows whose mark changed.
     std::vector<int> refreshMarks();
     bool isMarkedCell(int row, ListColumn column) const;
+    // The view's palette (the application's without a view), its colours
+    // worked out once for each palette.
+    struct Colours {
+        qint64 paletteKey = -1;
+        QColor row, rowText, marked, markedText;
+    };
+    const Colours& colours() const;
 
     ListRows& m_rows;
     std::vector<std::optional<RowMark>> m_marks; // one per row
+    mutable Colours m_colours;
 };
 
 } // namespace qm530

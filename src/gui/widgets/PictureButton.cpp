@@ -50,8 +50,7 @@ QImage maskedPicture(const QImage& picture, const QImage& mask) {
 
 PictureButton::PictureButton(Kind kind, const QString& text, QWidget* parent)
     : QAbstractButton(parent)
-    , m_kind(kind)
-    , m_textColor(palette().color(QPalette::ButtonText)) {
+    , m_kind(kind) {
     setText(text);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
@@ -290,7 +289,8 @@ void PictureButton::paintEvent(QPaintEvent*) {
         option.rect = rect().adjusted(m_focusInset, m_focusInset, -m_focusInset, -m_focusInset);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
     }
-    drawCaption(painter, m_textColor, QPoint(0, 0));
+    // Read at every paint: a palette or style sheet set later must show.
+    drawCaption(painter, colours.color(foregroundRole()), QPoint(0, 0));
     // Without a focus picture or inset the keyboard focus would not show at
     // all: frame the caption, as a check box does.
     if (hasFocus() && m_focusInset == 0 && m_focus.isNull() && !text().isEmpty()) {

@@ -92,7 +92,6 @@ private:
     QPixmap m_hover;
     QPixmap m_focus;
     int m_focusInset = 0;
-    QColor m_textColor;
     int m_border = 0;
     DrawMode m_drawMode = DrawMode::Stretched;
 };

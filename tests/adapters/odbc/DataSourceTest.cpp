@@ -8,13 +8,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <odbcinst.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <ostream>
+#include <vector>
 
 namespace qm530 {
 namespace {
@@ -151,8 +155,63 @@ INSTANTIATE_TEST_SUITE_P(
                       HostileCase{"LineBreakInFile", "/tmp", "a\nDatabase=x.mdb"},
                       HostileCase{"LeadingBlankInDirectory", " /tmp", "a.mdb"},
                       HostileCase{"NulInFile", "/tmp", std::string("a\0b.mdb", 7)},
-                      HostileCase{"TrailingBlankInFile", "/tmp", "a.mdb "}),
+                      HostileCase{"TrailingBlankInFile", "/tmp", "a.mdb "},
+                      HostileCase{"TrailingVerticalTabInFile", "/tmp", "w.mdb\v"},
+                      HostileCase{"TrailingFormFeedInFile", "/tmp", "w.mdb\f"},
+                      HostileCase{"LeadingVerticalTabInFile", "/tmp", "\vw.mdb"},
+                      HostileCase{"LeadingFormFeedInFile", "/tmp", "\fw.mdb"},
+                      HostileCase{"TrailingTabInDirectory", "/tmp\t", "w.mdb"},
+                      HostileCase{"TrailingFormFeedInDirectory", "/tmp\f", "w.mdb"},
+                      HostileCase{"LongerThanAnIniLine", "/tmp/" + std::string(1100, 'd'),
+                                  "w.mdb"}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
+
+std::string storedValue(const char* key) {
+    std::array<char, 2048> value{};
+    SQLGetPrivateProfileString(kDataSourceName, key, "<none>", value.data(),
+                               static_cast<int>(value.size()), "odbc.ini");
+    return value.data();
+}
+
+// Every byte the name rule lets through at either end of a name, or inside
+// it, must read back from the real ini as it was written: a byte the reader
+// trims or cuts would make the data source designate another file.
+TEST(OdbcDataSourceTest, EveryNameTheRuleAcceptsReadsBackUnchanged) {
+    const OdbcDataSource dataSource("SQLite3");
+    std::vector<std::string> changed;
+    for (int byte = 1; byte < 256; ++byte) {
+        const std::string c(1, static_cast<char>(byte));
+        for (const std::string& name : {c + "w.mdb" + c, "w" + c + ".mdb"}) {
+            const DataSourceEntry entry("/tmp", name);
+            if (entry.unsafeReason())
+                continue;
+            if (!dataSource.registerDataSource(entry) || storedValue("DBQ") != name ||
+                storedValue("Database") != entry.fullPath())
+                changed.push_back(std::to_string(byte));
+        }
+    }
+    EXPECT_THAT(changed, ::testing::IsEmpty());
+}
+
+// The longest path the writer keeps whole goes in and reads back; one byte
+// more is refused before the writer sees it (it cuts the line, and from 1000
+// bytes on it writes past its buffer).
+TEST(OdbcDataSourceTest, ThePathFillsAnIniLineAtMost) {
+    const std::size_t longest = kMaxIniLineBytes - std::string("Database=").size();
+    const std::string fileName = "w.mdb";
+    const std::string folder = "/" + std::string(longest - fileName.size() - 2, 'd');
+    const DataSourceEntry fits(folder, fileName);
+    ASSERT_EQ(fits.fullPath().size(), longest);
+    ASSERT_FALSE(fits.unsafeReason());
+    ASSERT_TRUE(OdbcDataSource("SQLite3").registerDataSource(fits));
+    EXPECT_EQ(storedValue("Database"), fits.fullPath());
+
+    const DataSourceEntry tooLong(folder + "d", fileName);
+    const std::optional<std::string> reason = tooLong.unsafeReason();
+    ASSERT_TRUE(reason);
+    EXPECT_THAT(*reason, HasSubstr("at most 999 bytes"));
+    EXPECT_FALSE(OdbcDataSource("SQLite3").registerDataSource(tooLong));
+}
 
 TEST(OdbcDataSourceTest, AnUnknownDriverIsRefusedWithTheInstallerMessage) {
     const OdbcResult refused =

@@ -110,6 +110,30 @@ int instance(char** argv) {
     return 0;
 }
 
+// saveas <program folder> <target> <events per weekday>: New, a full week,
+// then Save As to a new name. Tests kill it at random moments.
+int saveAs(char** argv) {
+    OdbcScheduleStore store("SQLite3");
+    ScheduleFileSession session(store, argv[2]);
+    auto state = std::make_unique<ScheduleState>();
+    session.newSchedule(*state);
+    const int events = std::stoi(argv[4]);
+    for (Weekday day : kAllWeekdays) {
+        ScheduleTable& table = state->tables.weekday(day);
+        for (int i = 0; i < events; ++i) {
+            char hhmm[6];
+            std::snprintf(hhmm, sizeof hhmm, "%02d:%02d", (i / 60) % 24, i % 60);
+            table.row(i + 1) = eventAt(hhmm, std::to_string(i % 100));
+        }
+        table.setCount(events);
+    }
+    reloadShownWeekday(state->tables, state->list);
+    printOutcome(session.save(*state, argv[3]));
+    std::fflush(stdout);
+    session.end();
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -124,6 +148,9 @@ int main(int argc, char** argv) {
         return saveCase(argv);
     if (command == "instance" && argc == 6)
         return instance(argv);
-    std::fprintf(stderr, "usage: save DIR IN-USE TARGET SELECTION | instance DIR FILE HH:MM N\n");
+    if (command == "saveas" && argc == 5)
+        return saveAs(argv);
+    std::fprintf(stderr, "usage: save DIR IN-USE TARGET SELECTION | instance DIR FILE HH:MM N | "
+                         "saveas DIR TARGET EVENTS\n");
     return 2;
 }

@@ -152,4 +152,24 @@ TEST(PrintLayoutPagingLimits, WidestLineCoversLongCells) {
     EXPECT_EQ(layout.widestLine(), 108u + 30u);
 }
 
+TEST(PrintLayoutPagingLimits, NamesTheFileAndNumbersOnFromTheFirstPageGiven) {
+    const ListRows rows = listOf(56);
+    PrintLayout layout(rows, Weekday::Friday, 56);
+    layout.setFileName("Spring term.mdb");
+    layout.setFirstPageNumber(4);
+    for (int p = 0; p < layout.pageCount(); ++p) {
+        const std::vector<std::string> page = layout.page(p, kMarch5);
+        EXPECT_EQ(page[0], PrintLayout::dateLine(kMarch5, 4 + p));
+        EXPECT_EQ(page[3], "  File :  Spring term.mdb");
+        EXPECT_EQ(describeBody(page), p == 0 ? body(1, 55) : body(56, 56));
+    }
+    // The widest line reckons with the last page's number and a long name.
+    layout.setFileName(std::string(200, 'n'));
+    EXPECT_EQ(layout.widestLine(), PrintLayout::fileLine(std::string(200, 'n')).size());
+    layout.setFirstPageNumber(99999);
+    layout.setFileName("");
+    EXPECT_EQ(layout.widestLine(),
+              PrintLayout::dateLine({9999, 12, 31, 23, 59, 59}, 100000).size());
+}
+
 } // namespace

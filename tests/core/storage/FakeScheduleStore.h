@@ -2,6 +2,7 @@
 
 #include "core/storage/ScheduleStore.h"
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -36,19 +37,49 @@ public:
         calls.push_back("remove");
         registered.clear();
     }
+    // Relative names are taken from the folder "/work".
+    std::string absolutePath(const std::string& path) const override {
+        return path.empty() || path.front() == '/' ? path : "/work/" + path;
+    }
+    // A name in links designates the file it names there (a symbolic link).
+    std::string canonicalPath(const std::string& path) const override {
+        const auto link = links.find(path);
+        return link == links.end() ? path : link->second;
+    }
     FileStamp stamp(const std::string& path) const override {
-        const auto file = files.find(path);
+        const std::string target = canonicalPath(path);
+        if (const auto special = specials.find(target); special != specials.end())
+            return FileStamp{true, special->second, 1, 0, FileTimes{true, 0, 0, 0}, FileTimes{}};
+        const auto file = files.find(target);
         if (file == files.end())
             return FileStamp{};
-        return FileStamp{true, 1, 1, 0, file->second.version};
+        const auto inode = static_cast<std::uint64_t>(std::distance(files.begin(), file)) + 1;
+        return FileStamp{true,
+                         FileKind::Regular,
+                         1,
+                         inode,
+                         FileTimes{true, 0, file->second.version, file->second.version},
+                         FileTimes{}};
     }
-    StoreResult copyTemplate(const std::string& templatePath, const std::string& target) override {
-        calls.push_back("copy " + templatePath + " -> " + target);
+    StagedFile stageTemplateCopy(const std::string& templatePath,
+                                 const std::string& target) override {
+        const std::string staged = target.substr(0, target.rfind('/') + 1) + ".staged";
+        calls.push_back("stage " + templatePath + " -> " + staged);
         if (!copyFailure.ok)
-            return copyFailure;
-        if (files.count(target) || !files.count(templatePath))
-            return StoreResult::failure(StoreProblem::Other, "no copy");
-        *files[target].week = *files[templatePath].week;
+            return {copyFailure, {}};
+        if (files.count(staged) || !files.count(templatePath))
+            return {StoreResult::failure(StoreProblem::Other, "no copy"), {}};
+        *files[staged].week = *files[templatePath].week;
+        return {StoreResult::success(), staged};
+    }
+    StoreResult moveIntoPlace(const std::string& staged, const std::string& target) override {
+        calls.push_back("move " + staged + " -> " + target);
+        if (!moveFailure.ok)
+            return moveFailure;
+        if (files.count(target) || !files.count(staged))
+            return StoreResult::failure(StoreProblem::Other, "no move");
+        files[target] = std::move(files[staged]);
+        files.erase(staged);
         return StoreResult::success();
     }
     void removeFile(const std::string& path) override {
@@ -82,7 +113,10 @@ public:
     std::map<std::string, File> files;
     std::set<std::string> failLoad;
     std::set<std::string> tooLong;
+    std::map<std::string, std::string> links;
+    std::map<std::string, FileKind> specials;
     StoreResult copyFailure = StoreResult::success();
+    StoreResult moveFailure = StoreResult::success();
     StoreResult saveFailure = StoreResult::success();
     bool refuseRegistration = false;
     std::string registered;

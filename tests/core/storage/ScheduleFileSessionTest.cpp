@@ -130,12 +130,16 @@ TEST(ScheduleFileSessionWordingTest, AFailedOpenIsWordedForItsAudience) {
     }
 }
 
-TEST_F(ScheduleFileSessionTest, SaveCommitsTheListCopiesTheTemplateAndWritesTheWeek) {
+TEST_F(ScheduleFileSessionTest, SaveCommitsTheListAndNamesTheNewFileOnlyOnceItIsWhole) {
     m_state->list.clear();
     m_state->list.append(displayRowFromEvent(eventAt("14:10", "5"), 1));
     const FileCommandOutcome outcome = m_session.save(*m_state, "/home/a/week.mdb");
-    EXPECT_THAT(m_store.calls, ElementsAre("copy " + kTemplate + " -> /home/a/week.mdb", "remove",
-                                           "register /home/a/week.mdb", "save"));
+    EXPECT_THAT(m_store.calls, ElementsAre("stage " + kTemplate + " -> /home/a/.staged", "remove",
+                                           "register /home/a/.staged", "save",
+                                           "move /home/a/.staged -> /home/a/week.mdb", "remove",
+                                           "register /home/a/week.mdb"));
+    EXPECT_EQ(m_store.registered, "/home/a/week.mdb");
+    EXPECT_EQ(m_store.files.count("/home/a/.staged"), 0u);
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(outcome.title, "week.mdb");
     EXPECT_TRUE(outcome.reload);
@@ -149,6 +153,7 @@ struct FailingSave {
     std::string target;
     StoreResult copyFailure;
     StoreResult saveFailure;
+    StoreResult moveFailure;
     bool refuseRegistration;
     // What the store must hold afterwards besides the template and the file in use.
     bool targetExistsAfter;
@@ -166,6 +171,7 @@ TEST_P(FailingSaveTest, ChangesNothingVisibleAndSaysWhy) {
     fileWithMonday("/home/a/existing.mdb", "10:00");
     m_store.copyFailure = c.copyFailure;
     m_store.saveFailure = c.saveFailure;
+    m_store.moveFailure = c.moveFailure;
     m_store.refuseRegistration = c.refuseRegistration;
     m_state->tables.setCurrent(Weekday::Thursday);
 
@@ -178,6 +184,7 @@ TEST_P(FailingSaveTest, ChangesNothingVisibleAndSaysWhy) {
     EXPECT_THAT(why.text, StartsWith("The week was not saved to \""));
     EXPECT_THAT(why.text, HasSubstr(c.reason));
     EXPECT_EQ(m_store.files.count(c.target) == 1, c.targetExistsAfter);
+    EXPECT_EQ(m_store.files.count("/home/a/.staged"), 0u);
     if (c.targetExistsAfter) {
         EXPECT_EQ(m_store.files[c.target].week->weekday(Weekday::Monday).row(1).Time.substr(11),
                   "10:00");
@@ -192,14 +199,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailingSaveTest,
     ::testing::Values(
         FailingSave{"CopyOntoAFullDisk", "/home/a/new.mdb",
-                    StoreResult::failure(StoreProblem::DiskFull), StoreResult::success(), false,
-                    false, "The disk is full."},
+                    StoreResult::failure(StoreProblem::DiskFull), StoreResult::success(),
+                    StoreResult::success(), false, false, "The disk is full."},
         FailingSave{"SaveIntoTheNewCopy", "/home/a/new.mdb", StoreResult::success(),
-                    StoreResult::failure(StoreProblem::InUse), false, false, "in use"},
+                    StoreResult::failure(StoreProblem::InUse), StoreResult::success(), false, false,
+                    "in use"},
+        FailingSave{"RenameRefused", "/home/a/new.mdb", StoreResult::success(),
+                    StoreResult::success(), StoreResult::failure(StoreProblem::ReadOnlyFolder),
+                    false, false, "folder is read-only"},
         FailingSave{"SaveOntoAnExistingFile", "/home/a/existing.mdb", StoreResult::success(),
-                    StoreResult::failure(StoreProblem::ReadOnlyFile), false, true, "read-only"},
+                    StoreResult::failure(StoreProblem::ReadOnlyFile), StoreResult::success(), false,
+                    true, "read-only"},
         FailingSave{"RegistrationRefused", "/home/a/new.mdb", StoreResult::success(),
-                    StoreResult::success(), true, false, "could not be registered"}),
+                    StoreResult::success(), StoreResult::success(), true, false,
+                    "could not be registered"}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(ScheduleFileSessionTest, SavingOntoTheFileInUseAsksFirstWhenAnotherProgramChangedIt) {
@@ -251,6 +264,69 @@ TEST_F(ScheduleFileSessionTest, APathTheDataSourceCannotHoldTouchesNothing) {
         EXPECT_FALSE(saved.title);
         EXPECT_FALSE(opened.title);
     }
+    EXPECT_TRUE(m_store.calls.empty());
+    EXPECT_EQ(mondayTime(), "06:00");
+}
+
+TEST_F(ScheduleFileSessionTest, ARelativeNameIsTheFileInTheWorkingFolder) {
+    fileWithMonday("/work/week.mdb", "09:30");
+    const FileCommandOutcome opened = m_session.open(*m_state, {"week.mdb"});
+    EXPECT_TRUE(opened.messages.empty());
+    EXPECT_EQ(m_store.registered, "/work/week.mdb");
+    EXPECT_EQ(mondayTime(), "09:30");
+    EXPECT_EQ(m_session.scheduleFile().directory(), "/work");
+
+    m_store.calls.clear();
+    m_session.save(*m_state, "sub/new.mdb");
+    EXPECT_THAT(m_store.calls.back(), "register /work/sub/new.mdb");
+}
+
+TEST_F(ScheduleFileSessionTest, TheFileInUseIsKnownByIdentityWhateverItsSpelling) {
+    const std::string alias = "/home/b/linked/in-use.mdb";
+    m_store.links[alias] = kInUse;
+    EXPECT_TRUE(m_session.isFileInUse(alias));
+    EXPECT_FALSE(m_session.isFileInUse("/home/a/other.mdb"));
+
+    m_store.touch(kInUse);
+    EXPECT_TRUE(m_session.save(*m_state, alias).question);
+    EXPECT_TRUE(m_session.save(*m_state, kInUse).question);
+
+    // Opened through the alias, the real name is the file in use as well.
+    m_session.open(*m_state, {alias});
+    m_store.touch(kInUse);
+    EXPECT_TRUE(m_session.save(*m_state, kInUse).question);
+}
+
+TEST_F(ScheduleFileSessionTest, TheNameInUseStaysInUseAfterAnotherProgramReplacedTheFile) {
+    // A rename over it gives the name another inode; the name still asks.
+    WeekTables replaced = *m_store.files[kInUse].week;
+    m_store.files.erase(kInUse);
+    m_store.files["/home/a/aaa-first.mdb"];
+    *m_store.files[kInUse].week = replaced;
+    EXPECT_TRUE(m_session.isFileInUse(kInUse));
+    EXPECT_TRUE(m_session.save(*m_state, kInUse).question);
+}
+
+TEST_F(ScheduleFileSessionTest, ASpecialFileIsRefusedBeforeTheStoreTouchesIt) {
+    const std::vector<std::pair<std::string, FileKind>> specials = {
+        {"/home/a/pipe", FileKind::Fifo},
+        {"/home/a/folder", FileKind::Directory},
+        {"/home/a/socket", FileKind::Socket},
+        {"/home/a/zero", FileKind::Device}};
+    for (const auto& [path, kind] : specials) {
+        m_store.specials[path] = kind;
+        const FileCommandOutcome opened = m_session.open(*m_state, {path});
+        const FileCommandOutcome saved =
+            m_session.save(*m_state, path, ScheduleFileSession::Overwrite::Confirmed);
+        ASSERT_TRUE(m_session.refusal(path)) << path;
+        EXPECT_EQ(m_session.refusal(path)->problem, StoreProblem::NotRegularFile);
+        for (const FileCommandOutcome* outcome : {&opened, &saved}) {
+            ASSERT_EQ(outcome->messages.size(), 1u) << path;
+            EXPECT_THAT(outcome->messages[0].text, HasSubstr("not a regular file")) << path;
+            EXPECT_FALSE(outcome->title);
+        }
+    }
+    EXPECT_FALSE(m_session.refusal(kInUse));
     EXPECT_TRUE(m_store.calls.empty());
     EXPECT_EQ(mondayTime(), "06:00");
 }

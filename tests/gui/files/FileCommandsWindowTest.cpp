@@ -17,7 +17,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <fstream>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -45,6 +50,7 @@ private:
     QString title(MainWindowHarness& window) { return window.controller().document().title(); }
 
     QTemporaryDir m_dir;
+    int m_socket = -1;
 
 private Q_SLOTS:
     void startsWithTheTemplateUntitledOnMonday() {
@@ -182,6 +188,76 @@ private Q_SLOTS:
         QCOMPARE(window.messages().asked.size(), std::size_t{2});
         QCOMPARE(sqlite(local(path), "select count(*) from Sunday"), std::string("0\n"));
         QCOMPARE(title(window), u"shared.mdb"_s);
+    }
+
+    // Opened through a symlinked folder, saved under its real name: the same
+    // file, so no "already exists" question, but another program's change is asked about.
+    void theFileInUseUnderAnotherSpellingIsAskedAboutOnlyWhenChanged() {
+        const QString folder = m_dir.filePath(u"real"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::link(folder, m_dir.filePath(u"linked"_s)));
+        const QString path = folder + u"/spelled.mdb"_s;
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, {tableEvent("06:00", "Melody", "1")});
+        window.fileChooser().saveTarget = path;
+        trigger(window, u"&Save\tCtrl+S"_s);
+        window.controller().openFile(m_dir.filePath(u"linked/spelled.mdb"_s));
+        QVERIFY(window.shownMessages().empty());
+
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QVERIFY(window.messages().asked.empty());
+
+        sqlite(local(path),
+               "insert into Sunday values (1,'           23:00','Voice',7,'',0,0,0,0);");
+        const std::string theirs = fileBytes(local(path));
+        window.messages().answers = {false};
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.messages().asked.size(), std::size_t{1});
+        QVERIFY2(window.messages().asked[0].text.find("changed by another program") !=
+                     std::string::npos,
+                 window.messages().asked[0].text.c_str());
+        QCOMPARE(fileBytes(local(path)), theirs);
+    }
+
+    // Named on the command line or chosen in the dialog, a special file is
+    // refused before anything reads it: a FIFO would block the window for good.
+    void specialFilesAreRefusedAtOnce_data() {
+        QTest::addColumn<QString>("path");
+        const QString fifo = m_dir.filePath(u"pipe.mdb"_s);
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+        const QString socketPath = m_dir.filePath(u"socket.mdb"_s);
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketName = QFile::encodeName(socketPath);
+        QVERIFY(static_cast<std::size_t>(socketName.size()) < sizeof address.sun_path);
+        std::copy(socketName.begin(), socketName.end(), address.sun_path);
+        QVERIFY(::bind(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0);
+        const QString zero = m_dir.filePath(u"zero.mdb"_s);
+        QVERIFY(QFile::link(u"/dev/zero"_s, zero));
+        const QString folder = m_dir.filePath(u"folder.mdb"_s);
+        QVERIFY(QDir().mkpath(folder));
+        QTest::newRow("fifo") << fifo;
+        QTest::newRow("socket") << socketPath;
+        QTest::newRow("device link") << zero;
+        QTest::newRow("folder") << folder;
+    }
+    void specialFilesAreRefusedAtOnce() {
+        QFETCH(QString, path);
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, {tableEvent("08:00", "Melody", "1")});
+        window.controller().openFile(path);
+        window.fileChooser().filesToOpen = {path};
+        trigger(window, u"&Open...\tCtrl+O"_s);
+        window.messages().answers = {true};
+        window.fileChooser().saveTarget = path;
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.shownMessages().size(), std::size_t{3});
+        for (const UserMessage& shown : window.shownMessages())
+            QVERIFY2(shown.text.find("not a regular file") != std::string::npos,
+                     shown.text.c_str());
+        QCOMPARE(title(window), u"Untitled"_s);
+        QCOMPARE(window.rowCount(), 1);
     }
 
     // The user's own odbc.ini (comments and other data sources in it) is

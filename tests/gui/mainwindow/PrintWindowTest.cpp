@@ -37,6 +37,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Wednesday, {tableEvent("07:30", "Melody", "4", "ON", "1000"),
                                                tableEvent("13:05", "Voice", "12", "", "0001")});
         window.controller().showWeekday(Weekday::Wednesday);
+        window.controller().document().setTitle(u"office.mdb"_s);
         // An edit of the list that no command has committed: it prints all the same.
         window.controller().state().list.setCell(1, ListColumn::Selection, "42");
 
@@ -47,6 +48,7 @@ private Q_SLOTS:
         QVERIFY(qm530::test::toolOutput(u"pdfinfo"_s, {pdf}).contains(u"612 x 792 pts (letter)"_s));
         const QString text = qm530::test::toolOutput(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
         QVERIFY2(text.contains(u"Schedule of Wednesday"_s), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(u"File : +office\\.mdb"_s)), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(u"\\n *1 +AM +07:30 +Melody +4 +ON +ON *\\n"_s)),
                  qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression(u"\\n *2 +PM +01:05 +Voice +42 +ON *\\n"_s)),

@@ -21,6 +21,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 using namespace qm530;
 using qm530::test::tableEvent;
@@ -48,6 +50,18 @@ bool near(QColor a, QColor b) {
            std::abs(a.blue() - b.blue()) < 40;
 }
 
+// Whether the pixel row through point shows the colour within reach of it:
+// marks may be dashed, so one pixel alone could fall in a gap.
+bool showsNear(const QImage& image, QPointF point, QColor colour, int reach = 8) {
+    const int y = static_cast<int>(std::floor(point.y()));
+    for (int x = static_cast<int>(point.x()) - reach; x <= static_cast<int>(point.x()) + reach;
+         ++x) {
+        if (x >= 0 && x < image.width() && near(image.pixelColor(x, y), colour))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class WeekWindowTest final : public QObject {
@@ -67,13 +81,12 @@ private Q_SLOTS:
         const QPointF lunch = overview.markCentre(Weekday::Wednesday, 12 * 60 + 30);
         QCOMPARE(overview.scale().minuteAtY(lunch.y()), 12 * 60 + 30);
         const QImage picture = overview.grab().toImage();
-        QVERIFY(near(picture.pixelColor(lunch.toPoint()), WeekChartPainter::melodyColor()));
-        QVERIFY(near(picture.pixelColor(overview.markCentre(Weekday::Wednesday, 7 * 60).toPoint()),
-                     WeekChartPainter::voiceColor()));
+        const ChartColours& colours = overview.colours();
+        QVERIFY(showsNear(picture, lunch, colours.melody));
+        QVERIFY(showsNear(picture, overview.markCentre(Weekday::Wednesday, 7 * 60), colours.voice));
         // Nothing at the same minute of a weekday without events.
-        QVERIFY(
-            !near(picture.pixelColor(overview.markCentre(Weekday::Tuesday, 12 * 60 + 30).toPoint()),
-                  WeekChartPainter::melodyColor()));
+        QVERIFY(!showsNear(picture, overview.markCentre(Weekday::Tuesday, 12 * 60 + 30),
+                           colours.melody));
 
         QTest::mouseClick(&overview, Qt::LeftButton, {}, lunch.toPoint());
         QCOMPARE(window.controller().state().tables.current(), Weekday::Wednesday);
@@ -225,6 +238,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Tuesday, day);
         window.setWeekday(Weekday::Saturday, {tableEvent("09:30", "Voice", "7", "ON", "1001")});
         window.controller().showWeekday(Weekday::Tuesday);
+        window.controller().document().setTitle(u"term plan.mdb"_s);
 
         QCOMPARE(window.controller().printWeek(true), SchedulePrinter::Outcome::Printed);
 
@@ -252,6 +266,12 @@ private Q_SLOTS:
         for (const QString& name : {u"Monday"_s, u"Sunday"_s, u"12:00"_s, u"Melody"_s, u"AC OFF"_s,
                                     u"switches channels"_s})
             QVERIFY2(pages[0].contains(name), qPrintable(pages[0]));
+        // One numbering through the chart and every list; each sheet names the file.
+        for (int p = 0; p < 8; ++p) {
+            QVERIFY2(pages[p].contains(QRegularExpression(u"Page #%1\\b"_s.arg(p + 1))),
+                     qPrintable(pages[p]));
+            QVERIFY2(pages[p].contains(u"term plan.mdb"_s), qPrintable(pages[p]));
+        }
         QVERIFY2(pages[2].contains(u"Schedule of Tuesday"_s), qPrintable(pages[2]));
         QVERIFY2(pages[6].contains(u"Schedule of Saturday"_s), qPrintable(pages[6]));
         QVERIFY2(pages[6].contains(QRegularExpression(u"AM +09:30 +Voice +7 +ON"_s)),
@@ -261,7 +281,7 @@ private Q_SLOTS:
             int n = 0;
             for (int y = 0; y < image.height(); ++y)
                 for (int x = int(fromX * image.width()); x < int(toX * image.width()); ++x)
-                    n += near(image.pixelColor(x, y), WeekChartPainter::melodyColor()) ? 1 : 0;
+                    n += near(image.pixelColor(x, y), ChartColours::paper().melody) ? 1 : 0;
             return n;
         };
         const double plotLeft = WeekChartPainter::kAxisWidth / (841.89 / 72 * 96);
