@@ -1,4 +1,5 @@
 #include "adapters/odbc/PrivateOdbcIni.h"
+#include "app/ProgramOptions.h"
 #include "gui/mainwindow/TimerApplication.h"
 #include "gui/widgets/MessageBoxes.h"
 
@@ -7,6 +8,14 @@
 using namespace Qt::Literals::StringLiterals;
 
 int main(int argc, char** argv) {
+    QStringList commandLine;
+    for (int i = 0; i < argc; ++i)
+        commandLine.append(QString::fromLocal8Bit(argv[i]));
+    // Before QApplication, which needs a display: --help answers without one.
+    const qm530::ProgramOptions options(commandLine);
+    if (options.exitCode())
+        return *options.exitCode();
+
     // Before the first ODBC call: the data source lives in a file of this instance's own.
     const qm530::PrivateOdbcIni odbcIni;
     QApplication application(argc, argv);
@@ -22,9 +31,7 @@ int main(int argc, char** argv) {
     odbcIni.removeOnStopSignals();
 
     qm530::TimerApplication timerApp;
-    QStringList arguments = QApplication::arguments();
-    arguments.removeFirst();
-    if (!timerApp.start(arguments))
+    if (!timerApp.start(options.files()))
         return 1;
     return QApplication::exec();
 }

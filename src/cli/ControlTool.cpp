@@ -5,14 +5,12 @@
 #include "cli/CommandLine.h"
 #include "cli/CsvCommands.h"
 #include "cli/DeviceSession.h"
+#include "cli/PortChoice.h"
 #include "cli/PortList.h"
 #include "cli/ProgressReporter.h"
 #include "cli/ScheduleCommands.h"
 #include "cli/ScheduleFileStore.h"
 #include "cli/TextConversions.h"
-
-#include <QFile>
-#include <QFileInfo>
 
 #include <unistd.h>
 
@@ -58,12 +56,6 @@ bool askOnTerminal(const std::string& question) {
     return answer == "y" || answer == "Y" || answer == "yes";
 }
 
-// A relative --port is a path from the working folder, as any file argument
-// is; the serial port would otherwise look it up under /dev.
-QString portFromCommandLine(const std::string& path) {
-    return QFileInfo(fromPath(path)).absoluteFilePath();
-}
-
 // export and import need no device.
 CommandReport runCsvCommand(const Request& request, const AppSettings& settings) {
     ScheduleFileStore files(ScheduleFileStore::findTemplateDirectory(),
@@ -85,11 +77,9 @@ CommandReport runCsvCommand(const Request& request, const AppSettings& settings)
                                });
 }
 
-CommandReport runCommand(const Request& request, const AppSettings& settings) {
+CommandReport runCommand(const Request& request, const AppSettings& settings, const QString& port) {
     if (request.command == Command::Export || request.command == Command::Import)
         return runCsvCommand(request, settings);
-    const QString port =
-        request.port ? portFromCommandLine(*request.port) : settings.serialDevicePath(1);
     if (request.command == Command::Ports)
         return listPorts(port);
 
@@ -140,7 +130,8 @@ int runControlTool(const std::vector<std::string>& arguments) {
         return exitCode(ExitStatus::Success);
     }
     const AppSettings settings;
-    const CommandReport report = runCommand(request, settings);
+    const PortChoice port = choosePort(request.port, settings);
+    const CommandReport report = withPortNamed(runCommand(request, settings, port.path), port);
     return printReport(report, commandName(request.command), request.json);
 }
 

@@ -52,11 +52,11 @@ std::optional<Failure> DeviceSession::open() {
                    m_link.failureReason().toStdString()};
 }
 
-Failure DeviceSession::lineLostFailure(const TerminalShell& shell,
-                                       const std::string& message) const {
+Failure DeviceSession::lineLostFailure(const TerminalShell& shell, const std::string& message,
+                                       const char* doneVerb) const {
     return Failure{ExitStatus::DeviceError, message,
                    m_portPath.toStdString() + " was closed: the line went away during " +
-                       nameOf(shell.weekdayInFlight()) + "."};
+                       nameOf(shell.weekdayInFlight()) + "." + doneBefore(shell, doneVerb)};
 }
 
 std::optional<Failure> DeviceSession::download(const WeekTables& tables,
@@ -86,7 +86,7 @@ std::optional<Failure> DeviceSession::runDownload(const WeekTables& tables,
     shell.run();
 
     if (shell.lineLost())
-        return lineLostFailure(shell, makeNoResponseMessage().text);
+        return lineLostFailure(shell, makeNoResponseMessage().text, "reached the device");
     // ALL Clear names the device's table in flight, a weekday run the weekday.
     const std::string inFlight = shell.weekdayInFlight()
                                      ? std::string(weekdayName(*shell.weekdayInFlight()))
@@ -121,7 +121,7 @@ std::optional<Failure> DeviceSession::upload(WeekTables& tables, const std::vect
     shell.run();
 
     if (shell.lineLost())
-        return lineLostFailure(shell, communicationErrorMessage().text);
+        return lineLostFailure(shell, communicationErrorMessage().text, "arrived");
     std::vector<Weekday> damaged;
     for (const ShownMessage& shown : shell.messages()) {
         if (shown.message == communicationErrorMessage())

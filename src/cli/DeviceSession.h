@@ -42,8 +42,10 @@ private:
     // Ticks the boxes and presses Send.
     std::optional<Failure> runDownload(const WeekTables& tables,
                                        const std::vector<DeviceBox>& boxes);
-    // The failure for a line that went away.
-    Failure lineLostFailure(const TerminalShell& shell, const std::string& message) const;
+    // The failure for a line that went away, naming the weekdays that were
+    // through before it (doneVerb: "reached the device", "arrived").
+    Failure lineLostFailure(const TerminalShell& shell, const std::string& message,
+                            const char* doneVerb) const;
 
     QString m_portPath;
     int m_baud = 19200;

@@ -66,9 +66,21 @@ CommandReport ScheduleCommands::send(const Request& request) {
     return report;
 }
 
-std::string ScheduleCommands::receiveTarget(const std::string& given) const {
-    const QFileInfo info(fromPath(given));
-    if (!info.isDir())
+std::variant<std::string, Failure> ScheduleCommands::receiveTarget(const std::string& given) const {
+    // A name ending in "/" is a folder, made when missing (a backup run's first).
+    const bool namesFolder = !given.empty() && given.back() == '/';
+    // stat() of "file/" fails with ENOTDIR: look at the name without its slashes.
+    const std::string bare = given.substr(0, given.find_last_not_of('/') + 1);
+    const QFileInfo info(fromPath(bare.empty() ? given : bare));
+    if (namesFolder && !info.isDir()) {
+        if (info.exists() || info.isSymLink())
+            return Failure{ExitStatus::FileError, "The schedule was not saved",
+                           given + " is not a folder."};
+        if (!QDir().mkpath(info.filePath()))
+            return Failure{ExitStatus::FileError, "The schedule was not saved",
+                           "the folder " + given + " could not be made."};
+    }
+    if (!QFileInfo(fromPath(given)).isDir())
         return given;
     const QDateTime now = QDateTime::currentDateTime();
     const BackupTime time{now.date().year(), now.date().month(), now.date().day(),
@@ -82,17 +94,19 @@ std::string ScheduleCommands::receiveTarget(const std::string& given) const {
 }
 
 CommandReport ScheduleCommands::receive(const Request& request) {
-    const std::string target = receiveTarget(request.file);
+    auto chosen = receiveTarget(request.file);
+    if (auto* failed = std::get_if<Failure>(&chosen))
+        return CommandReport::failed(*failed);
+    const std::string target = std::get<std::string>(chosen);
     const QFileInfo existing(fromPath(target));
     const bool replacing = existing.exists() || existing.isSymLink();
     if (replacing && !request.force)
         return CommandReport::failed(
             Failure{ExitStatus::FileError, "The schedule was not saved",
                     target + " exists already; use --force to replace its rows."});
-    if (!replacing) {
-        if (auto refused = m_files.checkNew(target))
-            return CommandReport::failed(*refused);
-    }
+    // A week read for nothing takes a minute at 9600: ask the file system first.
+    if (auto failed = m_files.checkWritable(target, replacing))
+        return CommandReport::failed(*failed);
     // A file replaced keeps the weekdays that are not read.
     auto loaded = replacing ? m_files.load(target) : m_files.loadTemplate();
     if (auto* failed = std::get_if<Failure>(&loaded))

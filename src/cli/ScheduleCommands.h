@@ -30,8 +30,9 @@ private:
     // Reads the weekdays back and compares them with the tables.
     std::variant<std::vector<WeekdayDifferences>, Failure>
     compareWithDevice(const WeekTables& intended, const std::vector<Weekday>& days);
-    // A folder given to receive gets a new dated backup file in it.
-    std::string receiveTarget(const std::string& given) const;
+    // A folder given to receive gets a new dated backup file in it; a name
+    // ending in "/" is a folder, made when it is missing.
+    std::variant<std::string, Failure> receiveTarget(const std::string& given) const;
 
     DeviceSession& m_device;
     ScheduleFileStore& m_files;

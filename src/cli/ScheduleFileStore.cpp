@@ -7,6 +7,9 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 namespace qm530::cli {
 
@@ -14,10 +17,13 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// One line: an error is one line on standard error.
 std::string joined(const std::vector<UserMessage>& messages) {
     std::string text;
     for (const UserMessage& message : messages) {
-        text += (text.empty() ? "" : " ") + message.text;
+        std::string line = message.text;
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        text += (text.empty() ? "" : " ") + line;
         if (!message.detail.empty())
             text += " (" + message.detail + ")";
     }
@@ -96,6 +102,34 @@ std::optional<Failure> ScheduleFileStore::checkNew(const std::string& path) cons
     if (const std::optional<StoreResult> refused = m_session.refusal(absolutePath(path)))
         return fileFailure("The schedule was not saved",
                            path + ": " + describeStoreFailure(*refused));
+    return std::nullopt;
+}
+
+std::optional<Failure> ScheduleFileStore::checkWritable(const std::string& path,
+                                                        bool replacing) const {
+    const QFileInfo target(fromPath(path));
+    const QFileInfo folder(target.absolutePath());
+    const std::string folderPath = toPath(folder.absoluteFilePath());
+    if (!folder.exists())
+        return fileFailure("The schedule was not saved",
+                           "the folder " + folderPath + " does not exist.");
+    if (!folder.isDir())
+        return fileFailure("The schedule was not saved", folderPath + " is not a folder.");
+    if (!replacing) {
+        if (auto refused = checkNew(path))
+            return refused;
+    } else if (!target.isWritable()) {
+        return fileFailure("The schedule was not saved", path + " is not writable.");
+    } else if (const auto refused = m_session.refusal(absolutePath(path))) {
+        return fileFailure("The schedule was not saved",
+                           path + ": " + describeStoreFailure(*refused));
+    }
+    // Both a new file (staged beside its final name) and a replaced one (its
+    // journal) need to write in the folder: try it, as the save will.
+    QTemporaryDir probe(folder.absoluteFilePath() + u"/.qm530ctl-XXXXXX"_s);
+    if (!probe.isValid())
+        return fileFailure("The schedule was not saved", "cannot write in " + folderPath + ": " +
+                                                             probe.errorString().toStdString());
     return std::nullopt;
 }
 

@@ -43,6 +43,9 @@ public:
     std::optional<Failure> writeNew(ScheduleState& state, const std::string& path);
     // Replaces all rows of an existing file in one transaction.
     std::optional<Failure> replace(ScheduleState& state, const std::string& path);
+    // Whether writeNew (or, replacing, replace) could write path, asked before
+    // anything is read from the device: the folder, the name, the rights.
+    std::optional<Failure> checkWritable(const std::string& path, bool replacing) const;
 
 private:
     // Saves into path; messages name shownPath, the file the user asked for.
@@ -51,7 +54,8 @@ private:
 
     QString m_templateDirectory;
     OdbcScheduleStore m_store;
-    ScheduleFileSession m_session{m_store, toPath(m_templateDirectory)};
+    ScheduleFileSession m_session{m_store, toPath(m_templateDirectory),
+                                  ScheduleFileSession::Audience::Tool};
 };
 
 } // namespace qm530::cli

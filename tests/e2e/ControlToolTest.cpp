@@ -448,6 +448,182 @@ TEST_F(ControlToolTest, AMissingScheduleFileIsAFileError) {
     EXPECT_FALSE(QFile::exists(path("none.mdb")));
 }
 
+// Where the port came from, as the error says it: the option, the environment, the settings.
+TEST_F(ControlToolTest, PortErrorsSayWhereThePortCameFrom) {
+    struct Case {
+        const char* name;
+        const char* origin;
+    };
+    const Case cases[] = {
+        {"option-tty", "from --port)"},
+        {"environment-tty", "from QM530_COM1; use --port)"},
+        {"settings-tty", "from the settings; use --port)"},
+    };
+    // The settings of the tool's run: COM1 set, as Port... in the window would.
+    const QString settingsFolder =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + u"/Local AppWizard-Generated Applications"_s;
+    ASSERT_TRUE(QDir().mkpath(settingsFolder));
+    {
+        std::ofstream settings(QString(settingsFolder + u"/QM530.conf"_s).toStdString());
+        settings << "[Serial]\nCom1Device=" << path("settings-tty").toStdString() << "\n";
+    }
+    for (const Case& c : cases) {
+        const QString tty = path(c.name);
+        QStringList arguments{u"clock"_s};
+        QProcessEnvironment environment;
+        if (std::string_view(c.name) == "option-tty")
+            arguments = QStringList{u"--port"_s, tty} + arguments;
+        if (std::string_view(c.name) == "environment-tty")
+            environment.insert(u"QM530_COM1"_s, tty);
+        const ToolRun run = runTool(arguments, environment);
+        EXPECT_EQ(run.exit, 3) << c.name << run;
+        EXPECT_TRUE(run.err.contains(u"does not exist. (on "_s + tty + u", "_s +
+                                     QString::fromLatin1(c.origin)))
+            << c.name << run;
+    }
+    QFile::remove(settingsFolder + u"/QM530.conf"_s);
+}
+
+// A line cut in the middle of a week: the weekdays already through are named.
+TEST_F(ControlToolTest, ALineCutMidWeekNamesTheWeekdaysAlreadyThrough) {
+    struct Case {
+        const char* command;
+        const char* through;
+    };
+    const Case cases[] = {
+        {"send", " was closed: the line went away during Tuesday. Monday reached the device "
+                 "before."},
+        {"receive", " was closed: the line went away during Tuesday. Monday arrived before."},
+    };
+    const std::string file = writeWeekFile(m_folder, "week.mdb", *m_week);
+    for (const Case& c : cases) {
+        // With line times, a weekday takes seconds: the cut lands in Tuesday.
+        SimulatorProcess simulator;
+        SimulatorProcess::Options options;
+        options.fast = false;
+        options.loadFile = deviceFileOf(m_folder, *m_week);
+        ASSERT_TRUE(simulator.start(options));
+        const std::string_view command(c.command);
+        const QString target = command == "send" ? q(file) : path("new.mdb");
+        QProcess process;
+        process.setReadChannel(QProcess::StandardError);
+        process.start(QStringLiteral(QM530CTL_PATH),
+                      {u"--port"_s, simulator.devicePath(), q(c.command), target, u"--days"_s,
+                       u"mon,tue,wed"_s});
+        QByteArray err;
+        while (!err.contains("Monday: ") && process.waitForReadyRead(20000))
+            err += process.readAllStandardError();
+        ASSERT_TRUE(err.contains("Monday: ")) << err.toStdString();
+        simulator.kill();
+        ASSERT_TRUE(process.waitForFinished(30000));
+        err += process.readAllStandardError();
+        EXPECT_EQ(process.exitCode(), 4) << err.toStdString();
+        EXPECT_TRUE(err.contains(QByteArray(simulator.devicePath().toUtf8() + c.through)))
+            << err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("new.mdb")));
+    }
+}
+
+// What receive will write is checked before the device is asked: with no
+// port at all, the file error comes first.
+TEST_F(ControlToolTest, ReceiveChecksItsTargetBeforeTheDevice) {
+    const std::string plain = m_folder + "/plain.txt";
+    std::ofstream(plain) << "not a folder\n";
+    struct Case {
+        QString target;
+        QString reason;
+    };
+    const Case cases[] = {
+        {path("missing/new.mdb"), u"the folder "_s + path("missing") + u" does not exist."_s},
+        {q(plain) + u"/new.mdb"_s, q(plain) + u" is not a folder."_s},
+        {q(plain) + u"/"_s, q(plain) + u"/ is not a folder."_s},
+        {u"/proc/new.mdb"_s, u"cannot write in /proc: "_s},
+    };
+    for (const Case& c : cases) {
+        const ToolRun run = runTool({u"--port"_s, path("no-such-tty"), u"receive"_s, c.target});
+        EXPECT_EQ(run.exit, 5) << c.target.toStdString() << run;
+        EXPECT_TRUE(run.err.contains(u"qm530ctl: The schedule was not saved: "_s + c.reason))
+            << run;
+    }
+    EXPECT_FALSE(QFile::exists(path("missing")));
+    EXPECT_EQ(fileBytes(plain), "not a folder\n");
+}
+
+TEST_F(ControlToolTest, ReceiveMakesAFolderNamedWithATrailingSlash) {
+    ASSERT_TRUE(startSimulator({}, deviceFileOf(m_folder, *m_week)));
+    const QString folder = path("made/backups/");
+    const ToolRun run = runTool(withPort({u"receive"_s, folder, u"--days"_s, u"fri"_s}));
+    ASSERT_EQ(run.exit, 0) << run;
+    const QStringList backups = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    ASSERT_EQ(backups.size(), 1) << run;
+    EXPECT_TRUE(backups.front().startsWith(u"qm530-backup-"_s)) << run;
+    EXPECT_EQ(storedRows(QDir(folder).filePath(backups.front()).toStdString(), Weekday::Friday),
+              expectedRows(m_week->weekday(Weekday::Friday)));
+}
+
+// The tool's file errors speak of files, on one line.
+TEST_F(ControlToolTest, AFileThatCannotBeReadIsOneLineAboutTheFile) {
+    const std::string bad = m_folder + "/bad.mdb";
+    std::ofstream(bad) << "garbage, not a database\n";
+    const ToolRun run = runTool({u"--port"_s, path("no-such-tty"), u"send"_s, q(bad)});
+    EXPECT_EQ(run.exit, 5) << run;
+    EXPECT_TRUE(run.err.startsWith(u"qm530ctl: DB Loading Error !: "_s + q(bad) +
+                                   u": \"bad.mdb\" could not be read. The file is not a schedule "
+                                   u"database."_s))
+        << run;
+    EXPECT_FALSE(run.err.contains(u"week in memory"_s)) << run;
+    EXPECT_EQ(run.err.count(u'\n'), 1) << run;
+}
+
+// The README's cron lines, run as cron runs them: a bare environment, sh -c.
+TEST_F(ControlToolTest, TheReadmeCronLinesWorkUnderCron) {
+    QFile readme(QStringLiteral(QM530_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QRegularExpression cronLine(u"^\\s+((\\S+\\s+){5})(/usr/local/bin/qm530ctl .*)$"_s,
+                                      QRegularExpression::MultilineOption);
+    QStringList commands;
+    for (auto match = cronLine.globalMatch(QString::fromUtf8(readme.readAll())); match.hasNext();) {
+        const auto found = match.next();
+        EXPECT_EQ(found.captured(1).simplified().section(u' ', 2), u"* * *"_s)
+            << "not nightly: " << found.captured(0).toStdString();
+        commands << found.captured(3);
+    }
+    ASSERT_EQ(commands.size(), 2) << "the clock line and the backup line";
+
+    ASSERT_TRUE(startSimulator({}, deviceFileOf(m_folder, *m_week)));
+    const QString home = path("cron-home");
+    ASSERT_TRUE(QDir().mkpath(home));
+    const auto runAsCron = [&](QString command) {
+        command.replace(u"/usr/local/bin/qm530ctl"_s, QStringLiteral(QM530CTL_PATH));
+        command.replace(u"/dev/ttyUSB0"_s, m_simulator.devicePath());
+        QProcess cron;
+        cron.start(u"/usr/bin/env"_s, {u"-i"_s, u"HOME="_s + home, u"PATH=/usr/bin:/bin"_s,
+                                       u"/bin/sh"_s, u"-c"_s, command});
+        EXPECT_TRUE(cron.waitForFinished(90000)) << command.toStdString();
+        // Cron mails what a job prints: the lines send all of it to the log.
+        EXPECT_EQ(cron.readAllStandardOutput() + cron.readAllStandardError(), QByteArray())
+            << command.toStdString();
+        return cron.exitCode();
+    };
+    for (const QString& command : commands) {
+        // Twice: the first run of a backup must not spoil the second.
+        EXPECT_EQ(runAsCron(command), 0) << command.toStdString();
+        EXPECT_EQ(runAsCron(command), 0) << command.toStdString();
+    }
+    QFile log(home + u"/qm530ctl.log"_s);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "no log in " << home.toStdString();
+    const QString logged = QString::fromUtf8(log.readAll());
+    EXPECT_EQ(logged.count(u"Uploading complete"_s), 2) << logged.toStdString();
+    EXPECT_FALSE(logged.contains(u"qm530ctl: "_s)) << logged.toStdString();
+    const QStringList backups = QDir(home + u"/qm530-backups"_s).entryList(QDir::Files);
+    ASSERT_EQ(backups.size(), 2) << logged.toStdString();
+    for (const QString& backup : backups) {
+        const std::string file = QString(home + u"/qm530-backups/"_s + backup).toStdString();
+        for (Weekday day : kAllWeekdays)
+            EXPECT_EQ(storedRows(file, day), expectedRows(m_week->weekday(day)));
+    }
+}
+
 // Every way the simulated device misbehaves, with the exit status and message.
 struct FaultCase {
     const char* name;
@@ -474,6 +650,11 @@ TEST_P(ControlToolFaultTest, ExitStatusAndMessage) {
     EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message)) ||
                 run.out.contains(QString::fromUtf8(c.message)))
         << run;
+    // Every port or device failure names the port it tried, and where it came from.
+    if (c.exit == 3 || c.exit == 4) {
+        EXPECT_TRUE(run.err.contains(u"(on "_s + m_simulator.devicePath() + u", from --port)\n"_s))
+            << run;
+    }
     // A read that went wrong writes no file.
     if (c.exit != 0) {
         EXPECT_FALSE(QFile::exists(path("new.mdb")));

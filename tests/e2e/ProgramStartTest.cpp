@@ -47,6 +47,32 @@ private:
         return m_runtime.filePath(u"qm530/odbc-%1.ini"_s.arg(program.processId()));
     }
 
+    // As from a terminal with no display: QApplication would abort there.
+    struct Run {
+        int exit = -1;
+        QString out;
+        QString err;
+    };
+    static Run runWithoutDisplay(const QStringList& arguments) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString& name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            environment.remove(name);
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QString::fromUtf8(QM530_PROGRAM), arguments);
+        Run run;
+        if (!program.waitForFinished(20000)) {
+            program.kill();
+            program.waitForFinished();
+            return run;
+        }
+        if (program.exitStatus() == QProcess::NormalExit)
+            run.exit = program.exitCode();
+        run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        run.err = QString::fromLocal8Bit(program.readAllStandardError());
+        return run;
+    }
+
     QTemporaryDir m_runtime;
     QString m_userIni = m_runtime.filePath(u"users-own.ini"_s);
     const QByteArray m_mine =
@@ -59,6 +85,56 @@ private Q_SLOTS:
         QFile user(m_userIni);
         QVERIFY(user.open(QIODevice::WriteOnly));
         user.write(m_mine);
+    }
+
+    void commandLineAnsweredWithoutADisplay_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString version = u"qm530 " QM530_VERSION "\n"_s;
+        QTest::newRow("help") << QStringList{u"--help"_s} << 0 << u"Usage: qm530 [options] [file]"_s
+                              << QString();
+        QTest::newRow("short help") << QStringList{u"-h"_s} << 0 << u"-v, --version"_s << QString();
+        QTest::newRow("version") << QStringList{u"--version"_s} << 0 << version << QString();
+        QTest::newRow("version among Qt's options")
+            << QStringList{u"-style"_s, u"Fusion"_s, u"-v"_s, u"-reverse"_s} << 0 << version
+            << QString();
+        QTest::newRow("unknown option") << QStringList{u"--frobnicate"_s, u"week.mdb"_s} << 2
+                                        << QString() << u"qm530: Unknown option 'frobnicate'."_s;
+        QTest::newRow("Qt option without its value")
+            << QStringList{u"-platform"_s} << 2 << QString() << u"Missing value after"_s;
+    }
+    void commandLineAnsweredWithoutADisplay() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exit);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        const Run run = runWithoutDisplay(arguments);
+        const QByteArray shown = (run.out + u"\n"_s + run.err).toLocal8Bit();
+        QCOMPARE(run.exit, exit);
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.contains(out), shown.constData());
+        QVERIFY2(err.isEmpty() ? !run.err.contains(u"qm530:"_s) : run.err.contains(err),
+                 shown.constData());
+        if (exit == 2)
+            QVERIFY2(run.err.contains(u"Try \"qm530 --help\"."_s), shown.constData());
+    }
+
+    // Qt's own options still reach QApplication: -platform picks the display.
+    void qtOptionsStillReachTheApplication() {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(u"QT_QPA_PLATFORM"_s);
+        environment.remove(u"DISPLAY"_s);
+        environment.insert(u"XDG_RUNTIME_DIR"_s, m_runtime.path());
+        environment.insert(u"ODBCINI"_s, m_userIni);
+        program.setProcessEnvironment(environment);
+        program.start(QString::fromUtf8(QM530_PROGRAM), {u"-platform"_s, u"offscreen"_s});
+        QVERIFY(program.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(privateIni(program)), 20000);
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
     }
 
     void twoInstancesStartedTogetherEachRegisterInAFileOfTheirOwn() {

@@ -58,14 +58,19 @@ std::optional<StoreResult> specialFileProblem(const FileStamp& found) {
 std::string notSaved(const DataSourceEntry& entry) {
     return "The week was not saved to " + quoted(entry.fileName()) + ".";
 }
-std::string notOpened(const DataSourceEntry& entry) {
-    return quoted(entry.fileName()) + " was not opened; the week in memory is unchanged.";
-}
 } // namespace
 
-ScheduleFileSession::ScheduleFileSession(ScheduleStore& store, std::string programDirectory)
+ScheduleFileSession::ScheduleFileSession(ScheduleStore& store, std::string programDirectory,
+                                         Audience audience)
     : m_store(store)
-    , m_programDirectory(std::move(programDirectory)) {}
+    , m_programDirectory(std::move(programDirectory))
+    , m_audience(audience) {}
+
+std::string ScheduleFileSession::notOpened(const DataSourceEntry& entry) const {
+    if (m_audience == Audience::Tool)
+        return quoted(entry.fileName()) + " could not be read.";
+    return quoted(entry.fileName()) + " was not opened; the week in memory is unchanged.";
+}
 
 std::string ScheduleFileSession::templatePath() const {
     return m_programDirectory + '/' + kTemplateFileName;

@@ -19,9 +19,13 @@ namespace qm530 {
 class ScheduleFileSession final {
 public:
     enum class Overwrite { AskIfChanged, Confirmed };
+    // Whose words the messages use: the window speaks of the week it holds, a
+    // command-line tool, which holds no week, of files alone.
+    enum class Audience { Window, Tool };
 
     // programDirectory holds the template "default.mdb".
-    ScheduleFileSession(ScheduleStore& store, std::string programDirectory);
+    ScheduleFileSession(ScheduleStore& store, std::string programDirectory,
+                        Audience audience = Audience::Window);
 
     FileCommandOutcome newSchedule(ScheduleState& state);
     // The files in the order chosen; each is loaded in turn and the last stays.
@@ -50,6 +54,7 @@ public:
 private:
     // Why the path cannot be used, before anything is written.
     std::optional<StoreResult> pathProblem(const DataSourceEntry& entry) const;
+    std::string notOpened(const DataSourceEntry& entry) const;
     bool registerFile(const DataSourceEntry& entry, FileCommandOutcome& outcome);
     // The data source back on the file in use after a command failed.
     void restoreScheduleFile();
@@ -63,6 +68,7 @@ private:
 
     ScheduleStore& m_store;
     std::string m_programDirectory;
+    Audience m_audience = Audience::Window;
     DataSourceEntry m_scheduleFile{std::string(), std::string()};
     // How the file in use looked when this session last loaded or saved it.
     FileStamp m_stamp;

@@ -105,6 +105,31 @@ TEST_F(ScheduleFileSessionTest, AFailedOpenKeepsTheWeekAndPointsTheDataSourceBac
     EXPECT_EQ(m_session.scheduleFile().fullPath(), "/home/a/good.mdb");
 }
 
+// The window speaks of the week it keeps; a tool that keeps none speaks of the file.
+TEST(ScheduleFileSessionWordingTest, AFailedOpenIsWordedForItsAudience) {
+    struct Case {
+        ScheduleFileSession::Audience audience;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {ScheduleFileSession::Audience::Window,
+         "\"bad.mdb\" was not opened; the week in memory is unchanged."},
+        {ScheduleFileSession::Audience::Tool, "\"bad.mdb\" could not be read."},
+    };
+    for (const Case& c : cases) {
+        test::FakeScheduleStore store;
+        store.files["/opt/qm/default.mdb"];
+        store.files["/home/a/bad.mdb"];
+        store.failLoad.insert("/home/a/bad.mdb");
+        ScheduleFileSession session{store, "/opt/qm", c.audience};
+        auto state = std::make_unique<ScheduleState>();
+        const FileCommandOutcome outcome = session.open(*state, {"/home/a/bad.mdb"});
+        ASSERT_EQ(outcome.messages.size(), 1u);
+        EXPECT_EQ(outcome.messages[0].text,
+                  std::string(c.firstLine) + "\nThe file is not a schedule database.");
+    }
+}
+
 TEST_F(ScheduleFileSessionTest, SaveCommitsTheListAndNamesTheNewFileOnlyOnceItIsWhole) {
     m_state->list.clear();
     m_state->list.append(displayRowFromEvent(eventAt("14:10", "5"), 1));
