@@ -6,14 +6,41 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-bool endsUnquotedField(char c) {
-    return c == ',' || c == '"' || c == '\r' || c == '\n';
-}
-
 } // namespace
 
-CsvRecordReader::CsvRecordReader(std::string_view text)
-    : m_text(text) {
+char detectSeparator(std::string_view text) {
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    int commas = 0, semicolons = 0, tabs = 0;
+    bool quoted = false;
+    for (const char c : text) {
+        if (c == '"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == '\n')
+            break;
+        else if (c == ',')
+            ++commas;
+        else if (c == ';')
+            ++semicolons;
+        else if (c == '\t')
+            ++tabs;
+    }
+    if (semicolons > commas && semicolons >= tabs)
+        return ';';
+    if (tabs > commas && tabs > semicolons)
+        return '\t';
+    return ',';
+}
+
+bool CsvRecordReader::endsUnquotedField(char c) const {
+    return c == m_separator || c == '"' || c == '\r' || c == '\n';
+}
+
+CsvRecordReader::CsvRecordReader(std::string_view text, char separator)
+    : m_text(text)
+    , m_separator(separator) {
     if (m_text.starts_with(kByteOrderMark))
         m_pos = kByteOrderMark.size();
 }
@@ -43,7 +70,7 @@ bool CsvRecordReader::next(CsvRecord& record) {
             return false;
         if (m_pos >= m_text.size())
             break;
-        if (m_text[m_pos] == ',') {
+        if (m_text[m_pos] == m_separator) {
             ++m_pos;
             continue;
         }
@@ -96,7 +123,7 @@ bool CsvRecordReader::readQuoted(std::string& field) {
             ++m_line;
         field += c;
     }
-    if (m_pos < m_text.size() && m_text[m_pos] != ',' && !atLineEnd()) {
+    if (m_pos < m_text.size() && m_text[m_pos] != m_separator && !atLineEnd()) {
         fail("text after a closing quote");
         return false;
     }

@@ -6,6 +6,8 @@
 #include "core/schedule/TableListSync.h"
 #include "core/week/WeekdayImage.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -64,12 +66,50 @@ void appendLine(std::string& text, Weekday day, int minute, const ScheduleEvent&
     text += "\r\n";
 }
 
+bool sameLetters(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+// "Monday", "monday", "MON", "Mon": as spreadsheets and people write weekdays.
 std::optional<Weekday> weekdayNamed(std::string_view name) {
     for (const Weekday day : kAllWeekdays) {
-        if (weekdayName(day) == name)
+        const std::string_view full = weekdayName(day);
+        if (sameLetters(name, full) || sameLetters(name, full.substr(0, 3)))
             return day;
     }
     return std::nullopt;
+}
+
+// The spelling the tables keep for a text a spreadsheet may have written in
+// another case ("on", "MELODY") or, for a channel, as ON/OFF; nothing when the
+// field takes no such text.
+std::optional<std::string> tableSpelling(const EventField& field, std::string_view value) {
+    const auto oneOf =
+        [value](std::initializer_list<std::string_view> texts) -> std::optional<std::string> {
+        for (const std::string_view text : texts) {
+            if (sameLetters(value, text))
+                return std::string(text);
+        }
+        return std::nullopt;
+    };
+    switch (field.kind) {
+    case FieldKind::Sound:
+        return value.empty() ? std::optional<std::string>("") : oneOf({"Melody", "Voice"});
+    case FieldKind::Ac:
+        return value.empty() ? std::optional<std::string>("") : oneOf({"ON", "OFF"});
+    case FieldKind::Channel:
+        if (value == "1" || sameLetters(value, "ON"))
+            return std::string("1");
+        if (value == "0" || sameLetters(value, "OFF"))
+            return std::string("0");
+        return std::nullopt;
+    case FieldKind::Time:
+    case FieldKind::Number:
+        break;
+    }
+    return std::string(value);
 }
 
 bool isDigits(std::string_view text) {
@@ -100,7 +140,7 @@ std::optional<std::string> problemWith(const EventField& field, const std::strin
             return named + "a time of day (00:00 .. 23:59)";
         break;
     case FieldKind::Sound:
-        if (!isExactly(value, "Melody", "Voice") && !value.empty())
+        if (!tableSpelling(field, value))
             return named + "Melody, Voice or empty";
         break;
     case FieldKind::Number:
@@ -108,12 +148,12 @@ std::optional<std::string> problemWith(const EventField& field, const std::strin
             return named + "a number 0 .. " + std::to_string(kLargestSelection);
         break;
     case FieldKind::Ac:
-        if (!isExactly(value, "ON", "OFF") && !value.empty())
+        if (!tableSpelling(field, value))
             return named + "ON, OFF or empty";
         break;
     case FieldKind::Channel:
-        if (!isExactly(value, "1", "0"))
-            return named + "1 or 0";
+        if (!tableSpelling(field, value))
+            return named + "1, 0, ON or OFF";
         break;
     }
     return std::nullopt;
@@ -130,7 +170,7 @@ std::variant<RowReading, std::string> readRow(const std::vector<std::string>& f)
                std::to_string(f.size());
     const auto day = weekdayNamed(f[0]);
     if (!day)
-        return "\"" + f[0] + "\" is not a weekday (Monday .. Sunday)";
+        return "\"" + f[0] + "\" is not a weekday (Monday .. Sunday, or Mon .. Sun)";
     RowReading row;
     row.day = *day;
     for (std::size_t c = 0; c < kEventFields.size(); ++c) {
@@ -138,8 +178,8 @@ std::variant<RowReading, std::string> readRow(const std::vector<std::string>& f)
         const std::string& value = f[c + 1];
         if (auto problem = problemWith(field, value))
             return std::move(*problem);
-        row.event.*field.member =
-            field.kind == FieldKind::Time ? std::string(kTimePrefix) + value : value;
+        row.event.*field.member = field.kind == FieldKind::Time ? std::string(kTimePrefix) + value
+                                                                : *tableSpelling(field, value);
     }
     return row;
 }
@@ -194,7 +234,10 @@ std::string ImportedWeek::notice() const {
 }
 
 std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text) {
-    CsvRecordReader reader(text);
+    // Spreadsheets save with the separator of their locale: a semicolon where
+    // the comma is the decimal sign, or a tab.
+    const char separator = detectSeparator(text);
+    CsvRecordReader reader(text, separator);
     CsvRecord record;
     if (!reader.next(record))
         return reader.error().value_or(
@@ -202,8 +245,9 @@ std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text) {
     std::string headerText;
     for (std::size_t i = 0; i < record.fields.size(); ++i)
         headerText += (i ? "," : "") + record.fields[i];
-    if (headerText != weekCsvHeader())
-        return CsvError{record.line, "the header must be " + weekCsvHeader()};
+    if (!sameLetters(headerText, weekCsvHeader()))
+        return CsvError{record.line, "the header must be " + weekCsvHeader() +
+                                         " (commas, semicolons or tabs between the names)"};
 
     std::array<WeekdayImage, 7> images;
     std::array<int, 7> rowCounts{};

@@ -127,6 +127,29 @@ TEST(WeekCsv, ReadsQuotesBomAndLineFeeds) {
               std::vector{event(6 * 60, "Melody", "999", "OFF", "0001")});
 }
 
+// What a spreadsheet saves: the separator of its locale, names in its own
+// case, channels as ON/OFF. Each reads as the program's own form does.
+TEST(WeekCsv, ReadsWhatSpreadsheetsWrite) {
+    const std::vector<ScheduleEvent> expected{event(8 * 60, "Melody", "1", "ON", "1001"),
+                                              event(9 * 60, "Voice", "5", "", "0000")};
+    const std::vector<std::pair<const char*, std::string>> files{
+        {"semicolons (a German locale)",
+         "weekday;time;sound;selection;ac;ch1;ch2;ch3;ch4\r\n"
+         "Monday;08:00;Melody;1;ON;1;0;0;1\r\nmon;09:00;voice;5;;0;0;0;0\r\n"},
+        {"tabs",
+         "weekday\ttime\tsound\tselection\tac\tch1\tch2\tch3\tch4\n"
+         "MONDAY\t08:00\tMELODY\t1\ton\tON\tOFF\toff\ton\nMon\t09:00\tVoice\t5\t\t0\t0\t0\t0\n"},
+        {"capitalised header, ON/OFF channels",
+         "Weekday,Time,Sound,Selection,AC,CH1,CH2,CH3,CH4\r\n"
+         "monday,08:00,melody,1,On,On,Off,Off,On\r\nMON,09:00,Voice,5,,Off,Off,Off,Off\r\n"},
+        {"a quoted field holding the separator",
+         "\"weekday\";\"time\";sound;selection;ac;ch1;ch2;ch3;ch4\r\n"
+         "\"Monday\";08:00;Melody;1;ON;1;0;0;1\r\nMonday;09:00;Voice;\"5\";;0;0;0;0\r\n"},
+    };
+    for (const auto& [name, text] : files)
+        EXPECT_EQ(readClean(text).eventsOf(Weekday::Monday), expected) << name;
+}
+
 struct BadFile {
     const char* name;
     std::string text;
@@ -166,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"TooFewColumns", kHeader + kGood + "Monday,08:00,Melody,1\r\n", 3,
                 "9 columns, found 4"},
         BadFile{"TooManyColumns", kHeader + "Monday,08:00,Melody,1,,0,0,0,0,x\r\n", 2, "found 10"},
-        BadFile{"BadWeekday", kHeader + "monday,08:00,Melody,1,,0,0,0,0\r\n", 2, "weekday"},
+        BadFile{"BadWeekday", kHeader + "Mo,08:00,Melody,1,,0,0,0,0\r\n", 2, "weekday"},
         BadFile{"HourOutOfRange", kHeader + "Monday,24:00,Melody,1,,0,0,0,0\r\n", 2, "time"},
         BadFile{"TwelveHourTime", kHeader + "Monday,8:00 AM,Melody,1,,0,0,0,0\r\n", 2, "time"},
         BadFile{"SelectionPastASlot", kHeader + "Monday,08:00,Melody,65536,,0,0,0,0\r\n", 2,
@@ -176,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"NegativeSelection", kHeader + "Monday,08:00,Melody,-1,,0,0,0,0\r\n", 2,
                 "selection"},
         BadFile{"FormulaInSound", kHeader + "Monday,08:00,=1+1,1,,0,0,0,0\r\n", 2, "sound"},
-        BadFile{"BadAc", kHeader + "Monday,08:00,,0,on,0,0,0,0\r\n", 2, "ac \"on\""},
+        BadFile{"BadAc", kHeader + "Monday,08:00,,0,yes,0,0,0,0\r\n", 2, "ac \"yes\""},
         BadFile{"BadChannel", kHeader + "Monday,08:00,,0,ON,0,0,2,0\r\n", 2, "ch3"},
         BadFile{"UnclosedQuote", kHeader + kGood + "\"Monday,08:00\r\n", 3, "not closed"},
         BadFile{"OneRowTooManyForADay", fullDayPlusOne(), 1442, "more than 1440"}),
