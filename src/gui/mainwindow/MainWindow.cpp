@@ -157,8 +157,6 @@ void MainWindow::createWeekOverview() {
     m_weekOverview = new WeekOverviewDock(m_controller->state(), this);
     addDockWidget(Qt::RightDockWidgetArea, m_weekOverview);
     m_weekOverview->hide();
-    for (QAction* action : m_actions->actionsFor(CommandId::ViewWeekOverview))
-        action->setCheckable(true);
     m_actions->bind(CommandId::ViewWeekOverview,
                     [this] { m_weekOverview->setVisible(m_weekOverview->isHidden()); });
     connect(m_weekOverview, &QDockWidget::visibilityChanged, this, &MainWindow::updateCheckMarks);
@@ -177,16 +175,16 @@ void MainWindow::createWeekOverview() {
 
 void MainWindow::updateHistoryActions() {
     const QUndoStack& history = m_document.history();
-    for (QAction* action : m_actions->actionsFor(CommandId::Undo)) {
-        action->setEnabled(history.canUndo());
-        action->setText(history.canUndo() ? u"&Undo "_s + history.undoText() + u"\tCtrl+Z"_s
-                                          : u"&Undo\tCtrl+Z"_s);
-    }
-    for (QAction* action : m_actions->actionsFor(CommandId::Redo)) {
-        action->setEnabled(history.canRedo());
-        action->setText(history.canRedo() ? u"&Redo "_s + history.redoText() + u"\tCtrl+Y"_s
-                                          : u"&Redo\tCtrl+Y"_s);
-    }
+    const auto follow = [this](CommandId id, bool can, const QString& step) {
+        const CommandRow* row = findCommandRow(id);
+        for (QAction* action : m_actions->actionsFor(id)) {
+            action->setEnabled(can);
+            action->setText(QString::fromStdString(
+                commandText(*row, CommandPlace::MenuBar, can ? step.toStdString() : "")));
+        }
+    };
+    follow(CommandId::Undo, history.canUndo(), history.undoText());
+    follow(CommandId::Redo, history.canRedo(), history.redoText());
 }
 
 void MainWindow::updateCheckMarks() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/commands/CommandIds.h"
+#include "core/menu/MenuTable.h"
 
 #include <array>
 #include <optional>
