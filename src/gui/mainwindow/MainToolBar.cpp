@@ -41,7 +41,7 @@ bool anyHighDensityScreen() {
 MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
     : QToolBar(parent)
     , m_weekdays(new QActionGroup(this)) {
-    setObjectName(u"toolbar128"_s);
+    setObjectName(u"mainToolBar"_s);
     setWindowTitle(u"Toolbar"_s);
     setMovable(true);
     setFloatable(true);

@@ -3,8 +3,8 @@
 #include "TestEnvironment.h"
 
 #include "core/editing/ScheduleState.h"
+#include "gui/commands/ScheduleDocument.h"
 #include "gui/files/QtFileChooser.h"
-#include "gui/mainwindow/ScheduleDocument.h"
 #include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
@@ -42,7 +42,7 @@ private:
         QVERIFY2(action != nullptr, qPrintable(item));
         action->trigger();
     }
-    QString title(MainWindowHarness& window) { return window.controller().document().title(); }
+    QString title(MainWindowHarness& window) { return window.commands().document().title(); }
 
     QTemporaryDir m_dir;
 
@@ -50,7 +50,7 @@ private Q_SLOTS:
     void startsWithTheTemplateUntitledOnMonday() {
         MainWindowHarness window;
         QCOMPARE(title(window), u"Untitled"_s);
-        QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
+        QCOMPARE(window.commands().state().tables.current(), Weekday::Monday);
         QCOMPARE(window.rowCount(), 0);
         QVERIFY(window.startupMessages().empty());
         QVERIFY(odbcIniText().find("[QM Access Database]") != std::string::npos);
@@ -129,12 +129,12 @@ private Q_SLOTS:
         trigger(window, u"&Save\tCtrl+S"_s);
         QVERIFY(window.shownMessages().empty());
 
-        window.controller().showWeekday(Weekday::Friday);
+        window.commands().context().showWeekday(Weekday::Friday);
         window.setWeekday(Weekday::Friday, {tableEvent("17:00", "Voice", "seven")});
         trigger(window, u"&Save\tCtrl+S"_s);
         QCOMPARE(window.shownMessages().size(), std::size_t{1});
         QVERIFY(window.shownMessages()[0].text.find("\"seven\"") != std::string::npos);
-        QCOMPARE(window.controller().state().tables.current(), Weekday::Friday);
+        QCOMPARE(window.commands().state().tables.current(), Weekday::Friday);
         QCOMPARE(window.rowCount(), 1);
         QCOMPARE(window.cell(0, ListColumn::Selection), u"seven"_s);
         QCOMPARE(sqlite(local(path), "select count(*) from Friday; select Time from Monday"),

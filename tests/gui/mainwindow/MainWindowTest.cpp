@@ -4,11 +4,11 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
 #include "core/editing/ScheduleState.h"
+#include "gui/commands/ScheduleDocument.h"
 #include "gui/mainwindow/AboutDialog.h"
 #include "gui/mainwindow/CommandActions.h"
 #include "gui/mainwindow/MainStatusBar.h"
 #include "gui/mainwindow/MainToolBar.h"
-#include "gui/mainwindow/ScheduleDocument.h"
 #include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
@@ -177,7 +177,7 @@ void MainWindowTest::deviceDialogsHintAtAPortThatIsNoPort() {
     QTemporaryDir dir;
     window.settings().setSerialDevicePath(1, dir.filePath(u"no-such-tty"_s));
     qunsetenv("QM530_COM1");
-    QSignalSpy status(&window.controller(), &ScheduleController::statusMessage);
+    QSignalSpy status(&window.commands().context(), &CommandContext::statusMessage);
     ModalDialogCloser closer;
     window.press(Qt::Key_F4);
     QCOMPARE(closer.closed, QStringList{u"qm530::DownloadDialog"_s});
@@ -365,7 +365,7 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
     QCOMPARE(checkedWeekdayActions(window.mainWindow()).size(), 2); // Monday: button and menu
     QAction* button = window.mainWindow().toolBar().weekdayGroup()->actions().at(buttonIndex);
     QTest::mouseClick(window.mainWindow().toolBar().widgetForAction(button), Qt::LeftButton);
-    QCOMPARE(weekdayNumber(window.controller().state().tables.current()), weekday);
+    QCOMPARE(weekdayNumber(window.commands().state().tables.current()), weekday);
     const QList<QAction*> checked = checkedWeekdayActions(window.mainWindow());
     QCOMPARE(checked.size(), 2);
     for (const QAction* action : checked)
@@ -378,8 +378,8 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
 void MainWindowTest::weekdayChecksFollowAChangeWithoutAClick() {
     // Upload and Auto Setup change the current weekday inside their handler.
     MainWindowHarness window;
-    window.controller().state().tables.setCurrent(Weekday::Friday);
-    window.controller().reloadShownWeekday();
+    window.commands().state().tables.setCurrent(Weekday::Friday);
+    window.commands().context().reloadShownWeekday();
     QAction* friday = window.menuAction(u"&Weekly"_s, u"Friday"_s);
     QVERIFY(friday->isChecked());
     QVERIFY(!window.menuAction(u"&Weekly"_s, u"Monday"_s)->isChecked());
@@ -393,19 +393,19 @@ void MainWindowTest::baudrateChoice() {
         MainWindowHarness window;
         QAction* slow = window.menuAction(u"&Baudrate"_s, u"9600"_s);
         QAction* fast = window.menuAction(u"&Baudrate"_s, u"19200"_s);
-        QCOMPARE(window.controller().state().speed.baudRate(), 19200);
+        QCOMPARE(window.commands().state().speed.baudRate(), 19200);
         QVERIFY(fast->isChecked() && !slow->isChecked());
         slow->trigger();
-        QCOMPARE(window.controller().state().speed.baudRate(), 9600);
+        QCOMPARE(window.commands().state().speed.baudRate(), 9600);
         QVERIFY(slow->isChecked() && !fast->isChecked());
         slow->trigger(); // choosing it again keeps the check
         QVERIFY(slow->isChecked() && !fast->isChecked());
         fast->trigger();
-        QCOMPARE(window.controller().state().speed.baudRate(), 19200);
+        QCOMPARE(window.commands().state().speed.baudRate(), 19200);
         slow->trigger();
     }
     MainWindowHarness restarted;
-    QCOMPARE(restarted.controller().state().speed.baudRate(), 19200);
+    QCOMPARE(restarted.commands().state().speed.baudRate(), 19200);
 }
 
 void MainWindowTest::statusBarPrompts_data() {
@@ -507,7 +507,7 @@ void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows() {
 void MainWindowTest::titleAndPlacement() {
     MainWindowHarness window;
     QCOMPARE(window.mainWindow().windowHandle()->title(), u"Untitled -   QM-530 (Program Timer)"_s);
-    window.controller().document().setTitle(u"week.mdb"_s);
+    window.commands().document().setTitle(u"week.mdb"_s);
     QCOMPARE(window.mainWindow().windowHandle()->title(), u"week.mdb -   QM-530 (Program Timer)"_s);
     window.press(Qt::Key_Insert); // an unsaved change shows in the title
     QCOMPARE(window.mainWindow().windowHandle()->title(),
@@ -517,7 +517,7 @@ void MainWindowTest::titleAndPlacement() {
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
         window.mainWindow().geometry()));
     QVERIFY(window.mainWindow().mainStatusBar().isVisible());
-    QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
+    QCOMPARE(window.commands().state().tables.current(), Weekday::Monday);
     QVERIFY(window.mainWindow().centralWidget() == &window.view());
     QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
 }

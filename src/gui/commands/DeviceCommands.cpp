@@ -1,15 +1,18 @@
-#include "gui/mainwindow/DeviceCommands.h"
+#include "gui/commands/DeviceCommands.h"
 
 #include "adapters/settings/AppSettings.h"
 #include "core/editing/ScheduleState.h"
 #include "core/exchange/WeekdayComparison.h"
 #include "core/protocol/DeviceMessages.h"
 #include "core/schedule/TableListSync.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/commands/DocumentCommands.h"
 #include "gui/device/DeviceBackup.h"
 #include "gui/device/DownloadDialog.h"
 #include "gui/device/TimeSettingDialog.h"
 #include "gui/device/UploadDialog.h"
 #include "gui/files/FileChooser.h"
+#include "gui/port/PortDialog.h"
 #include "gui/port/SystemPorts.h"
 #include "gui/widgets/MessageBoxes.h"
 
@@ -42,34 +45,28 @@ private:
 
 } // namespace
 
-DeviceCommands::DeviceCommands(ScheduleState& state, AppSettings& settings, MessageBoxes& messages,
-                               Hooks hooks, QWidget* dialogParent)
-    : QObject(dialogParent)
-    , m_state(state)
-    , m_settings(settings)
-    , m_messages(messages)
-    , m_hooks(std::move(hooks))
-    , m_dialogParent(dialogParent) {}
-
 void DeviceCommands::timeSetting() {
-    TimeSettingDialog dialog(m_state.speed.baudRate(), m_settings, m_messages, m_dialogParent);
-    connect(&dialog, &TimeSettingDialog::statusMessage, this, &DeviceCommands::statusMessage);
+    TimeSettingDialog dialog(m_context.state().speed.baudRate(), m_context.settings(),
+                             m_context.messages(), m_context.dialogParent());
+    QObject::connect(&dialog, &TimeSettingDialog::statusMessage, &m_context,
+                     &CommandContext::statusMessage);
     dialog.exec();
     hintAtThePort();
 }
 
 void DeviceCommands::hintAtThePort() {
-    const QString hint = devicePathHint(m_settings.serialDevicePath(1));
+    const QString hint = devicePathHint(m_context.settings().serialDevicePath(1));
     if (!hint.isEmpty())
-        Q_EMIT statusMessage(hint);
+        m_context.reportStatus(hint);
 }
 
 void DeviceCommands::download() {
-    commitList(m_state.list, m_state.tables);
+    ScheduleState& state = m_context.state();
+    commitList(state.list, state.tables);
     std::vector<Weekday> toVerify;
     {
-        DownloadDialog dialog(m_state.tables, m_state.speed.baudRate(), m_settings, m_messages,
-                              m_dialogParent);
+        DownloadDialog dialog(state.tables, state.speed.baudRate(), m_context.settings(),
+                              m_context.messages(), m_context.dialogParent());
         dialog.exec();
         if (dialog.completed() && dialog.verifyWanted())
             toVerify = dialog.sentWeekdays();
@@ -80,10 +77,12 @@ void DeviceCommands::download() {
 }
 
 void DeviceCommands::verifyDownload(const std::vector<Weekday>& sent) {
+    const ScheduleState& state = m_context.state();
     // Read into tables of their own: verifying never changes the week.
     auto readBack = std::make_unique<WeekTables>();
-    ReadBackMessages messages(m_messages);
-    UploadDialog dialog(*readBack, m_state.speed.baudRate(), m_settings, messages, m_dialogParent);
+    ReadBackMessages messages(m_context.messages());
+    UploadDialog dialog(*readBack, state.speed.baudRate(), m_context.settings(), messages,
+                        m_context.dialogParent());
     dialog.setWindowTitle(u"Verify"_s);
     dialog.readAtOnce(sent);
     dialog.exec();
@@ -92,48 +91,58 @@ void DeviceCommands::verifyDownload(const std::vector<Weekday>& sent) {
         if (!dialog.exchange().replaced(day))
             return; // the read-back failed; its own message has said why
         compared.push_back(
-            {day, compareWeekday(m_state.tables.weekday(day), readBack->weekday(day))});
+            {day, compareWeekday(state.tables.weekday(day), readBack->weekday(day))});
     }
     const QString summary = QString::fromStdString(verificationSummary(compared));
     const bool match = std::all_of(compared.begin(), compared.end(),
                                    [](const WeekdayDifferences& d) { return d.minutes.empty(); });
-    m_messages.show({.text = summary.toStdString(),
-                     .title = {},
-                     .icon = match ? UserMessage::Icon::Information : UserMessage::Icon::Warning},
-                    m_dialogParent);
-    Q_EMIT statusMessage(summary.section(u'\n', 0, 0));
+    m_context.showMessage(
+        UserMessage{.text = summary.toStdString(),
+                    .title = {},
+                    .icon = match ? UserMessage::Icon::Information : UserMessage::Icon::Warning});
+    m_context.reportStatus(summary.section(u'\n', 0, 0));
 }
 
 void DeviceCommands::upload() {
     // Upload may replace the shown weekday: the list's edits are committed first.
-    commitList(m_state.list, m_state.tables);
-    m_hooks.recordChange(u"Upload"_s, [&] {
-        UploadDialog dialog(m_state.tables, m_state.speed.baudRate(), m_settings, m_messages,
-                            m_dialogParent);
+    ScheduleState& state = m_context.state();
+    commitList(state.list, state.tables);
+    m_context.history().recordChange(u"Upload"_s, [&] {
+        UploadDialog dialog(state.tables, state.speed.baudRate(), m_context.settings(),
+                            m_context.messages(), m_context.dialogParent());
         dialog.exec();
         // However it ended (OK, cancel, a line error), the list follows a weekday
         // that was replaced, and stays as it is when none was.
         if (dialog.replacedAnyWeekday())
-            m_hooks.reloadShownWeekday();
+            m_context.reloadShownWeekday();
     });
     hintAtThePort();
 }
 
 void DeviceCommands::backUpDevice() {
+    AppSettings& settings = m_context.settings();
     const QString start =
-        m_settings.backupFolder().isEmpty() ? QDir::homePath() : m_settings.backupFolder();
-    const QString folder = m_hooks.fileChooser().chooseFolder(m_dialogParent, start);
+        settings.backupFolder().isEmpty() ? QDir::homePath() : settings.backupFolder();
+    const QString folder = m_documents.fileChooser().chooseFolder(m_context.dialogParent(), start);
     if (folder.isEmpty())
         return;
-    m_settings.setBackupFolder(folder);
-    const DeviceBackup::Result result = DeviceBackup::run(folder, m_settings.serialDevicePath(1),
-                                                          m_state.speed.baudRate(), m_dialogParent);
-    m_messages.show(
-        {.text = result.text.toStdString(),
-         .title = {},
-         .icon = result.made ? UserMessage::Icon::Information : UserMessage::Icon::Warning},
-        m_dialogParent);
-    Q_EMIT statusMessage(result.text);
+    settings.setBackupFolder(folder);
+    const DeviceBackup::Result result =
+        DeviceBackup::run(folder, settings.serialDevicePath(1), m_context.state().speed.baudRate(),
+                          m_context.dialogParent());
+    m_context.showMessage(UserMessage{.text = result.text.toStdString(),
+                                      .title = {},
+                                      .icon = result.made ? UserMessage::Icon::Information
+                                                          : UserMessage::Icon::Warning});
+    m_context.reportStatus(result.text);
+}
+
+void DeviceCommands::chooseBaudrate(SerialSpeed::Choice choice) {
+    m_context.state().speed.choose(choice);
+}
+
+void DeviceCommands::choosePort() {
+    PortDialog::chooseCom1(m_context.settings(), m_context.dialogParent());
 }
 
 } // namespace qm530
