@@ -117,8 +117,8 @@ struct CommandRow {
     std::string_view contextMenuText = {};
 };
 
-// One row per command. The program's own prompts, and the window library's
-// standard texts for the standard commands the program does not word itself.
+// One row per command. The standard commands (New, Open, Cut, Exit, ...)
+// keep the usual wording of a desktop program's prompts and tool tips.
 inline constexpr std::array<CommandRow, 41> kCommandRows{{
     {.id = CommandId::FileNew,
      .menuText = "&New",

@@ -22,7 +22,7 @@ class PictureButton final : public QAbstractButton {
 public:
     enum class Kind { Push = 0, CheckBox = 2, Radio = 4 };
     enum class DrawMode : std::int16_t { Unscaled = 0, Stretched = 1, Tiled = 2 };
-    // The resource ids of the last setPictures call, as given.
+    // The picture numbers of the last setPictures call, as given.
     struct PictureIds {
         int normal = 0;
         int down = 0;
