@@ -18,9 +18,7 @@ class CommandsWithView final {
 public:
     CommandsWithView(MessageBoxes& messages, AppSettings& settings)
         : m_commands(new ScheduleCommands(m_document, messages, settings, &m_host))
-        , m_view(new ScheduleView(m_commands->state().list, &m_host)) {
-        m_commands->setView(*m_view);
-    }
+        , m_view(&m_commands->createView(&m_host)) {}
 
     ScheduleCommands& commands() { return *m_commands; }
     ScheduleView& view() { return *m_view; }

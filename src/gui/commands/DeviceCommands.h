@@ -38,7 +38,6 @@ public:
 private:
     // A port setting that names no serial port says so.
     void hintAtThePort();
-    void verifyDownload(const std::vector<Weekday>& sent);
 
     CommandContext& m_context;
     DocumentCommands& m_documents;

@@ -31,7 +31,8 @@ WeekHistory& ScheduleCommands::history() {
     return m_context->history();
 }
 
-void ScheduleCommands::setView(ScheduleView& view) {
+ScheduleView& ScheduleCommands::createView(QWidget* parent) {
+    auto& view = *new ScheduleView(m_state->list, parent);
     m_context->setView(view);
     connect(&view, &ScheduleView::headerClicked, this, [this] { m_edit->rebuildByTime(); });
     connect(&view, &ScheduleView::entryMessage, m_context.get(), &CommandContext::statusMessage);
@@ -39,6 +40,7 @@ void ScheduleCommands::setView(ScheduleView& view) {
     view.setEditRecorder([&history](const QString& what, const std::function<void()>& edit) {
         history.recordChange(what, edit);
     });
+    return view;
 }
 
 } // namespace qm530

@@ -33,9 +33,9 @@ public:
                      QWidget* dialogParent);
     ~ScheduleCommands() override;
 
-    // The list that shows the state's rows; set once, before any command runs.
+    // The list that shows the state's rows, made once, before any command runs.
     // Its header clicks sort by time, and its in-place edits are history steps.
-    void setView(ScheduleView& view);
+    ScheduleView& createView(QWidget* parent);
 
     ScheduleState& state() { return *m_state; }
     ScheduleDocument& document();

@@ -11,7 +11,6 @@
 #include "gui/week/ImportPreviewDialog.h"
 #include "gui/week/PrintWeekDialog.h"
 #include "gui/week/WeekCsvFiles.h"
-#include "gui/widgets/MessageBoxes.h"
 
 using namespace Qt::Literals::StringLiterals;
 

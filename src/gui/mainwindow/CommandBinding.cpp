@@ -6,6 +6,8 @@
 #include "gui/commands/EditCommands.h"
 #include "gui/commands/ScheduleCommands.h"
 #include "gui/commands/WeekCommands.h"
+#include "gui/help/HelpWindow.h"
+#include "gui/mainwindow/AboutDialog.h"
 #include "gui/mainwindow/CommandActions.h"
 #include "gui/mainwindow/MainWindow.h"
 
@@ -58,8 +60,11 @@ void bindCommands(CommandActions& actions, ScheduleCommands& commands, MainWindo
     actions.bind(Baud19200, [&device] { device.chooseBaudrate(SerialSpeed::Choice::Baud19200); });
     actions.bind(Port, [&device] { device.choosePort(); });
 
-    actions.bind(HelpKey, [&window] { window.showHelp(); });
-    actions.bind(AppAbout, [&window] { window.about(); });
+    actions.bind(HelpKey, [&window] { HelpWindow::showFor(&window); });
+    actions.bind(AppAbout, [&window] {
+        AboutDialog about(&window);
+        about.exec();
+    });
 }
 
 } // namespace qm530

@@ -1,21 +1,18 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "adapters/settings/AppSettings.h"
-#include "core/editing/ScheduleState.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/DocumentCommands.h"
 #include "gui/commands/ScheduleCommands.h"
 #include "gui/commands/ScheduleDocument.h"
-#include "gui/commands/WeekCommands.h"
-#include "gui/help/HelpWindow.h"
-#include "gui/mainwindow/AboutDialog.h"
 #include "gui/mainwindow/CommandActions.h"
 #include "gui/mainwindow/CommandBinding.h"
 #include "gui/mainwindow/KeyRouter.h"
 #include "gui/mainwindow/MainMenus.h"
 #include "gui/mainwindow/MainStatusBar.h"
 #include "gui/mainwindow/MainToolBar.h"
-#include "gui/overview/WeekOverview.h"
+#include "gui/mainwindow/UpdateRules.h"
+#include "gui/mainwindow/WeekOverviewLinks.h"
 #include "gui/overview/WeekOverviewDock.h"
 #include "gui/schedule/ScheduleView.h"
 
@@ -38,14 +35,13 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
     , m_settings(settings)
     , m_actions(new CommandActions(this))
     , m_commands(new ScheduleCommands(document, messages, settings, this))
-    , m_view(new ScheduleView(m_commands->state().list, this)) {
+    , m_view(&m_commands->createView(this)) {
     setObjectName(u"mainFrame"_s);
     setWindowIcon([] {
         QIcon icon(u":/qm530.png"_s);
         icon.addFile(u":/qm530-64.png"_s);
         return icon;
     }());
-    m_commands->setView(*m_view);
     bindCommands(*m_actions, *m_commands, *this);
     connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
     connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
@@ -81,15 +77,6 @@ void MainWindow::toggleStatusBar() {
 
 void MainWindow::toggleWeekOverview() {
     m_weekOverview->setVisible(m_weekOverview->isHidden());
-}
-
-void MainWindow::showHelp() {
-    HelpWindow::showFor(this);
-}
-
-void MainWindow::about() {
-    AboutDialog about(this);
-    about.exec();
 }
 
 void MainWindow::showPlaced() {
@@ -181,54 +168,14 @@ void MainWindow::createWeekOverview() {
     m_weekOverview->hide();
     connect(m_weekOverview, &QDockWidget::visibilityChanged, this, &MainWindow::updateCheckMarks);
 
-    // It follows every change at once: commands, and edits of the shown list.
-    WeekOverview* overview = &m_weekOverview->overview();
-    connect(&m_commands->context(), &CommandContext::stateChanged, overview,
-            &WeekOverview::refresh);
-    connect(m_actions, &CommandActions::commandDone, overview, &WeekOverview::refresh);
-    QAbstractItemModel* rows = m_view->model();
-    connect(rows, &QAbstractItemModel::modelReset, overview, &WeekOverview::refresh);
-    connect(rows, &QAbstractItemModel::dataChanged, overview, &WeekOverview::refresh);
-    connect(rows, &QAbstractItemModel::rowsInserted, overview, &WeekOverview::refresh);
-    connect(rows, &QAbstractItemModel::rowsRemoved, overview, &WeekOverview::refresh);
-    WeekCommands& week = m_commands->week();
-    connect(overview, &WeekOverview::eventClicked, this,
-            [&week](Weekday day, int row) { week.showEventRow(day, row); });
+    linkWeekOverview(m_weekOverview->overview(), *m_commands, *m_actions, *m_view->model());
 }
 
 void MainWindow::updateCheckMarks() {
-    const ScheduleState& state = m_commands->state();
-    for (QAction* action : m_actions->all()) {
-        const CommandId id = CommandActions::commandOf(*action);
-        // The history keeps these greyed or not (see WeekHistory::drive).
-        if (id == CommandId::Undo || id == CommandId::Redo)
-            continue;
-        // Every command has a handler (or is always enabled): nothing is greyed.
-        action->setEnabled(true);
-        if (const std::optional<Weekday> day = weekdayOfCommand(id)) {
-            action->setChecked(state.tables.current() == *day);
-            continue;
-        }
-        switch (id) {
-        case CommandId::Baud9600:
-            action->setChecked(state.speed.choice() == SerialSpeed::Choice::Baud9600);
-            break;
-        case CommandId::Baud19200:
-            action->setChecked(state.speed.choice() == SerialSpeed::Choice::Baud19200);
-            break;
-        case CommandId::ViewToolbar:
-            action->setChecked(m_toolBar != nullptr && !m_toolBar->isHidden());
-            break;
-        case CommandId::ViewStatusBar:
-            action->setChecked(m_statusBar != nullptr && !m_statusBar->isHidden());
-            break;
-        case CommandId::ViewWeekOverview:
-            action->setChecked(m_weekOverview != nullptr && !m_weekOverview->isHidden());
-            break;
-        default:
-            break;
-        }
-    }
+    applyUpdateRules(*m_actions, m_commands->state(),
+                     {.toolBar = m_toolBar != nullptr && !m_toolBar->isHidden(),
+                      .statusBar = m_statusBar != nullptr && !m_statusBar->isHidden(),
+                      .weekOverview = m_weekOverview != nullptr && !m_weekOverview->isHidden()});
 }
 
 } // namespace qm530

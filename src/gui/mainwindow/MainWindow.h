@@ -53,8 +53,6 @@ public:
     void toggleToolBar();
     void toggleStatusBar();
     void toggleWeekOverview();
-    void showHelp();
-    void about();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
