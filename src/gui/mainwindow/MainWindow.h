@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/menu/MenuTable.h"
-
 #include <QMainWindow>
 
 class QMenu;
 
 namespace qm530 {
 
+// The id alone: the window's users need not read the whole menu table.
+enum class CommandId : int;
 class AppSettings;
 class CommandActions;
 class KeyRouter;
