@@ -145,7 +145,13 @@ private Q_SLOTS:
         undo->trigger();
         QCOMPARE(undo->text(), u"&Undo\tCtrl+Z"_s);
         QVERIFY(!undo->isEnabled());
-        QCOMPARE(window.menuAction(u"&Edit"_s, u"&Redo Insert\tCtrl+Y"_s)->isEnabled(), true);
+        QAction* redo = window.menuAction(u"&Edit"_s, u"&Redo Insert\tCtrl+Y"_s);
+        QVERIFY(redo != nullptr && redo->isEnabled());
+        // Another week replaced this one: the items follow the history, with no command run.
+        window.commands().history().forget();
+        QCOMPARE(redo->text(), u"&Redo\tCtrl+Y"_s);
+        QVERIFY(!redo->isEnabled());
+        QVERIFY(!undo->isEnabled());
     }
 
     void backspaceOutsideTheEditorUndoesNothing() {
