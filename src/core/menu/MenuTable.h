@@ -12,7 +12,8 @@
 namespace qm530 {
 
 // The numeric command ids of menus, toolbar and accelerators. Every action
-// carries one, and each id has one handler (see CommandActions::bind).
+// carries one; each id has one row below and one handler, bound in one place
+// (gui/mainwindow/CommandBinding).
 enum class CommandId : int {
     HelpKey = 1, // F1 and About > Help: the built-in help
 
@@ -119,7 +120,7 @@ struct CommandRow {
 
 // One row per command. The standard commands (New, Open, Cut, Exit, ...)
 // keep the usual wording of a desktop program's prompts and tool tips.
-inline constexpr std::array<CommandRow, 41> kCommandRows{{
+inline constexpr auto kCommandRows = std::to_array<CommandRow>({
     {.id = CommandId::FileNew,
      .menuText = "&New",
      .keyHint = "Ctrl+N",
@@ -306,7 +307,7 @@ inline constexpr std::array<CommandRow, 41> kCommandRows{{
     {.id = CommandId::AppAbout,
      .menuText = "&About QM530...",
      .prompt = "Display program information, version number and copyright\nAbout"},
-}};
+});
 
 // The idle text of the status bar's message pane.
 inline constexpr std::string_view kIdlePrompt = "For Help, press F1";
@@ -363,20 +364,19 @@ inline constexpr MenuItem kSeparator = std::nullopt;
 
 namespace menu_layout {
 using enum CommandId;
-inline constexpr std::array<MenuItem, 14> kFile{
-    FileNew,        FileOpen,      FileSave,   kSeparator,    FilePrint,
-    FilePrintSetup, FilePrintWeek, kSeparator, FileImportCsv, FileExportCsv,
-    kSeparator,     BackUpDevice,  kSeparator, AppExit};
-inline constexpr std::array<MenuItem, 16> kEdit{
-    Undo,          Redo,       kSeparator, EditCut, EditCopy, EditPaste,  kSeparator,
-    EditSelectAll, kSeparator, Insert,     Modify,  Delete,   kSeparator, EditCopyWeekdayTo,
-    kSeparator,    AutoSet};
-inline constexpr std::array<MenuItem, 3> kView{ViewToolbar, ViewStatusBar, ViewWeekOverview};
-inline constexpr std::array<MenuItem, 3> kDevice{TimeSetting, Download, Upload};
-inline constexpr std::array<MenuItem, 7> kWeekly{Monday, Tuesday,  Wednesday, Thursday,
-                                                 Friday, Saturday, Sunday};
-inline constexpr std::array<MenuItem, 4> kBaudrate{Baud9600, Baud19200, kSeparator, Port};
-inline constexpr std::array<MenuItem, 3> kAbout{HelpKey, kSeparator, AppAbout};
+inline constexpr auto kFile = std::to_array<MenuItem>(
+    {FileNew, FileOpen, FileSave, kSeparator, FilePrint, FilePrintSetup, FilePrintWeek, kSeparator,
+     FileImportCsv, FileExportCsv, kSeparator, BackUpDevice, kSeparator, AppExit});
+inline constexpr auto kEdit = std::to_array<MenuItem>(
+    {Undo, Redo, kSeparator, EditCut, EditCopy, EditPaste, kSeparator, EditSelectAll, kSeparator,
+     Insert, Modify, Delete, kSeparator, EditCopyWeekdayTo, kSeparator, AutoSet});
+inline constexpr auto kView =
+    std::to_array<MenuItem>({ViewToolbar, ViewStatusBar, ViewWeekOverview});
+inline constexpr auto kDevice = std::to_array<MenuItem>({TimeSetting, Download, Upload});
+inline constexpr auto kWeekly =
+    std::to_array<MenuItem>({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday});
+inline constexpr auto kBaudrate = std::to_array<MenuItem>({Baud9600, Baud19200, kSeparator, Port});
+inline constexpr auto kAbout = std::to_array<MenuItem>({HelpKey, kSeparator, AppAbout});
 } // namespace menu_layout
 
 struct MenuBarMenu {
@@ -396,17 +396,17 @@ inline constexpr std::array<MenuBarMenu, 7> kMenuBar{{
 }};
 
 // The list's context menu.
-inline constexpr std::array<MenuItem, 11> kContextMenu{
-    CommandId::EditCut,       CommandId::EditCopy, CommandId::EditPaste, kSeparator,
-    CommandId::EditSelectAll, kSeparator,          CommandId::Insert,    CommandId::Modify,
-    CommandId::Delete,        kSeparator,          CommandId::AutoSet};
+inline constexpr auto kContextMenu =
+    std::to_array<MenuItem>({CommandId::EditCut, CommandId::EditCopy, CommandId::EditPaste,
+                             kSeparator, CommandId::EditSelectAll, kSeparator, CommandId::Insert,
+                             CommandId::Modify, CommandId::Delete, kSeparator, CommandId::AutoSet});
 
 // The toolbar; the weekday buttons are one exclusive check group.
-inline constexpr std::array<MenuItem, 19> kToolBar{
-    CommandId::FileNew,   CommandId::FileOpen,         CommandId::FileSave,  kSeparator,
-    CommandId::FilePrint, CommandId::ViewWeekOverview, kSeparator,           CommandId::TimeSetting,
-    CommandId::AutoSet,   CommandId::Download,         CommandId::Upload,    kSeparator,
-    CommandId::Monday,    CommandId::Tuesday,          CommandId::Wednesday, CommandId::Thursday,
-    CommandId::Friday,    CommandId::Saturday,         CommandId::Sunday};
+inline constexpr auto kToolBar = std::to_array<MenuItem>(
+    {CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, kSeparator, CommandId::FilePrint,
+     CommandId::ViewWeekOverview, kSeparator, CommandId::TimeSetting, CommandId::AutoSet,
+     CommandId::Download, CommandId::Upload, kSeparator, CommandId::Monday, CommandId::Tuesday,
+     CommandId::Wednesday, CommandId::Thursday, CommandId::Friday, CommandId::Saturday,
+     CommandId::Sunday});
 
 } // namespace qm530

@@ -17,6 +17,7 @@
 #include <QDir>
 
 #include <memory>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "core/schedule/SerialSpeed.h"
-#include "core/schedule/Weekday.h"
 
 #include <QtGlobal>
-
-#include <vector>
 
 namespace qm530 {
 
