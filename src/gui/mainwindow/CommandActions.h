@@ -27,6 +27,7 @@ public:
     // The command's item in a place, worded, prompted and checkable as its row says.
     QAction* create(CommandId id, CommandPlace place, QObject* owner);
     void bind(CommandId id, std::function<void()> handler);
+    bool isBound(CommandId id) const { return m_handlers.contains(id); }
     // Runs the command: its handler, if any, between commandIssued and commandDone.
     void run(CommandId id);
 

@@ -96,6 +96,7 @@ private Q_SLOTS:
     void menuBarItems_data();
     void menuBarItems();
     void contextMenuItems();
+    void everyItemRunsAHandler();
     void toolbarLayout();
     void toolbarKeepsEveryItemOnNarrowWindows_data();
     void toolbarKeepsEveryItemOnNarrowWindows();
@@ -297,6 +298,18 @@ void MainWindowTest::contextMenuItems() {
                     {u"Delete\t[Delete]"_s, Delete},
                     kRule,
                     {u"Auto Set\tF3"_s, AutoSet}}));
+}
+
+void MainWindowTest::everyItemRunsAHandler() {
+    // A row placed in a menu or on the toolbar without a bind line would do nothing.
+    MainWindowHarness window;
+    CommandActions& actions = window.mainWindow().actions();
+    QVERIFY(!actions.all().empty());
+    for (const QAction* action : actions.all())
+        QVERIFY2(actions.isBound(CommandActions::commandOf(*action)), qPrintable(action->text()));
+    // The keys that run nothing, on purpose.
+    QVERIFY(!actions.isBound(EditUndo));
+    QVERIFY(!actions.isBound(FileSaveSecondEntry));
 }
 
 void MainWindowTest::toolbarLayout() {
