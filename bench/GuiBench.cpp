@@ -51,7 +51,7 @@ void BM_WeekdaySwitchFullDay(benchmark::State& bench) {
     window.setWeekday(Weekday::Monday, fullDay("Melody"));
     bool toTuesday = true;
     for (auto _ : bench) {
-        window.controller().showWeekday(toTuesday ? Weekday::Tuesday : Weekday::Monday);
+        window.commands().context().showWeekday(toTuesday ? Weekday::Tuesday : Weekday::Monday);
         repaint(window.view());
         toTuesday = !toTuesday;
     }
@@ -66,7 +66,7 @@ void BM_HeaderClickRebuildFullDay(benchmark::State& bench) {
         bench.PauseTiming();
         window.setWeekday(Weekday::Monday, {day.rbegin(), day.rend()}); // latest minute first
         bench.ResumeTiming();
-        window.controller().rebuildByTime();
+        window.commands().edit().rebuildByTime();
         repaint(window.view());
     }
     if (window.rowCount() != ScheduleTable::kMaxEvents)
@@ -76,15 +76,15 @@ void BM_HeaderClickRebuildFullDay(benchmark::State& bench) {
 void BM_PasteFullDay(benchmark::State& bench) {
     MainWindowHarness window;
     window.setWeekday(Weekday::Monday, fullDay("Melody"));
-    window.controller().selectAll();
-    window.controller().copy();
+    window.commands().edit().selectAll();
+    window.commands().edit().copy();
     window.setWeekday(Weekday::Tuesday, fullDay("Voice"));
-    window.controller().showWeekday(Weekday::Tuesday);
+    window.commands().context().showWeekday(Weekday::Tuesday);
     for (auto _ : bench) {
-        window.controller().paste(); // 1440 rows onto a full day: every minute fuses
+        window.commands().edit().paste(); // 1440 rows onto a full day: every minute fuses
         repaint(window.view());
     }
-    if (window.controller().state().clip.count() != ScheduleTable::kMaxEvents ||
+    if (window.commands().state().clip.count() != ScheduleTable::kMaxEvents ||
         window.rowCount() != ScheduleTable::kMaxEvents)
         bench.SkipWithError("the paste lost rows");
 }
@@ -101,7 +101,7 @@ double millisecondsOf(const std::function<void()>& step) {
 // repainted; the counters give undo and redo as a ratio of the action.
 void timeUndoRedo(benchmark::State& bench, MainWindowHarness& window,
                   const std::function<void()>& action) {
-    QUndoStack& history = window.controller().document().history();
+    QUndoStack& history = window.commands().document().history();
     double actionMs = 0, undoMs = 0, redoMs = 0;
     for (auto _ : bench) {
         const double acted = millisecondsOf([&] {
@@ -113,14 +113,14 @@ void timeUndoRedo(benchmark::State& bench, MainWindowHarness& window,
             return;
         }
         const double undo = millisecondsOf([&] {
-            window.controller().undo();
+            window.commands().history().undo();
             repaint(window.view());
         });
         const double redo = millisecondsOf([&] {
-            window.controller().redo();
+            window.commands().history().redo();
             repaint(window.view());
         });
-        window.controller().undo(); // the next round starts from the same week
+        window.commands().history().undo(); // the next round starts from the same week
         actionMs += acted;
         undoMs += undo;
         redoMs += redo;
@@ -138,11 +138,11 @@ void BM_UndoRedoOfAFullDayPaste(benchmark::State& bench) {
     MainWindowHarness window;
     // Other Selection numbers than Tuesday's: every minute of Tuesday changes.
     window.setWeekday(Weekday::Monday, fullDay("Melody", 1));
-    window.controller().selectAll();
-    window.controller().copy();
+    window.commands().edit().selectAll();
+    window.commands().edit().copy();
     window.setWeekday(Weekday::Tuesday, fullDay("Voice"));
-    window.controller().showWeekday(Weekday::Tuesday);
-    timeUndoRedo(bench, window, [&] { window.controller().paste(); });
+    window.commands().context().showWeekday(Weekday::Tuesday);
+    timeUndoRedo(bench, window, [&] { window.commands().edit().paste(); });
 }
 
 // Auto Setup filling a whole day, every minute, as OK in the dialog runs it.
@@ -164,7 +164,7 @@ void BM_UndoRedoOfAFullDayAutoSetup(benchmark::State& bench) {
                 ->setText(QStringLiteral("3"));
             dialog->findChild<QPushButton*>(QStringLiteral("ok"))->click();
         });
-        window.controller().autoSet();
+        window.commands().edit().autoSet();
     });
     if (window.rowCount() != ScheduleTable::kMaxEvents)
         bench.SkipWithError("Auto Setup lost rows");

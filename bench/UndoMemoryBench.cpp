@@ -5,8 +5,9 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
 #include "core/editing/ScheduleState.h"
-#include "gui/mainwindow/ScheduleController.h"
-#include "gui/mainwindow/ScheduleDocument.h"
+#include "gui/commands/EditCommands.h"
+#include "gui/commands/ScheduleCommands.h"
+#include "gui/commands/ScheduleDocument.h"
 
 #include <QApplication>
 #include <QUndoStack>
@@ -44,7 +45,8 @@ std::vector<ScheduleEvent> fullDay() {
 
 void BM_UndoHistoryOfFullDaySteps(benchmark::State& bench) {
     MainWindowHarness window;
-    ScheduleController& controller = window.controller();
+    ScheduleCommands& commands = window.commands();
+    EditCommands& edit = commands.edit();
     const std::vector<ScheduleEvent> day = fullDay();
 
     const double beforeTable = heapInUse();
@@ -59,21 +61,21 @@ void BM_UndoHistoryOfFullDaySteps(benchmark::State& bench) {
     for (auto _ : bench) {
         bench.PauseTiming();
         window.setWeekday(Weekday::Monday, day);
-        controller.document().history().clear();
-        controller.selectAll();
-        controller.copy();
+        commands.document().history().clear();
+        edit.selectAll();
+        edit.copy();
         bench.ResumeTiming();
         const double before = heapInUse();
         for (int step = 0; step < kSteps; ++step) {
             if (step % 2 == 0) {
-                controller.selectAll();
-                controller.deleteEvents();
+                edit.selectAll();
+                edit.deleteEvents();
             } else {
-                controller.paste();
+                edit.paste();
             }
         }
         perStep = (heapInUse() - before) / kSteps;
-        if (controller.document().history().count() != kSteps) {
+        if (commands.document().history().count() != kSteps) {
             bench.SkipWithError("a step was not kept");
             return;
         }

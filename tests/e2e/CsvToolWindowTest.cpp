@@ -88,7 +88,7 @@ private Q_SLOTS:
         test::MainWindowHarness window;
         window.fileChooser().saveTarget = copy; // an empty week, to import into
         window.menuAction(u"&File"_s, u"&Save\tCtrl+S"_s)->trigger();
-        window.controller().fileNew();
+        window.commands().documents().fileNew();
         for (const Weekday day : kAllWeekdays) {
             window.setWeekday(day, fullDay(weekdayNumber(day)));
             week[static_cast<std::size_t>(weekdayNumber(day) - 1)] = window.weekdayEvents(day);
@@ -104,7 +104,7 @@ private Q_SLOTS:
         auto chooser = std::make_unique<ScriptedCsvChooser>();
         chooser->exportFile = windowCsv;
         ScriptedCsvChooser& csvFiles = *chooser;
-        window.controller().setCsvFileChooser(std::move(chooser));
+        window.commands().week().setCsvFileChooser(std::move(chooser));
         window.menuAction(u"&File"_s, u"&Export CSV..."_s)->trigger();
         QVERIFY(window.shownMessages().empty());
 
@@ -122,15 +122,15 @@ private Q_SLOTS:
         const ToolRun imported = runTool({u"import"_s, windowCsv, copy, u"--yes"_s});
         QVERIFY2(imported.exit == 0, qPrintable(imported.err));
 
-        window.controller().openFile(copy);
-        QCOMPARE(window.controller().fileCommands().userFileInUse(), copy);
+        window.commands().documents().openFile(copy);
+        QCOMPARE(window.commands().documents().fileCommands().userFileInUse(), copy);
         for (const Weekday day : kAllWeekdays)
             QCOMPARE(window.weekdayEvents(day),
                      week[static_cast<std::size_t>(weekdayNumber(day) - 1)]);
         // And the window reads what the tool wrote.
         csvFiles.importFile = toolCsv;
         bool unchanged = false;
-        window.controller().setImportConfirmation(
+        window.commands().week().setImportConfirmation(
             [&](const ImportPreview& preview, const QString&) {
                 unchanged = std::all_of(preview.begin(), preview.end(),
                                         [](const WeekdayChange& c) { return c.unchanged(); });

@@ -230,7 +230,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Wednesday, {tableEvent("07:30", "Melody", "4", "ON", "1000"),
                                                tableEvent("13:05", "Voice", "12", "", "0001")});
         window.setWeekday(Weekday::Friday, {tableEvent("12:30", "Melody", "9")});
-        window.controller().showWeekday(Weekday::Wednesday);
+        window.commands().context().showWeekday(Weekday::Wednesday);
 
         QString shown;
         answerNextPrintDialog(m_queue, &shown);
@@ -248,7 +248,7 @@ private Q_SLOTS:
         // The next job goes where the last one went: nothing is chosen this time.
         shown.clear();
         answerNextPrintDialog(QString(), &shown);
-        QCOMPARE(window.controller().printWeek(false), SchedulePrinter::Outcome::Printed);
+        QCOMPARE(window.commands().week().printWeek(false), SchedulePrinter::Outcome::Printed);
         QCOMPARE(shown, m_queue);
         QTRY_VERIFY2_WITH_TIMEOUT(m_server.queueIsEmpty(m_queue), qPrintable(m_server.errorLog()),
                                   120000);

@@ -1,4 +1,4 @@
-#include "ControllerWithView.h"
+#include "CommandsWithView.h"
 #include "RecordingMessageBoxes.h"
 #include "SimulatorProcess.h"
 #include "TestEnvironment.h"
@@ -35,8 +35,8 @@ private Q_SLOTS:
         AppSettings settings(m_dir.filePath(u"settings.ini"_s));
         settings.setSerialDevicePath(1, simulator.devicePath());
         test::RecordingMessageBoxes messages;
-        test::ControllerWithView window(messages, settings);
-        window.controller().state().speed.choose(SerialSpeed::Choice::Baud9600);
+        test::CommandsWithView window(messages, settings);
+        window.commands().state().speed.choose(SerialSpeed::Choice::Baud9600);
 
         bool ran = false;
         QTimer::singleShot(0, &window.host(), [&] {
@@ -63,8 +63,8 @@ private Q_SLOTS:
             dialog->timePicker()->setTime(QTime(6, 30, 0));
             QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
         });
-        QSignalSpy status(&window.controller(), &ScheduleController::statusMessage);
-        openThroughTheMenuCommand(window.controller());
+        QSignalSpy status(&window.commands().context(), &CommandContext::statusMessage);
+        openThroughTheMenuCommand(window.commands());
         QVERIFY(ran);
         QVERIFY(messages.shown.empty());
         // The device acknowledges nothing: the window says what was sent.
@@ -76,7 +76,7 @@ private Q_SLOTS:
 
 private:
     // Opens the dialog through the command that the menu, toolbar and F2 run.
-    static void openThroughTheMenuCommand(ScheduleController& controller) {
+    static void openThroughTheMenuCommand(ScheduleCommands& controller) {
         // A dialog left open by a failed check would block; close it then.
         QTimer::singleShot(15000, &controller, [] {
             if (QWidget* modal = QApplication::activeModalWidget())

@@ -2,7 +2,7 @@
 // timers) against the simulator: what the view does before and after them.
 #include "TransferTestSupport.h"
 
-#include "ControllerWithView.h"
+#include "CommandsWithView.h"
 #include "RecordingMessageBoxes.h"
 #include "ScriptedFileChooser.h"
 #include "TestEnvironment.h"
@@ -54,11 +54,11 @@ private:
     QTemporaryDir m_dir;
     std::unique_ptr<AppSettings> m_settings;
     test::RecordingMessageBoxes m_messages;
-    std::unique_ptr<test::ControllerWithView> m_window;
+    std::unique_ptr<test::CommandsWithView> m_window;
     std::unique_ptr<test::SimulatorProcess> m_simulator;
     QString m_dump;
 
-    ScheduleState& state() { return m_window->controller().state(); }
+    ScheduleState& state() { return m_window->commands().state(); }
 
     // The view showing the given weekday of the sample week.
     void showSampleWeek(Weekday shown) {
@@ -91,7 +91,7 @@ private Q_SLOTS:
     void init() {
         m_settings = std::make_unique<AppSettings>(m_dir.filePath(u"settings.ini"_s));
         m_messages.shown.clear();
-        m_window = std::make_unique<test::ControllerWithView>(m_messages, *m_settings);
+        m_window = std::make_unique<test::CommandsWithView>(m_messages, *m_settings);
         m_dump = m_dir.filePath(u"device.txt"_s);
     }
 
@@ -114,7 +114,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().device().download();
+        m_window->commands().device().download();
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -139,7 +139,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().device().upload();
+        m_window->commands().device().upload();
         QVERIFY(driven);
 
         QCOMPARE(m_messages.shown.size(), 1u);
@@ -165,7 +165,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().device().upload();
+        m_window->commands().device().upload();
         QVERIFY(driven);
 
         QVERIFY(m_messages.shown.empty());
@@ -185,7 +185,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().device().upload();
+        m_window->commands().device().upload();
         QVERIFY(driven);
 
         QCOMPARE(state().list.size(), 0);
@@ -212,7 +212,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().device().upload();
+        m_window->commands().device().upload();
         QVERIFY(driven);
 
         QCOMPARE(state().tables.current(), Weekday::Monday);
@@ -239,7 +239,7 @@ private Q_SLOTS:
                 return true;
             },
             driven);
-        m_window->controller().device().download();
+        m_window->commands().device().download();
         QVERIFY(driven);
 
         QStringList texts;
@@ -260,9 +260,9 @@ private Q_SLOTS:
         QTemporaryDir backups;
         test::ScriptedFileChooser chooser;
         chooser.folderChosen = backups.path();
-        m_window->controller().fileCommands().setFileChooser(chooser);
+        m_window->commands().documents().fileCommands().setFileChooser(chooser);
 
-        m_window->controller().device().backUpDevice();
+        m_window->commands().device().backUpDevice();
 
         QCOMPARE(m_messages.shown.size(), 1u);
         QVERIFY2(m_messages.shown.front().icon == UserMessage::Icon::Information,
@@ -271,7 +271,7 @@ private Q_SLOTS:
         QCOMPARE(made.size(), 1);
         QCOMPARE(m_settings->backupFolder(), backups.path());
         QCOMPARE(state().tables.weekday(Weekday::Monday).count(), 0); // untouched here
-        QVERIFY(m_window->controller().fileCommands().userFileInUse().isEmpty());
+        QVERIFY(m_window->commands().documents().fileCommands().userFileInUse().isEmpty());
     }
 };
 

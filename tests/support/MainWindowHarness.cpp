@@ -1,9 +1,9 @@
 #include "MainWindowHarness.h"
 
 #include "core/editing/ScheduleState.h"
+#include "gui/commands/ScheduleCommands.h"
 #include "gui/files/ScheduleFileCommands.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/ScheduleController.h"
 #include "gui/schedule/ScheduleListModel.h"
 #include "gui/schedule/ScheduleView.h"
 
@@ -35,7 +35,7 @@ MainWindowHarness::MainWindowHarness()
     , m_app(std::make_unique<TimerApplication>(m_messages, *m_settings)) {
     if (!m_app->start())
         qFatal("the main window did not start");
-    controller().fileCommands().setFileChooser(m_fileChooser);
+    commands().documents().fileCommands().setFileChooser(m_fileChooser);
     mainWindow().activateWindow();
     if (!QTest::qWaitForWindowExposed(&mainWindow()))
         qFatal("the main window was not shown");
@@ -54,20 +54,20 @@ ScheduleView& MainWindowHarness::view() {
     return m_app->view();
 }
 
-ScheduleController& MainWindowHarness::controller() {
-    return m_app->controller();
+ScheduleCommands& MainWindowHarness::commands() {
+    return m_app->commands();
 }
 
 void MainWindowHarness::setWeekday(Weekday day, const std::vector<ScheduleEvent>& events) {
-    ScheduleTable& table = controller().state().tables.weekday(day);
+    ScheduleTable& table = commands().state().tables.weekday(day);
     for (std::size_t i = 0; i < events.size(); ++i)
         table.row(static_cast<int>(i) + 1) = events[i];
     table.setCount(static_cast<int>(events.size()));
-    controller().reloadShownWeekday();
+    commands().context().reloadShownWeekday();
 }
 
 std::vector<ScheduleEvent> MainWindowHarness::weekdayEvents(Weekday day) {
-    const ScheduleTable& table = controller().state().tables.weekday(day);
+    const ScheduleTable& table = commands().state().tables.weekday(day);
     std::vector<ScheduleEvent> events;
     for (int r = 1; r <= table.count(); ++r)
         events.push_back(table.row(r));

@@ -6,8 +6,14 @@
 #include "core/schedule/ListRows.h"
 #include "core/schedule/ScheduleEvent.h"
 #include "core/schedule/Weekday.h"
-#include "gui/mainwindow/ScheduleController.h"
-#include "gui/mainwindow/ScheduleDocument.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/commands/DeviceCommands.h"
+#include "gui/commands/DocumentCommands.h"
+#include "gui/commands/EditCommands.h"
+#include "gui/commands/ScheduleCommands.h"
+#include "gui/commands/ScheduleDocument.h"
+#include "gui/commands/WeekCommands.h"
+#include "gui/commands/WeekHistory.h"
 #include "gui/mainwindow/TimerApplication.h"
 
 #include <QObject>
@@ -44,7 +50,7 @@ public:
     TimerApplication& app() { return *m_app; }
     MainWindow& mainWindow();
     ScheduleView& view();
-    ScheduleController& controller();
+    ScheduleCommands& commands();
     // Messages shown since start-up (those of start-up itself are in startupMessages).
     std::vector<UserMessage>& shownMessages() { return m_messages.shown; }
     AppSettings& settings() { return *m_settings; }

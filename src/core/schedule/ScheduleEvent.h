@@ -5,7 +5,7 @@
 namespace qm530 {
 
 // One event of a weekday: eight exact texts, as the list, the files and the
-// device encoder read them. Field names are those of the schedule documents.
+// device encoder read them. Field names are the columns of a schedule file.
 struct ScheduleEvent {
     std::string Time;        // "           hh:mm": hour at 11..12, minute at 14..15
     std::string MelodyVoice; // "Melody", "Voice" or empty

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/commands/AcceleratorTable.h"
+#include "core/menu/AcceleratorTable.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/CommandActions.h"
 
-#include "core/commands/CommandPrompts.h"
+#include "core/menu/MenuTable.h"
 
 #include <QAction>
 
@@ -12,8 +12,12 @@ QString fromView(std::string_view text) {
 }
 } // namespace
 
-QAction* CommandActions::create(const QString& text, CommandId id, QObject* owner) {
-    auto* action = new QAction(text, owner);
+QAction* CommandActions::create(CommandId id, CommandPlace place, QObject* owner) {
+    auto* action = new QAction(owner);
+    if (const CommandRow* row = findCommandRow(id)) {
+        action->setText(QString::fromStdString(commandText(*row, place)));
+        action->setCheckable(row->checkable);
+    }
     action->setData(commandNumber(id));
     action->setStatusTip(fromView(statusPrompt(id)));
     action->setToolTip(fromView(toolTipPrompt(id)));

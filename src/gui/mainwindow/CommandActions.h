@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/commands/CommandIds.h"
+#include "core/menu/MenuTable.h"
 
 #include <QObject>
 
@@ -9,7 +9,6 @@
 #include <vector>
 
 class QAction;
-class QString;
 
 namespace qm530 {
 
@@ -25,8 +24,10 @@ public:
     explicit CommandActions(QObject* parent = nullptr)
         : QObject(parent) {}
 
-    QAction* create(const QString& text, CommandId id, QObject* owner);
+    // The command's item in a place, worded, prompted and checkable as its row says.
+    QAction* create(CommandId id, CommandPlace place, QObject* owner);
     void bind(CommandId id, std::function<void()> handler);
+    bool isBound(CommandId id) const { return m_handlers.contains(id); }
     // Runs the command: its handler, if any, between commandIssued and commandDone.
     void run(CommandId id);
 

@@ -7,8 +7,8 @@ namespace qm530 {
 
 class CommandActions;
 
-// Menu 128 (the menu bar) and menu 133 (the list's context menu), item by item
-// with their mnemonics, key hints and separators.
+// The menu bar and the list's context menu, item by item as the menu table
+// lays them out.
 void buildMainMenu(QMenuBar& bar, CommandActions& actions);
 void buildContextMenu(QMenu& menu, CommandActions& actions);
 

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/MainStatusBar.h"
 
-#include "core/commands/CommandPrompts.h"
+#include "core/menu/MenuTable.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #include "gui/mainwindow/MainToolBar.h"
 
-#include "core/commands/CommandPrompts.h"
+#include "core/menu/MenuTable.h"
 #include "gui/mainwindow/CommandActions.h"
 
 #include <QAction>
@@ -20,36 +20,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace qm530 {
 
 namespace {
-
-struct ToolItem {
-    const char16_t* text = nullptr; // nullptr: a separator
-    CommandId id = CommandId::HelpKey;
-    int image = -1; // index into the image strip
-};
-
-constexpr ToolItem kSeparator{};
-
-constexpr std::array<ToolItem, 19> kToolItems{{
-    {u"New", CommandId::FileNew, 0},
-    {u"Open", CommandId::FileOpen, 1},
-    {u"Save", CommandId::FileSave, 2},
-    kSeparator,
-    {u"Print", CommandId::FilePrint, 3},
-    {u"Week", CommandId::ViewWeekOverview, 15},
-    kSeparator,
-    {u"Time Set", CommandId::TimeSetting, 4},
-    {u"Auto Set", CommandId::AutoSet, 5},
-    {u"Download", CommandId::Download, 6},
-    {u"Upload", CommandId::Upload, 7},
-    kSeparator,
-    {u"MON", CommandId::Monday, 8},
-    {u"TUE", CommandId::Tuesday, 9},
-    {u"WED", CommandId::Wednesday, 10},
-    {u"THU", CommandId::Thursday, 11},
-    {u"FRI", CommandId::Friday, 12},
-    {u"SAT", CommandId::Saturday, 13},
-    {u"SUN", CommandId::Sunday, 14},
-}};
 
 // One image of a strip drawn at ratio: 1, or 2 for the twice-as-large strip of
 // high-density screens.
@@ -71,7 +41,7 @@ bool anyHighDensityScreen() {
 MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
     : QToolBar(parent)
     , m_weekdays(new QActionGroup(this)) {
-    setObjectName(u"toolbar128"_s);
+    setObjectName(u"mainToolBar"_s);
     setWindowTitle(u"Toolbar"_s);
     setMovable(true);
     setFloatable(true);
@@ -82,20 +52,19 @@ MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
     m_weekdays->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
 
     const QPixmap strip(u":/toolbar.png"_s);
-    for (const ToolItem& item : kToolItems) {
-        if (item.text == nullptr) {
+    for (const MenuItem& item : kToolBar) {
+        if (!item) {
             addSeparator();
             continue;
         }
-        QAction* action = actions.create(QString::fromUtf16(item.text), item.id, this);
-        if (!strip.isNull()) {
-            action->setIcon(QIcon(stripImage(strip, item.image, 1.0)));
-            m_imageIndex.emplace_back(action, item.image);
+        QAction* action = actions.create(*item, CommandPlace::ToolBar, this);
+        const CommandRow* row = findCommandRow(*item);
+        if (!strip.isNull() && row != nullptr && row->picture >= 0) {
+            action->setIcon(QIcon(stripImage(strip, row->picture, 1.0)));
+            m_imageIndex.emplace_back(action, row->picture);
         }
-        if (weekdayOfCommand(item.id)) {
-            action->setCheckable(true);
+        if (weekdayOfCommand(*item))
             m_weekdays->addAction(action);
-        }
         addAction(action);
         if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
             button->setFixedSize(kButtonSize);

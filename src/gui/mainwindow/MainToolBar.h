@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/commands/CommandIds.h"
+#include "core/menu/MenuTable.h"
 
 #include <QToolBar>
 
@@ -13,8 +13,9 @@ namespace qm530 {
 
 class CommandActions;
 
-// Toolbar 128: 18 items, text under 40 x 32 images from one strip, and the
-// seven weekday buttons as one exclusive check group. Its buttons are 100 x 52
+// The toolbar: 19 items as the menu table lays them out, text under 40 x 32
+// images from one strip, and the seven weekday buttons as one exclusive check
+// group. Its buttons are 100 x 52
 // where the window is wide enough; on a narrower window they shrink, the
 // weekdays first, so that every item stays on the bar (no overflow menu).
 class MainToolBar final : public QToolBar {

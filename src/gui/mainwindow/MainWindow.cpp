@@ -1,18 +1,19 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "adapters/settings/AppSettings.h"
-#include "core/editing/ScheduleState.h"
-#include "gui/help/HelpWindow.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/commands/DocumentCommands.h"
+#include "gui/commands/ScheduleCommands.h"
+#include "gui/commands/ScheduleDocument.h"
 #include "gui/mainwindow/CommandActions.h"
+#include "gui/mainwindow/CommandBinding.h"
 #include "gui/mainwindow/KeyRouter.h"
 #include "gui/mainwindow/MainMenus.h"
 #include "gui/mainwindow/MainStatusBar.h"
 #include "gui/mainwindow/MainToolBar.h"
-#include "gui/mainwindow/ScheduleController.h"
-#include "gui/mainwindow/ScheduleDocument.h"
-#include "gui/overview/WeekOverview.h"
+#include "gui/mainwindow/UpdateRules.h"
+#include "gui/mainwindow/WeekOverviewLinks.h"
 #include "gui/overview/WeekOverviewDock.h"
-#include "gui/port/PortDialog.h"
 #include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
@@ -33,29 +34,21 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
     , m_document(document)
     , m_settings(settings)
     , m_actions(new CommandActions(this))
-    , m_controller(new ScheduleController(document, messages, settings, this))
-    , m_view(new ScheduleView(m_controller->state().list, this)) {
+    , m_commands(new ScheduleCommands(document, messages, settings, this))
+    , m_view(&m_commands->createView(this)) {
     setObjectName(u"mainFrame"_s);
     setWindowIcon([] {
         QIcon icon(u":/qm530.png"_s);
         icon.addFile(u":/qm530-64.png"_s);
         return icon;
     }());
-    m_controller->setView(*m_view);
-    m_controller->bindCommands(*m_actions);
-    m_actions->bind(CommandId::ViewToolbar,
-                    [this] { m_toolBar->setVisible(m_toolBar->isHidden()); });
-    m_actions->bind(CommandId::ViewStatusBar,
-                    [this] { m_statusBar->setVisible(m_statusBar->isHidden()); });
-    m_actions->bind(CommandId::HelpKey, [this] { HelpWindow::showFor(this); });
-    m_actions->bind(CommandId::Port, [this] { PortDialog::chooseCom1(m_settings, this); });
+    bindCommands(*m_actions, *m_commands, *this);
     connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
     connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
-    connect(m_controller, &ScheduleController::stateChanged, this, &MainWindow::updateCheckMarks);
+    connect(&m_commands->context(), &CommandContext::stateChanged, this,
+            &MainWindow::updateCheckMarks);
     connect(&m_document, &ScheduleDocument::titleChanged, this, &MainWindow::updateTitle);
     connect(&m_document, &ScheduleDocument::modifiedChanged, this, &MainWindow::setWindowModified);
-    connect(&m_document.history(), &QUndoStack::indexChanged, this,
-            &MainWindow::updateHistoryActions);
     updateTitle();
 }
 
@@ -72,6 +65,18 @@ QString MainWindow::windowTitleFor(const QString& documentTitle) {
 
 void MainWindow::updateTitle() {
     setWindowTitle(windowTitleFor(m_document.title()));
+}
+
+void MainWindow::toggleToolBar() {
+    m_toolBar->setVisible(m_toolBar->isHidden());
+}
+
+void MainWindow::toggleStatusBar() {
+    m_statusBar->setVisible(m_statusBar->isHidden());
+}
+
+void MainWindow::toggleWeekOverview() {
+    m_weekOverview->setVisible(m_weekOverview->isHidden());
 }
 
 void MainWindow::showPlaced() {
@@ -103,7 +108,7 @@ void MainWindow::updateRecentFiles(QMenu& fileMenu) {
             new QAction(u"&%1 %2"_s.arg(i + 1).arg(QFileInfo(path).fileName()), &fileMenu);
         action->setStatusTip(path);
         connect(action, &QAction::triggered, this,
-                [this, path] { m_controller->openRecentFile(path); });
+                [this, path] { m_commands->documents().openRecentFile(path); });
         fileMenu.insertAction(exit, action);
         m_recentFileActions.append(action);
     }
@@ -112,7 +117,7 @@ void MainWindow::updateRecentFiles(QMenu& fileMenu) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    if (!m_controller->settleUnsavedChanges()) {
+    if (!m_commands->documents().settleUnsavedChanges()) {
         event->ignore();
         return;
     }
@@ -126,12 +131,16 @@ void MainWindow::createBars() {
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
-    connect(m_controller, &ScheduleController::statusMessage, m_statusBar,
+    connect(&m_commands->context(), &CommandContext::statusMessage, m_statusBar,
             [this](const QString& text) { m_statusBar->showMessage(text); });
 
     buildMainMenu(*menuBar(), *m_actions);
+    for (const CommandId id : {CommandId::Undo, CommandId::Redo}) {
+        for (QAction* action : m_actions->actionsFor(id))
+            m_commands->history().drive(*action, id);
+    }
     m_contextMenu = new QMenu(this);
-    m_contextMenu->setObjectName(u"menu133"_s);
+    m_contextMenu->setObjectName(u"listContextMenu"_s);
     buildContextMenu(*m_contextMenu, *m_actions);
     m_view->setContextMenu(m_contextMenu);
     setCentralWidget(m_view);
@@ -154,74 +163,19 @@ void MainWindow::createBars() {
 }
 
 void MainWindow::createWeekOverview() {
-    m_weekOverview = new WeekOverviewDock(m_controller->state(), this);
+    m_weekOverview = new WeekOverviewDock(m_commands->state(), this);
     addDockWidget(Qt::RightDockWidgetArea, m_weekOverview);
     m_weekOverview->hide();
-    for (QAction* action : m_actions->actionsFor(CommandId::ViewWeekOverview))
-        action->setCheckable(true);
-    m_actions->bind(CommandId::ViewWeekOverview,
-                    [this] { m_weekOverview->setVisible(m_weekOverview->isHidden()); });
     connect(m_weekOverview, &QDockWidget::visibilityChanged, this, &MainWindow::updateCheckMarks);
 
-    // It follows every change at once: commands, and edits of the shown list.
-    WeekOverview* overview = &m_weekOverview->overview();
-    connect(m_controller, &ScheduleController::stateChanged, overview, &WeekOverview::refresh);
-    connect(m_actions, &CommandActions::commandDone, overview, &WeekOverview::refresh);
-    QAbstractItemModel* rows = m_view->model();
-    connect(rows, &QAbstractItemModel::modelReset, overview, &WeekOverview::refresh);
-    connect(rows, &QAbstractItemModel::dataChanged, overview, &WeekOverview::refresh);
-    connect(rows, &QAbstractItemModel::rowsInserted, overview, &WeekOverview::refresh);
-    connect(rows, &QAbstractItemModel::rowsRemoved, overview, &WeekOverview::refresh);
-    connect(overview, &WeekOverview::eventClicked, m_controller, &ScheduleController::showEventRow);
-}
-
-void MainWindow::updateHistoryActions() {
-    const QUndoStack& history = m_document.history();
-    for (QAction* action : m_actions->actionsFor(CommandId::Undo)) {
-        action->setEnabled(history.canUndo());
-        action->setText(history.canUndo() ? u"&Undo "_s + history.undoText() + u"\tCtrl+Z"_s
-                                          : u"&Undo\tCtrl+Z"_s);
-    }
-    for (QAction* action : m_actions->actionsFor(CommandId::Redo)) {
-        action->setEnabled(history.canRedo());
-        action->setText(history.canRedo() ? u"&Redo "_s + history.redoText() + u"\tCtrl+Y"_s
-                                          : u"&Redo\tCtrl+Y"_s);
-    }
+    linkWeekOverview(m_weekOverview->overview(), *m_commands, *m_actions, *m_view->model());
 }
 
 void MainWindow::updateCheckMarks() {
-    updateHistoryActions();
-    const ScheduleState& state = m_controller->state();
-    for (QAction* action : m_actions->all()) {
-        const CommandId id = CommandActions::commandOf(*action);
-        if (id == CommandId::Undo || id == CommandId::Redo)
-            continue;
-        // Every command has a handler (or is always enabled): nothing is greyed.
-        action->setEnabled(true);
-        if (const std::optional<Weekday> day = weekdayOfCommand(id)) {
-            action->setChecked(state.tables.current() == *day);
-            continue;
-        }
-        switch (id) {
-        case CommandId::Baud9600:
-            action->setChecked(state.speed.choice() == SerialSpeed::Choice::Baud9600);
-            break;
-        case CommandId::Baud19200:
-            action->setChecked(state.speed.choice() == SerialSpeed::Choice::Baud19200);
-            break;
-        case CommandId::ViewToolbar:
-            action->setChecked(m_toolBar != nullptr && !m_toolBar->isHidden());
-            break;
-        case CommandId::ViewStatusBar:
-            action->setChecked(m_statusBar != nullptr && !m_statusBar->isHidden());
-            break;
-        case CommandId::ViewWeekOverview:
-            action->setChecked(m_weekOverview != nullptr && !m_weekOverview->isHidden());
-            break;
-        default:
-            break;
-        }
-    }
+    applyUpdateRules(*m_actions, m_commands->state(),
+                     {.toolBar = m_toolBar != nullptr && !m_toolBar->isHidden(),
+                      .statusBar = m_statusBar != nullptr && !m_statusBar->isHidden(),
+                      .weekOverview = m_weekOverview != nullptr && !m_weekOverview->isHidden()});
 }
 
 } // namespace qm530

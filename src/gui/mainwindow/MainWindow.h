@@ -1,26 +1,26 @@
 #pragma once
 
-#include "core/commands/CommandIds.h"
-
 #include <QMainWindow>
 
 class QMenu;
 
 namespace qm530 {
 
+// The id alone: the window's users need not read the whole menu table.
+enum class CommandId : int;
 class AppSettings;
 class CommandActions;
 class KeyRouter;
 class MainStatusBar;
 class MainToolBar;
 class MessageBoxes;
-class ScheduleController;
+class ScheduleCommands;
 class ScheduleDocument;
 class ScheduleView;
 class WeekOverviewDock;
 
-// The main window: menu 128, toolbar 128, the status bar, the accelerator keys,
-// the list, and the controller that runs the schedule's commands.
+// The main window: the menu bar, the toolbar, the status bar, the accelerator
+// keys, the list, and the command groups that run the schedule's commands.
 class MainWindow final : public QMainWindow {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainWindow)
@@ -40,7 +40,7 @@ public:
     void updateCheckMarks();
 
     ScheduleView& view() { return *m_view; }
-    ScheduleController& controller() { return *m_controller; }
+    ScheduleCommands& commands() { return *m_commands; }
     MainToolBar& toolBar() { return *m_toolBar; }
     MainStatusBar& mainStatusBar() { return *m_statusBar; }
     QMenu& contextMenu() { return *m_contextMenu; }
@@ -48,6 +48,11 @@ public:
     WeekOverviewDock& weekOverview() { return *m_weekOverview; }
 
     static QString windowTitleFor(const QString& documentTitle);
+
+    // The window's own commands.
+    void toggleToolBar();
+    void toggleStatusBar();
+    void toggleWeekOverview();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,8 +64,6 @@ Q_SIGNALS:
 
 private:
     void updateTitle();
-    // Undo and Redo say what they would take back, and are greyed when nothing is there.
-    void updateHistoryActions();
     // The recent-file list of the settings, above Exit in the File menu.
     void updateRecentFiles(QMenu& fileMenu);
     void createWeekOverview();
@@ -68,7 +71,7 @@ private:
     ScheduleDocument& m_document;
     AppSettings& m_settings;
     CommandActions* m_actions = nullptr;
-    ScheduleController* m_controller = nullptr;
+    ScheduleCommands* m_commands = nullptr;
     ScheduleView* m_view = nullptr;
     MainToolBar* m_toolBar = nullptr;
     MainStatusBar* m_statusBar = nullptr;

@@ -1,12 +1,11 @@
 #include "gui/mainwindow/TimerApplication.h"
 
 #include "adapters/settings/AppSettings.h"
-#include "gui/mainwindow/AboutDialog.h"
-#include "gui/mainwindow/CommandActions.h"
+#include "gui/commands/DocumentCommands.h"
+#include "gui/commands/ScheduleCommands.h"
+#include "gui/commands/ScheduleDocument.h"
 #include "gui/mainwindow/FirstWeekOpening.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/ScheduleController.h"
-#include "gui/mainwindow/ScheduleDocument.h"
 #include "gui/schedule/ScheduleView.h"
 #include "gui/widgets/MessageBoxes.h"
 
@@ -32,8 +31,8 @@ ScheduleView& TimerApplication::view() {
     return m_window->view();
 }
 
-ScheduleController& TimerApplication::controller() {
-    return m_window->controller();
+ScheduleCommands& TimerApplication::commands() {
+    return m_window->commands();
 }
 
 bool TimerApplication::start(const QStringList& arguments) {
@@ -56,28 +55,18 @@ void TimerApplication::createWindow() {
     m_document->newDocument();
     m_window = std::make_unique<MainWindow>(*m_document, m_messages, m_settings);
     m_window->createBars();
-    m_window->actions().bind(CommandId::AppAbout, [this] { about(); });
-    m_window->actions().bind(CommandId::AppExit, [this] { exit(); });
-    m_window->controller().setUpList();
+    m_window->view().setUpColumns();
 }
 
 void TimerApplication::openFirstWeek(const QStringList& arguments) {
-    m_window->controller().initialUpdate();
+    DocumentCommands& documents = m_window->commands().documents();
+    documents.initialUpdate();
     // A file named on the command line (or by a file manager) opens as File
     // Open would; one that cannot be opened leaves the template week.
     if (!arguments.isEmpty())
-        m_window->controller().openFile(arguments.constFirst());
+        documents.openFile(arguments.constFirst());
     m_recentFiles = m_settings.recentFiles();
     m_window->updateCheckMarks();
-}
-
-void TimerApplication::about() {
-    AboutDialog about(m_window.get());
-    about.exec();
-}
-
-void TimerApplication::exit() {
-    m_window->close();
 }
 
 } // namespace qm530

@@ -10,13 +10,14 @@ namespace qm530 {
 class AppSettings;
 class FirstWeekOpening;
 class MainWindow;
-class ScheduleController;
+class ScheduleCommands;
 class ScheduleDocument;
 class ScheduleView;
 class MessageBoxes;
 
-// The application object: start-up in its documented order, and the commands
-// that the application handles (About, Exit, Print Setup).
+// The application object: start-up, in order the settings, the document, the
+// window with its bars, the window shown, then the first week opened. The
+// commands, About and Exit among them, are bound with the window's.
 class TimerApplication final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(TimerApplication)
@@ -38,15 +39,12 @@ public:
 
     MainWindow& mainWindow() { return *m_window; }
     ScheduleView& view();
-    ScheduleController& controller();
+    ScheduleCommands& commands();
     ScheduleDocument& document() { return *m_document; }
     MessageBoxes& messages() { return m_messages; }
     AppSettings& settings() { return m_settings; }
     // The recent-file list as start-up left it (the File menu shows it).
     const QStringList& recentFiles() const { return m_recentFiles; }
-
-    void about();
-    void exit();
 
 private:
     void createWindow();

@@ -12,8 +12,9 @@ render toolbar toolbar 640 32
 render toolbar toolbar@2x 1280 64
 render qm530 qm530 32 32
 render qm530 qm530-64 64 64
-for id in 154 155 156 158; do
-    render "bitmap$id" "bitmap$id" 32 32
+# The device dialogs' weekday boxes.
+for box in box-unticked box-ticked box-transferred box-under-mouse; do
+    render "$box" "$box" 32 32
 done
 # The desktop icon in the hicolor sizes that the install target ships.
 mkdir -p "$here/icons"

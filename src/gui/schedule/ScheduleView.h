@@ -37,7 +37,8 @@ public:
 
     // Column widths from the screen width, and the list font.
     void setUpColumns();
-    // Menu 133, owned by the window so its commands take the window's route.
+    // The list's context menu, owned by the window so its commands take the
+    // window's route.
     void setContextMenu(QMenu* menu) { m_contextMenu = menu; }
     // Runs each change of a cell, so that whoever keeps the history sees it.
     using EditRecorder =

@@ -86,10 +86,25 @@ PictureButton* PictureButton::replace(QAbstractButton* box) {
     return button;
 }
 
-QPixmap PictureButton::loadPicture(int id) {
-    if (id == 0)
+QString PictureButton::picturePath(int id) {
+    // The files are named by what they show.
+    switch (id) {
+    case 154:
+        return u":/box-unticked.png"_s;
+    case 155:
+        return u":/box-transferred.png"_s;
+    case 156:
+        return u":/box-ticked.png"_s;
+    case 158:
+        return u":/box-under-mouse.png"_s;
+    default:
         return {};
-    return QPixmap(u":/bitmap%1.png"_s.arg(id));
+    }
+}
+
+QPixmap PictureButton::loadPicture(int id) {
+    const QString path = picturePath(id);
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
 }
 
 void PictureButton::setPictures(int normal, int down, int hover, int disabled, int focus, int mask,

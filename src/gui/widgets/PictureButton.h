@@ -13,8 +13,8 @@ namespace qm530 {
 // picture and still behave as one: check boxes and radio buttons are
 // checkable, and a radio button that becomes checked unchecks the others of
 // its group. A mask picture can
-// cut the button to a shape. Pictures are named by resource id: id N is the
-// resource ":/bitmapN.png"; 0 means none.
+// cut the button to a shape. Pictures are given by number (see picturePath);
+// 0 means none.
 class PictureButton final : public QAbstractButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(PictureButton)
@@ -22,7 +22,7 @@ class PictureButton final : public QAbstractButton {
 public:
     enum class Kind { Push = 0, CheckBox = 2, Radio = 4 };
     enum class DrawMode : std::int16_t { Unscaled = 0, Stretched = 1, Tiled = 2 };
-    // The resource ids of the last setPictures call, as given.
+    // The picture numbers of the last setPictures call, as given.
     struct PictureIds {
         int normal = 0;
         int down = 0;
@@ -57,6 +57,11 @@ public:
     int focusInset() const { return m_focusInset; }
 
     QSize sizeHint() const override;
+
+    // The resource of a picture number: 154 the unticked box, 155 the box of a
+    // weekday transferred, 156 the ticked box, 158 the box under the mouse.
+    // Empty for a number without a picture.
+    static QString picturePath(int id);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -62,7 +62,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Friday, {tableEvent("08:00", "Melody", "5")});
         window.setWeekday(Weekday::Monday, {tableEvent("07:00", "Voice", "2")});
         // An edit in the list of Monday that no command has committed yet.
-        window.controller().state().list.setCell(0, ListColumn::Selection, "99");
+        window.commands().state().list.setCell(0, ListColumn::Selection, "99");
         window.shownMessages().clear(); // only what Auto Set shows counts here
 
         whenAutoSetupOpens([](AutoSetupDialog& dialog) {
@@ -76,7 +76,7 @@ private Q_SLOTS:
         });
         window.menuAction(u"&Edit"_s, u"Auto Set"_s)->trigger();
 
-        QCOMPARE(window.controller().state().tables.current(), Weekday::Friday);
+        QCOMPARE(window.commands().state().tables.current(), Weekday::Friday);
         QCOMPARE(window.rowCount(), 3);
         QCOMPARE(window.rowText(0), u"AM|08:00|Voice|7|||||"_s);
         QCOMPARE(window.rowText(1), u"AM|08:30|Voice|3|||||"_s);
@@ -94,7 +94,7 @@ private Q_SLOTS:
     void cancelledAutoSetChangesNothing() {
         test::MainWindowHarness window;
         window.setWeekday(Weekday::Monday, {tableEvent("07:00", "Voice", "2")});
-        window.controller().state().list.setCell(0, ListColumn::Selection, "99");
+        window.commands().state().list.setCell(0, ListColumn::Selection, "99");
 
         whenAutoSetupOpens([](AutoSetupDialog& dialog) {
             typeInto(dialog, u"endTime"_s, u"9:00"_s);
@@ -103,10 +103,9 @@ private Q_SLOTS:
         });
         window.menuAction(u"&Edit"_s, u"Auto Set"_s)->trigger();
 
-        QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
-        QCOMPARE(window.controller().state().list.cell(0, ListColumn::Selection),
-                 std::string("99"));
-        QCOMPARE(window.controller().state().tables.weekday(Weekday::Sunday).count(), 0);
+        QCOMPARE(window.commands().state().tables.current(), Weekday::Monday);
+        QCOMPARE(window.commands().state().list.cell(0, ListColumn::Selection), std::string("99"));
+        QCOMPARE(window.commands().state().tables.weekday(Weekday::Sunday).count(), 0);
     }
 };
 

@@ -3,8 +3,8 @@
 #include "TestEnvironment.h"
 
 #include "core/editing/ScheduleState.h"
+#include "gui/commands/ScheduleDocument.h"
 #include "gui/files/QtFileChooser.h"
-#include "gui/mainwindow/ScheduleDocument.h"
 #include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
@@ -47,7 +47,7 @@ private:
         QVERIFY2(action != nullptr, qPrintable(item));
         action->trigger();
     }
-    QString title(MainWindowHarness& window) { return window.controller().document().title(); }
+    QString title(MainWindowHarness& window) { return window.commands().document().title(); }
 
     QTemporaryDir m_dir;
     int m_socket = -1;
@@ -56,7 +56,7 @@ private Q_SLOTS:
     void startsWithTheTemplateUntitledOnMonday() {
         MainWindowHarness window;
         QCOMPARE(title(window), u"Untitled"_s);
-        QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
+        QCOMPARE(window.commands().state().tables.current(), Weekday::Monday);
         QCOMPARE(window.rowCount(), 0);
         QVERIFY(window.startupMessages().empty());
         QVERIFY(odbcIniText().find("[QM Access Database]") != std::string::npos);
@@ -135,12 +135,12 @@ private Q_SLOTS:
         trigger(window, u"&Save\tCtrl+S"_s);
         QVERIFY(window.shownMessages().empty());
 
-        window.controller().showWeekday(Weekday::Friday);
+        window.commands().context().showWeekday(Weekday::Friday);
         window.setWeekday(Weekday::Friday, {tableEvent("17:00", "Voice", "seven")});
         trigger(window, u"&Save\tCtrl+S"_s);
         QCOMPARE(window.shownMessages().size(), std::size_t{1});
         QVERIFY(window.shownMessages()[0].text.find("\"seven\"") != std::string::npos);
-        QCOMPARE(window.controller().state().tables.current(), Weekday::Friday);
+        QCOMPARE(window.commands().state().tables.current(), Weekday::Friday);
         QCOMPARE(window.rowCount(), 1);
         QCOMPARE(window.cell(0, ListColumn::Selection), u"seven"_s);
         QCOMPARE(sqlite(local(path), "select count(*) from Friday; select Time from Monday"),
@@ -201,7 +201,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Monday, {tableEvent("06:00", "Melody", "1")});
         window.fileChooser().saveTarget = path;
         trigger(window, u"&Save\tCtrl+S"_s);
-        window.controller().openFile(m_dir.filePath(u"linked/spelled.mdb"_s));
+        window.commands().documents().openFile(m_dir.filePath(u"linked/spelled.mdb"_s));
         QVERIFY(window.shownMessages().empty());
 
         trigger(window, u"&Save\tCtrl+S"_s);
@@ -246,7 +246,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         MainWindowHarness window;
         window.setWeekday(Weekday::Monday, {tableEvent("08:00", "Melody", "1")});
-        window.controller().openFile(path);
+        window.commands().documents().openFile(path);
         window.fileChooser().filesToOpen = {path};
         trigger(window, u"&Open...\tCtrl+O"_s);
         window.messages().answers = {true};

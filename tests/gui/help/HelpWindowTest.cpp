@@ -2,7 +2,7 @@
 // message tables agree with the program's own accelerators and messages.
 #include "gui/help/HelpWindow.h"
 
-#include "core/commands/AcceleratorTable.h"
+#include "core/menu/AcceleratorTable.h"
 #include "core/protocol/DeviceMessages.h"
 
 #include <QApplication>

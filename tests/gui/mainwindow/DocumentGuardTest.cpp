@@ -33,13 +33,13 @@ private:
         MainWindowHarness window;
         window.setWeekday(Weekday::Monday, kThreeEvents);
         window.fileChooser().saveTarget = path;
-        QVERIFY(window.controller().fileSave());
+        QVERIFY(window.commands().documents().fileSave());
     }
 
     static void editSomething(MainWindowHarness& window) {
         window.click(0);
         window.press(Qt::Key_Insert);
-        QVERIFY(window.controller().document().isModified());
+        QVERIFY(window.commands().document().isModified());
     }
 
 private Q_SLOTS:
@@ -95,11 +95,11 @@ private Q_SLOTS:
         if (closing) {
             QCOMPARE(!window.mainWindow().isVisible(), weekGoes);
         } else if (weekGoes) {
-            QVERIFY(!window.controller().document().isModified());
+            QVERIFY(!window.commands().document().isModified());
         } else {
             // The week is intact, edit included.
             QCOMPARE(window.rowCount(), 4);
-            QVERIFY(window.controller().document().isModified());
+            QVERIFY(window.commands().document().isModified());
         }
     }
 
@@ -117,18 +117,18 @@ private Q_SLOTS:
         MainWindowHarness window;
         // Untitled: the template is in use, nothing is filled in.
         window.fileChooser().saveTarget = mine;
-        QVERIFY(window.controller().fileSave());
+        QVERIFY(window.commands().documents().fileSave());
         QCOMPARE(window.fileChooser().saveFileName, QString());
         QCOMPARE(window.mainWindow().windowHandle()->title(),
                  u"mine.mdb -   QM-530 (Program Timer)"_s);
 
         // The file in use: its folder and name, and no question to re-save it.
         editSomething(window);
-        QVERIFY(window.controller().fileSave());
+        QVERIFY(window.commands().documents().fileSave());
         QCOMPARE(window.fileChooser().saveFolder, m_dir.path());
         QCOMPARE(window.fileChooser().saveFileName, u"mine.mdb"_s);
         QVERIFY(window.messages().asked.empty());
-        QVERIFY(!window.controller().document().isModified());
+        QVERIFY(!window.commands().document().isModified());
 
         // Another existing file: asked first; No writes nothing.
         const QByteArray before = [&] {
@@ -137,7 +137,7 @@ private Q_SLOTS:
         }();
         window.fileChooser().saveTarget = theirs;
         window.messages().answers = {false};
-        QVERIFY(!window.controller().fileSave());
+        QVERIFY(!window.commands().documents().fileSave());
         QCOMPARE(window.messages().asked.size(), std::size_t{1});
         QCOMPARE(window.messages().asked.front().text,
                  "theirs.mdb already exists.\nDo you want to replace it?");
@@ -178,7 +178,7 @@ private Q_SLOTS:
         // It opens once the window shows.
         QTRY_VERIFY(!app.isOpeningFirstWeek());
         QVERIFY(messages.shown.empty());
-        QCOMPARE(app.controller().state().tables.weekday(Weekday::Monday).count(), 3);
+        QCOMPARE(app.commands().state().tables.weekday(Weekday::Monday).count(), 3);
         QCOMPARE(app.mainWindow().windowHandle()->title(),
                  u"named.mdb -   QM-530 (Program Timer)"_s);
     }
@@ -208,7 +208,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!app.isOpeningFirstWeek());
         QCOMPARE(messages.shown.size(), std::size_t{1});
         QVERIFY(app.mainWindow().isVisible());
-        QCOMPARE(app.controller().state().tables.weekday(Weekday::Monday).count(), 0);
+        QCOMPARE(app.commands().state().tables.weekday(Weekday::Monday).count(), 0);
         QCOMPARE(app.mainWindow().windowHandle()->title(),
                  u"Untitled -   QM-530 (Program Timer)"_s);
     }

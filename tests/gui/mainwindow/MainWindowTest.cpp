@@ -4,11 +4,11 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
 #include "core/editing/ScheduleState.h"
+#include "gui/commands/ScheduleDocument.h"
 #include "gui/mainwindow/AboutDialog.h"
 #include "gui/mainwindow/CommandActions.h"
 #include "gui/mainwindow/MainStatusBar.h"
 #include "gui/mainwindow/MainToolBar.h"
-#include "gui/mainwindow/ScheduleDocument.h"
 #include "gui/schedule/ScheduleView.h"
 
 #include <QAction>
@@ -29,26 +29,47 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace qm530 {
+// Failures name the number of a command id.
+char* toString(CommandId id) {
+    return qstrdup(QByteArray::number(commandNumber(id)).constData());
+}
+} // namespace qm530
+
 namespace qm530::test {
 
 namespace {
 
-QList<int> routedCommands(const QSignalSpy& spy) {
-    QList<int> ids;
+using enum CommandId;
+
+QList<CommandId> routedCommands(const QSignalSpy& spy) {
+    QList<CommandId> ids;
     for (const QList<QVariant>& arguments : spy)
-        ids.append(commandNumber(arguments.at(0).value<CommandId>()));
+        ids.append(arguments.at(0).value<CommandId>());
     return ids;
 }
 
-// Each item as its text and command id, separators as "---".
-QStringList itemTexts(const QMenu& menu) {
-    QStringList texts;
-    for (const QAction* action : menu.actions())
-        texts.append(action->isSeparator()
-                         ? u"---"_s
-                         : action->text() + u'=' +
-                               QString::number(commandNumber(CommandActions::commandOf(*action))));
-    return texts;
+// A menu item or toolbar button as its text and command; a separator has none.
+struct Item {
+    QString text;
+    std::optional<CommandId> id;
+    bool operator==(const Item&) const = default;
+};
+using Items = QList<Item>;
+const Item kRule{u"---"_s, std::nullopt};
+
+char* toString(const Item& item) {
+    return qstrdup(qPrintable(item.text + u'=' +
+                              (item.id ? QString::number(commandNumber(*item.id)) : QString())));
+}
+
+Items itemsOf(const QList<QAction*>& actions) {
+    Items items;
+    for (const QAction* action : actions)
+        items.append(action->isSeparator()
+                         ? kRule
+                         : Item{action->text(), CommandActions::commandOf(*action)});
+    return items;
 }
 
 QList<QAction*> checkedWeekdayActions(MainWindow& frame) {
@@ -75,6 +96,7 @@ private Q_SLOTS:
     void menuBarItems_data();
     void menuBarItems();
     void contextMenuItems();
+    void everyItemRunsAHandler();
     void toolbarLayout();
     void toolbarKeepsEveryItemOnNarrowWindows_data();
     void toolbarKeepsEveryItemOnNarrowWindows();
@@ -94,43 +116,44 @@ private Q_SLOTS:
 void MainWindowTest::accelerators_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<QList<int>>("commands");
+    QTest::addColumn<QList<CommandId>>("commands");
     const Qt::KeyboardModifiers none;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
-    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << QList<int>{57642};
-    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << QList<int>{57634};
-    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << QList<int>{57600};
-    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << QList<int>{57601};
-    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << QList<int>{57607};
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << QList<CommandId>{EditSelectAll};
+    QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << QList<CommandId>{EditCopy};
+    QTest::newRow("Ctrl+N") << int(Qt::Key_N) << ctrl << QList<CommandId>{FileNew};
+    QTest::newRow("Ctrl+O") << int(Qt::Key_O) << ctrl << QList<CommandId>{FileOpen};
+    QTest::newRow("Ctrl+P") << int(Qt::Key_P) << ctrl << QList<CommandId>{FilePrint};
     QTest::newRow("Ctrl+S is Save, never the second entry")
-        << int(Qt::Key_S) << ctrl << QList<int>{57603};
-    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << QList<int>{57637};
-    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << QList<int>{57635};
+        << int(Qt::Key_S) << ctrl << QList<CommandId>{FileSave};
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << QList<CommandId>{EditPaste};
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << QList<CommandId>{EditCut};
     QTest::newRow("Backspace is consumed, never an undo")
-        << int(Qt::Key_Backspace) << none << QList<int>{57643};
-    QTest::newRow("Ctrl+Z Undo") << int(Qt::Key_Z) << ctrl << QList<int>{32840};
-    QTest::newRow("Ctrl+Y Redo") << int(Qt::Key_Y) << ctrl << QList<int>{32841};
+        << int(Qt::Key_Backspace) << none << QList<CommandId>{EditUndo};
+    QTest::newRow("Ctrl+Z Undo") << int(Qt::Key_Z) << ctrl << QList<CommandId>{Undo};
+    QTest::newRow("Ctrl+Y Redo") << int(Qt::Key_Y) << ctrl << QList<CommandId>{Redo};
     QTest::newRow("Ctrl+Shift+Z Redo")
-        << int(Qt::Key_Z) << (ctrl | Qt::ShiftModifier) << QList<int>{32841};
-    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QList<int>{32773};
-    QTest::newRow("F1 Help") << int(Qt::Key_F1) << none << QList<int>{1};
-    QTest::newRow("F2 Time setting") << int(Qt::Key_F2) << none << QList<int>{32776};
-    QTest::newRow("F3 Auto Set, not Download") << int(Qt::Key_F3) << none << QList<int>{32816};
-    QTest::newRow("F4 Download") << int(Qt::Key_F4) << none << QList<int>{32777};
-    QTest::newRow("F5 Upload") << int(Qt::Key_F5) << none << QList<int>{32778};
-    QTest::newRow("Insert") << int(Qt::Key_Insert) << none << QList<int>{32771};
-    QTest::newRow("plain S is no accelerator") << int(Qt::Key_S) << none << QList<int>{};
+        << int(Qt::Key_Z) << (ctrl | Qt::ShiftModifier) << QList<CommandId>{Redo};
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << none << QList<CommandId>{Delete};
+    QTest::newRow("F1 Help") << int(Qt::Key_F1) << none << QList<CommandId>{HelpKey};
+    QTest::newRow("F2 Time setting") << int(Qt::Key_F2) << none << QList<CommandId>{TimeSetting};
+    QTest::newRow("F3 Auto Set, not Download")
+        << int(Qt::Key_F3) << none << QList<CommandId>{AutoSet};
+    QTest::newRow("F4 Download") << int(Qt::Key_F4) << none << QList<CommandId>{Download};
+    QTest::newRow("F5 Upload") << int(Qt::Key_F5) << none << QList<CommandId>{Upload};
+    QTest::newRow("Insert") << int(Qt::Key_Insert) << none << QList<CommandId>{Insert};
+    QTest::newRow("plain S is no accelerator") << int(Qt::Key_S) << none << QList<CommandId>{};
     QTest::newRow("Ctrl+Shift+S is no accelerator")
-        << int(Qt::Key_S) << (ctrl | Qt::ShiftModifier) << QList<int>{};
+        << int(Qt::Key_S) << (ctrl | Qt::ShiftModifier) << QList<CommandId>{};
     QTest::newRow("Shift+Delete is no accelerator")
-        << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<int>{};
-    QTest::newRow("F6 is no accelerator") << int(Qt::Key_F6) << none << QList<int>{};
+        << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<CommandId>{};
+    QTest::newRow("F6 is no accelerator") << int(Qt::Key_F6) << none << QList<CommandId>{};
 }
 
 void MainWindowTest::accelerators() {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(QList<int>, commands);
+    QFETCH(QList<CommandId>, commands);
     MainWindowHarness window;
     ModalDialogCloser closer; // the commands' own dialogs are not under test here
     QSignalSpy routed(&window.mainWindow(), &MainWindow::commandRouted);
@@ -155,7 +178,7 @@ void MainWindowTest::deviceDialogsHintAtAPortThatIsNoPort() {
     QTemporaryDir dir;
     window.settings().setSerialDevicePath(1, dir.filePath(u"no-such-tty"_s));
     qunsetenv("QM530_COM1");
-    QSignalSpy status(&window.controller(), &ScheduleController::statusMessage);
+    QSignalSpy status(&window.commands().context(), &CommandContext::statusMessage);
     ModalDialogCloser closer;
     window.press(Qt::Key_F4);
     QCOMPARE(closer.closed, QStringList{u"qm530::DownloadDialog"_s});
@@ -182,65 +205,71 @@ void MainWindowTest::acceleratorsStayInTheMainWindow() {
     QTest::keyClick(&other, Qt::Key_S, Qt::ControlModifier);
     QVERIFY(routed.isEmpty());
     QTest::keyClick(&window.view(), Qt::Key_F3);
-    QCOMPARE(routedCommands(routed), QList<int>{32816});
+    QCOMPARE(routedCommands(routed), QList<CommandId>{AutoSet});
 }
 
 void MainWindowTest::menuBarItems_data() {
     QTest::addColumn<QString>("title");
-    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<Items>("items");
     QTest::newRow("File") << u"&File"_s
-                          << QStringList{u"&New\tCtrl+N=57600"_s,
-                                         u"&Open...\tCtrl+O=57601"_s,
-                                         u"&Save\tCtrl+S=57603"_s,
-                                         u"---"_s,
-                                         u"&Print...\tCtrl+P=57607"_s,
-                                         u"P&rint Setup...=57606"_s,
-                                         u"Print &Week...=32902"_s,
-                                         u"---"_s,
-                                         u"&Import CSV...=32904"_s,
-                                         u"&Export CSV...=32903"_s,
-                                         u"---"_s,
-                                         u"Back &up Device...=32843"_s,
-                                         u"---"_s,
-                                         u"E&xit=57665"_s};
+                          << Items{{u"&New\tCtrl+N"_s, FileNew},
+                                   {u"&Open...\tCtrl+O"_s, FileOpen},
+                                   {u"&Save\tCtrl+S"_s, FileSave},
+                                   kRule,
+                                   {u"&Print...\tCtrl+P"_s, FilePrint},
+                                   {u"P&rint Setup..."_s, FilePrintSetup},
+                                   {u"Print &Week..."_s, FilePrintWeek},
+                                   kRule,
+                                   {u"&Import CSV..."_s, FileImportCsv},
+                                   {u"&Export CSV..."_s, FileExportCsv},
+                                   kRule,
+                                   {u"Back &up Device..."_s, BackUpDevice},
+                                   kRule,
+                                   {u"E&xit"_s, AppExit}};
     QTest::newRow("Edit") << u"&Edit"_s
-                          << QStringList{u"&Undo\tCtrl+Z=32840"_s,
-                                         u"&Redo\tCtrl+Y=32841"_s,
-                                         u"---"_s,
-                                         u"Cu&t\tCtrl+X=57635"_s,
-                                         u"&Copy\tCtrl+C=57634"_s,
-                                         u"&Paste\tCtrl+V=57637"_s,
-                                         u"---"_s,
-                                         u"Select All\tCtrl+A=57642"_s,
-                                         u"---"_s,
-                                         u"Insert\t[Insert]=32771"_s,
-                                         u"Modify=32772"_s,
-                                         u"Delete\t[Delete]=32773"_s,
-                                         u"---"_s,
-                                         u"Copy &Weekday To...=32901"_s,
-                                         u"---"_s,
-                                         u"Auto Set\tF3=32816"_s};
+                          << Items{{u"&Undo\tCtrl+Z"_s, Undo},
+                                   {u"&Redo\tCtrl+Y"_s, Redo},
+                                   kRule,
+                                   {u"Cu&t\tCtrl+X"_s, EditCut},
+                                   {u"&Copy\tCtrl+C"_s, EditCopy},
+                                   {u"&Paste\tCtrl+V"_s, EditPaste},
+                                   kRule,
+                                   {u"Select All\tCtrl+A"_s, EditSelectAll},
+                                   kRule,
+                                   {u"Insert\t[Insert]"_s, Insert},
+                                   {u"Modify"_s, Modify},
+                                   {u"Delete\t[Delete]"_s, Delete},
+                                   kRule,
+                                   {u"Copy &Weekday To..."_s, EditCopyWeekdayTo},
+                                   kRule,
+                                   {u"Auto Set\tF3"_s, AutoSet}};
     QTest::newRow("View") << u"&View"_s
-                          << QStringList{u"&Toolbar=59392"_s, u"&Status Bar=59393"_s,
-                                         u"&Week Overview=32900"_s};
+                          << Items{{u"&Toolbar"_s, ViewToolbar},
+                                   {u"&Status Bar"_s, ViewStatusBar},
+                                   {u"&Week Overview"_s, ViewWeekOverview}};
     QTest::newRow("QM-530") << u"&QM-530"_s
-                            << QStringList{u"Time setting\t   F2=32776"_s,
-                                           u"Download\t   F4=32777"_s, u"Upload\t   F5=32778"_s};
+                            << Items{{u"Time setting\t   F2"_s, TimeSetting},
+                                     {u"Download\t   F4"_s, Download},
+                                     {u"Upload\t   F5"_s, Upload}};
     QTest::newRow("Weekly") << u"&Weekly"_s
-                            << QStringList{u"Monday=32787"_s,    u"Tuesday=32780"_s,
-                                           u"Wednesday=32781"_s, u"Thursday=32782"_s,
-                                           u"Friday=32783"_s,    u"Saturday=32784"_s,
-                                           u"Sunday=32785"_s};
+                            << Items{{u"Monday"_s, Monday},       {u"Tuesday"_s, Tuesday},
+                                     {u"Wednesday"_s, Wednesday}, {u"Thursday"_s, Thursday},
+                                     {u"Friday"_s, Friday},       {u"Saturday"_s, Saturday},
+                                     {u"Sunday"_s, Sunday}};
     QTest::newRow("Baudrate") << u"&Baudrate"_s
-                              << QStringList{u"9600=32817"_s, u"19200=32818"_s, u"---"_s,
-                                             u"&Port...=32842"_s};
+                              << Items{{u"9600"_s, Baud9600},
+                                       {u"19200"_s, Baud19200},
+                                       kRule,
+                                       {u"&Port..."_s, Port}};
     QTest::newRow("About") << u"&About"_s
-                           << QStringList{u"&Help\tF1=1"_s, u"---"_s, u"&About QM530...=57664"_s};
+                           << Items{{u"&Help\tF1"_s, HelpKey},
+                                    kRule,
+                                    {u"&About QM530..."_s, AppAbout}};
 }
 
 void MainWindowTest::menuBarItems() {
     QFETCH(QString, title);
-    QFETCH(QStringList, items);
+    QFETCH(Items, items);
     MainWindowHarness window;
     const QList<QAction*> menus = window.mainWindow().menuBar()->actions();
     QStringList titles;
@@ -250,18 +279,37 @@ void MainWindowTest::menuBarItems() {
                                   u"&Baudrate"_s, u"&About"_s}));
     const QAction* menu = menus.at(titles.indexOf(title));
     QVERIFY(menu->menu() != nullptr);
-    QCOMPARE(itemTexts(*menu->menu()), items);
+    QCOMPARE(itemsOf(menu->menu()->actions()), items);
     for (const QAction* item : menu->menu()->actions())
         QVERIFY2(item->shortcut().isEmpty(), "keys come from the accelerator table alone");
 }
 
 void MainWindowTest::contextMenuItems() {
     MainWindowHarness window;
-    QCOMPARE(itemTexts(window.mainWindow().contextMenu()),
-             (QStringList{u"Cu&t\tCtrl+X=57635"_s, u"&Copy\tCtrl+C=57634"_s,
-                          u"&Paste\tCtrl+V=57637"_s, u"---"_s, u"Select &All\tCtrl+A=57642"_s,
-                          u"---"_s, u"Insert\t[Insert]=32771"_s, u"Modify=32772"_s,
-                          u"Delete\t[Delete]=32773"_s, u"---"_s, u"Auto Set\tF3=32816"_s}));
+    QCOMPARE(itemsOf(window.mainWindow().contextMenu().actions()),
+             (Items{{u"Cu&t\tCtrl+X"_s, EditCut},
+                    {u"&Copy\tCtrl+C"_s, EditCopy},
+                    {u"&Paste\tCtrl+V"_s, EditPaste},
+                    kRule,
+                    {u"Select &All\tCtrl+A"_s, EditSelectAll},
+                    kRule,
+                    {u"Insert\t[Insert]"_s, Insert},
+                    {u"Modify"_s, Modify},
+                    {u"Delete\t[Delete]"_s, Delete},
+                    kRule,
+                    {u"Auto Set\tF3"_s, AutoSet}}));
+}
+
+void MainWindowTest::everyItemRunsAHandler() {
+    // A row placed in a menu or on the toolbar without a bind line would do nothing.
+    MainWindowHarness window;
+    CommandActions& actions = window.mainWindow().actions();
+    QVERIFY(!actions.all().empty());
+    for (const QAction* action : actions.all())
+        QVERIFY2(actions.isBound(CommandActions::commandOf(*action)), qPrintable(action->text()));
+    // The keys that run nothing, on purpose.
+    QVERIFY(!actions.isBound(EditUndo));
+    QVERIFY(!actions.isBound(FileSaveSecondEntry));
 }
 
 void MainWindowTest::toolbarLayout() {
@@ -269,11 +317,7 @@ void MainWindowTest::toolbarLayout() {
     window.mainWindow().showNormal();
     window.mainWindow().resize(1920, 1000);
     MainToolBar& bar = window.mainWindow().toolBar();
-    QStringList texts;
-    QList<int> ids;
     for (QAction* action : bar.actions()) {
-        texts.append(action->isSeparator() ? u"---"_s : action->text());
-        ids.append(action->isSeparator() ? 0 : commandNumber(CommandActions::commandOf(*action)));
         if (action->isSeparator())
             continue;
         auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
@@ -281,12 +325,25 @@ void MainWindowTest::toolbarLayout() {
         QCOMPARE(button->size(), QSize(100, 52));
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
-    QCOMPARE(texts,
-             (QStringList{u"New"_s, u"Open"_s, u"Save"_s, u"---"_s, u"Print"_s, u"Week"_s, u"---"_s,
-                          u"Time Set"_s, u"Auto Set"_s, u"Download"_s, u"Upload"_s, u"---"_s,
-                          u"MON"_s, u"TUE"_s, u"WED"_s, u"THU"_s, u"FRI"_s, u"SAT"_s, u"SUN"_s}));
-    QCOMPARE(ids, (QList<int>{57600, 57601, 57603, 0, 57607, 32900, 0, 32776, 32816, 32777, 32778,
-                              0, 32787, 32780, 32781, 32782, 32783, 32784, 32785}));
+    QCOMPARE(itemsOf(bar.actions()), (Items{{u"New"_s, FileNew},
+                                            {u"Open"_s, FileOpen},
+                                            {u"Save"_s, FileSave},
+                                            kRule,
+                                            {u"Print"_s, FilePrint},
+                                            {u"Week"_s, ViewWeekOverview},
+                                            kRule,
+                                            {u"Time Set"_s, TimeSetting},
+                                            {u"Auto Set"_s, AutoSet},
+                                            {u"Download"_s, Download},
+                                            {u"Upload"_s, Upload},
+                                            kRule,
+                                            {u"MON"_s, Monday},
+                                            {u"TUE"_s, Tuesday},
+                                            {u"WED"_s, Wednesday},
+                                            {u"THU"_s, Thursday},
+                                            {u"FRI"_s, Friday},
+                                            {u"SAT"_s, Saturday},
+                                            {u"SUN"_s, Sunday}}));
     QCOMPARE(bar.iconSize(), QSize(40, 32));
     // Tool tips only where the command's prompt has a tool-tip part.
     const QList<std::pair<int, QString>> tips{{0, u"New"_s},   {2, u"Save As"_s},
@@ -321,7 +378,7 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
     QCOMPARE(checkedWeekdayActions(window.mainWindow()).size(), 2); // Monday: button and menu
     QAction* button = window.mainWindow().toolBar().weekdayGroup()->actions().at(buttonIndex);
     QTest::mouseClick(window.mainWindow().toolBar().widgetForAction(button), Qt::LeftButton);
-    QCOMPARE(weekdayNumber(window.controller().state().tables.current()), weekday);
+    QCOMPARE(weekdayNumber(window.commands().state().tables.current()), weekday);
     const QList<QAction*> checked = checkedWeekdayActions(window.mainWindow());
     QCOMPARE(checked.size(), 2);
     for (const QAction* action : checked)
@@ -334,8 +391,8 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
 void MainWindowTest::weekdayChecksFollowAChangeWithoutAClick() {
     // Upload and Auto Setup change the current weekday inside their handler.
     MainWindowHarness window;
-    window.controller().state().tables.setCurrent(Weekday::Friday);
-    window.controller().reloadShownWeekday();
+    window.commands().state().tables.setCurrent(Weekday::Friday);
+    window.commands().context().reloadShownWeekday();
     QAction* friday = window.menuAction(u"&Weekly"_s, u"Friday"_s);
     QVERIFY(friday->isChecked());
     QVERIFY(!window.menuAction(u"&Weekly"_s, u"Monday"_s)->isChecked());
@@ -349,19 +406,19 @@ void MainWindowTest::baudrateChoice() {
         MainWindowHarness window;
         QAction* slow = window.menuAction(u"&Baudrate"_s, u"9600"_s);
         QAction* fast = window.menuAction(u"&Baudrate"_s, u"19200"_s);
-        QCOMPARE(window.controller().state().speed.baudRate(), 19200);
+        QCOMPARE(window.commands().state().speed.baudRate(), 19200);
         QVERIFY(fast->isChecked() && !slow->isChecked());
         slow->trigger();
-        QCOMPARE(window.controller().state().speed.baudRate(), 9600);
+        QCOMPARE(window.commands().state().speed.baudRate(), 9600);
         QVERIFY(slow->isChecked() && !fast->isChecked());
         slow->trigger(); // choosing it again keeps the check
         QVERIFY(slow->isChecked() && !fast->isChecked());
         fast->trigger();
-        QCOMPARE(window.controller().state().speed.baudRate(), 19200);
+        QCOMPARE(window.commands().state().speed.baudRate(), 19200);
         slow->trigger();
     }
     MainWindowHarness restarted;
-    QCOMPARE(restarted.controller().state().speed.baudRate(), 19200);
+    QCOMPARE(restarted.commands().state().speed.baudRate(), 19200);
 }
 
 void MainWindowTest::statusBarPrompts_data() {
@@ -463,7 +520,7 @@ void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows() {
 void MainWindowTest::titleAndPlacement() {
     MainWindowHarness window;
     QCOMPARE(window.mainWindow().windowHandle()->title(), u"Untitled -   QM-530 (Program Timer)"_s);
-    window.controller().document().setTitle(u"week.mdb"_s);
+    window.commands().document().setTitle(u"week.mdb"_s);
     QCOMPARE(window.mainWindow().windowHandle()->title(), u"week.mdb -   QM-530 (Program Timer)"_s);
     window.press(Qt::Key_Insert); // an unsaved change shows in the title
     QCOMPARE(window.mainWindow().windowHandle()->title(),
@@ -473,7 +530,7 @@ void MainWindowTest::titleAndPlacement() {
     QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().contains(
         window.mainWindow().geometry()));
     QVERIFY(window.mainWindow().mainStatusBar().isVisible());
-    QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
+    QCOMPARE(window.commands().state().tables.current(), Weekday::Monday);
     QVERIFY(window.mainWindow().centralWidget() == &window.view());
     QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
 }

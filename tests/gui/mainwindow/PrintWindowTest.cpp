@@ -23,7 +23,7 @@ private Q_SLOTS:
         test::MainWindowHarness window;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"shown.pdf"_s);
-        SchedulePrinter& printer = window.controller().printer();
+        SchedulePrinter& printer = window.commands().context().printer();
         int printDialogs = 0;
         printer.setPageSetupDialog(
             [](QPrinter& p, QWidget*) { return p.setPageSize(QPageSize(QPageSize::Letter)); });
@@ -36,10 +36,10 @@ private Q_SLOTS:
 
         window.setWeekday(Weekday::Wednesday, {tableEvent("07:30", "Melody", "4", "ON", "1000"),
                                                tableEvent("13:05", "Voice", "12", "", "0001")});
-        window.controller().showWeekday(Weekday::Wednesday);
-        window.controller().document().setTitle(u"office.mdb"_s);
+        window.commands().context().showWeekday(Weekday::Wednesday);
+        window.commands().document().setTitle(u"office.mdb"_s);
         // An edit of the list that no command has committed: it prints all the same.
-        window.controller().state().list.setCell(1, ListColumn::Selection, "42");
+        window.commands().state().list.setCell(1, ListColumn::Selection, "42");
 
         window.menuAction(u"&File"_s, u"P&rint Setup..."_s)->trigger();
         window.press(Qt::Key_P, Qt::ControlModifier);
@@ -54,7 +54,7 @@ private Q_SLOTS:
         QVERIFY2(text.contains(QRegularExpression(u"\\n *2 +PM +01:05 +Voice +42 +ON *\\n"_s)),
                  qPrintable(text));
         // Printing reads the list; it commits nothing.
-        QCOMPARE(window.controller().state().tables.weekday(Weekday::Wednesday).row(2).Selection,
+        QCOMPARE(window.commands().state().tables.weekday(Weekday::Wednesday).row(2).Selection,
                  std::string("12"));
     }
 };

@@ -27,10 +27,10 @@ private:
     // What the user sees: the shown weekday, its rows and every weekday's table.
     static QStringList week(MainWindowHarness& window) {
         QStringList seen{
-            QString::fromUtf8(weekdayName(window.controller().state().tables.current()))};
+            QString::fromUtf8(weekdayName(window.commands().state().tables.current()))};
         seen += allRows(window);
         for (const Weekday day : kAllWeekdays) {
-            const ScheduleTable& table = window.controller().state().tables.weekday(day);
+            const ScheduleTable& table = window.commands().state().tables.weekday(day);
             for (int r = 1; r <= table.count(); ++r)
                 seen.append(QString::fromStdString(std::string(weekdayName(day)) +
                                                    table.row(r).Time + table.row(r).MelodyVoice +
@@ -105,8 +105,8 @@ private Q_SLOTS:
         action(window);
         const QStringList after = week(window);
         QVERIFY(after != before);
-        QVERIFY(window.controller().document().isModified());
-        QCOMPARE(window.controller().document().history().undoText(), name);
+        QVERIFY(window.commands().document().isModified());
+        QCOMPARE(window.commands().document().history().undoText(), name);
 
         window.press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(week(window), before);
@@ -120,16 +120,16 @@ private Q_SLOTS:
     void undoingPastTheSavedStateShowsTheWeekModified() {
         MainWindowHarness window;
         window.setWeekday(Weekday::Monday, kThreeEvents);
-        window.controller().document().forgetHistory();
+        window.commands().document().forgetHistory();
         window.click(0);
         window.press(Qt::Key_Insert);
-        QVERIFY(window.controller().document().isModified());
-        window.controller().document().markSaved();
-        QVERIFY(!window.controller().document().isModified());
+        QVERIFY(window.commands().document().isModified());
+        window.commands().document().markSaved();
+        QVERIFY(!window.commands().document().isModified());
         window.press(Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(window.controller().document().isModified());
+        QVERIFY(window.commands().document().isModified());
         window.press(Qt::Key_Y, Qt::ControlModifier);
-        QVERIFY(!window.controller().document().isModified());
+        QVERIFY(!window.commands().document().isModified());
     }
 
     void theMenuSaysWhatItWouldUndo() {
@@ -145,7 +145,13 @@ private Q_SLOTS:
         undo->trigger();
         QCOMPARE(undo->text(), u"&Undo\tCtrl+Z"_s);
         QVERIFY(!undo->isEnabled());
-        QCOMPARE(window.menuAction(u"&Edit"_s, u"&Redo Insert\tCtrl+Y"_s)->isEnabled(), true);
+        QAction* redo = window.menuAction(u"&Edit"_s, u"&Redo Insert\tCtrl+Y"_s);
+        QVERIFY(redo != nullptr && redo->isEnabled());
+        // Another week replaced this one: the items follow the history, with no command run.
+        window.commands().history().forget();
+        QCOMPARE(redo->text(), u"&Redo\tCtrl+Y"_s);
+        QVERIFY(!redo->isEnabled());
+        QVERIFY(!undo->isEnabled());
     }
 
     void backspaceOutsideTheEditorUndoesNothing() {
@@ -161,12 +167,12 @@ private Q_SLOTS:
     void nothingChangedIsNoStep() {
         MainWindowHarness window;
         window.setWeekday(Weekday::Monday, kThreeEvents);
-        window.controller().document().forgetHistory();
-        window.controller().rebuildByTime(); // already in time order
+        window.commands().document().forgetHistory();
+        window.commands().edit().rebuildByTime(); // already in time order
         window.press(Qt::Key_C, Qt::ControlModifier);
         switchWeekday(window, 2);
-        QVERIFY(!window.controller().document().history().canUndo());
-        QVERIFY(!window.controller().document().isModified());
+        QVERIFY(!window.commands().document().history().canUndo());
+        QVERIFY(!window.commands().document().isModified());
     }
 };
 

@@ -89,7 +89,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Monday,
                           {tableEvent("08:00", "Melody", "12"), tableEvent("09:00", "Voice", "34"),
                            tableEvent("10:00", "Voice", "12abc")});
-        window.controller().showWeekday(Weekday::Monday);
+        window.commands().context().showWeekday(Weekday::Monday);
         // Set after the window is built, as a style sheet or a theme change does.
         window.mainWindow().setPalette(palette);
         window.view().clearSelection();

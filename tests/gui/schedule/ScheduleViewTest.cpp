@@ -116,7 +116,7 @@ void ScheduleViewTest::insert() {
     }
     QVERIFY(!window.view().selectionModel()->isRowSelected(newRow, {}));
     QCOMPARE(selectedRowCount(window), int(clickedRows.size()));
-    QCOMPARE(window.controller().state().tables.workCount(), 4);
+    QCOMPARE(window.commands().state().tables.workCount(), 4);
     // Insert changes only the list: Monday's table sees the row at the next commit.
     QCOMPARE(window.weekdayEvents(Weekday::Monday).size(), std::size_t{3});
 }
@@ -209,7 +209,7 @@ void ScheduleViewTest::headerClickRebuildsByTime() {
              (QStringList{u"1#AM|07:00|Melody|2|||||"_s, u"2#AM|08:00|Melody|5|ON||||"_s,
                           u"3#AM|10:30|Voice|3|||||"_s, u"4#PM|01:00|Melody|1|||||"_s}));
     QCOMPARE(window.weekdayEvents(Weekday::Monday).size(), std::size_t{4});
-    QCOMPARE(window.controller().state().tables.current(), Weekday::Monday);
+    QCOMPARE(window.commands().state().tables.current(), Weekday::Monday);
 
     window.setWeekday(Weekday::Monday, {});
     clickHeader(window, ListColumn::Id);
@@ -225,7 +225,7 @@ void ScheduleViewTest::copyMondayToTuesdayFusesTheMinute() {
                                         tableEvent("07:00", "Melody", "3", {}, "1000")});
     window.click(1);
     window.press(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(window.controller().state().clip.count(), 1);
+    QCOMPARE(window.commands().state().clip.count(), 1);
     switchWeekday(window, 1);
     window.press(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(allRows(window),
@@ -235,7 +235,7 @@ void ScheduleViewTest::copyMondayToTuesdayFusesTheMinute() {
     // Monday is unchanged, and the clip buffer still holds its row.
     switchWeekday(window, 0);
     QCOMPARE(window.rowCount(), 2);
-    QCOMPARE(window.controller().state().clip.count(), 1);
+    QCOMPARE(window.commands().state().clip.count(), 1);
 }
 
 void ScheduleViewTest::selectAllThenCutEmptiesTheWeekday() {
@@ -244,11 +244,11 @@ void ScheduleViewTest::selectAllThenCutEmptiesTheWeekday() {
     window.click(1);
     window.press(Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(selectedRowCount(window), 3);
-    QCOMPARE(window.controller().state().list.anchor(), std::optional<int>(1));
+    QCOMPARE(window.commands().state().list.anchor(), std::optional<int>(1));
     window.press(Qt::Key_X, Qt::ControlModifier);
     QCOMPARE(window.rowCount(), 0);
     QCOMPARE(window.weekdayEvents(Weekday::Monday).size(), std::size_t{0});
-    QCOMPARE(window.controller().state().clip.count(), 3);
+    QCOMPARE(window.commands().state().clip.count(), 3);
     // Paste brings them back, in time order.
     window.press(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(allRows(window),

@@ -91,7 +91,7 @@ private Q_SLOTS:
                            colours.melody));
 
         QTest::mouseClick(&overview, Qt::LeftButton, {}, lunch.toPoint());
-        QCOMPARE(window.controller().state().tables.current(), Weekday::Wednesday);
+        QCOMPARE(window.commands().state().tables.current(), Weekday::Wednesday);
         QCOMPARE(window.view().selectedRows(), (RowSelection{1}));
         QVERIFY(window.menuAction(u"&Weekly"_s, u"Wednesday"_s)->isChecked());
 
@@ -126,7 +126,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Wednesday, {tableEvent("12:30", "Melody", "4")});
         window.setWeekday(Weekday::Friday, {tableEvent("12:30", "", "0", "ON")});
         window.setWeekday(Weekday::Sunday, {tableEvent("06:00", "Voice", "1")});
-        window.controller().showWeekday(Weekday::Wednesday);
+        window.commands().context().showWeekday(Weekday::Wednesday);
 
         QStringList offered;
         onNextDialog<CopyWeekdayDialog>([&offered](CopyWeekdayDialog& dialog) {
@@ -155,9 +155,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         auto chooser = std::make_unique<ScriptedCsvChooser>();
         ScriptedCsvChooser& files = *chooser;
-        window.controller().setCsvFileChooser(std::move(chooser));
+        window.commands().week().setCsvFileChooser(std::move(chooser));
         std::vector<int> previewAfter;
-        window.controller().setImportConfirmation([&](const auto& changes, const QString&) {
+        window.commands().week().setImportConfirmation([&](const auto& changes, const QString&) {
             for (const WeekdayChange& change : changes)
                 previewAfter.push_back(change.rowsAfter);
             return true;
@@ -188,7 +188,7 @@ private Q_SLOTS:
         QCOMPARE(window.rowCount(), 2); // Monday is shown, reloaded
         QVERIFY(window.shownMessages().empty());
 
-        window.controller().undo(); // the whole import is one step
+        window.commands().history().undo(); // the whole import is one step
         QCOMPARE(window.weekdayEvents(Weekday::Monday), std::vector<ScheduleEvent>{});
         QCOMPARE(window.weekdayEvents(Weekday::Tuesday),
                  std::vector{tableEvent("10:00", "Melody", "3")});
@@ -220,9 +220,9 @@ private Q_SLOTS:
         QTemporaryDir dir;
         auto chooser = std::make_unique<ScriptedCsvChooser>();
         chooser->importFile = dir.filePath(u"bad.csv"_s);
-        window.controller().setCsvFileChooser(std::move(chooser));
+        window.commands().week().setCsvFileChooser(std::move(chooser));
         bool previewed = false;
-        window.controller().setImportConfirmation([&](const auto&, const QString&) {
+        window.commands().week().setImportConfirmation([&](const auto&, const QString&) {
             previewed = true;
             return true;
         });
@@ -247,7 +247,7 @@ private Q_SLOTS:
         test::MainWindowHarness window;
         QTemporaryDir dir;
         const QString pdf = dir.filePath(u"week.pdf"_s);
-        SchedulePrinter& printer = window.controller().printer();
+        SchedulePrinter& printer = window.commands().context().printer();
         printer.setPrintDialog([&](QPrinter& p, QWidget*) {
             p.setOutputFormat(QPrinter::PdfFormat);
             p.setOutputFileName(pdf);
@@ -259,10 +259,10 @@ private Q_SLOTS:
                                      "Melody", std::to_string(hour)));
         window.setWeekday(Weekday::Tuesday, day);
         window.setWeekday(Weekday::Saturday, {tableEvent("09:30", "Voice", "7", "ON", "1001")});
-        window.controller().showWeekday(Weekday::Tuesday);
-        window.controller().document().setTitle(u"term plan.mdb"_s);
+        window.commands().context().showWeekday(Weekday::Tuesday);
+        window.commands().document().setTitle(u"term plan.mdb"_s);
 
-        QCOMPARE(window.controller().printWeek(true), SchedulePrinter::Outcome::Printed);
+        QCOMPARE(window.commands().week().printWeek(true), SchedulePrinter::Outcome::Printed);
 
         const QString info =
             qm530::test::toolOutput(u"pdfinfo"_s, {u"-f"_s, u"1"_s, u"-l"_s, u"9"_s, pdf});

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "TestEnvironment.h"
+#include "gui/widgets/PictureButton.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -18,8 +19,12 @@ private Q_SLOTS:
         QTest::newRow("toolbar strip") << u":/toolbar.png"_s << QSize(640, 32);
         QTest::newRow("icon") << u":/qm530.png"_s << QSize(32, 32);
         QTest::newRow("large icon") << u":/qm530-64.png"_s << QSize(64, 64);
+        for (const char* box : {"box-unticked", "box-ticked", "box-transferred", "box-under-mouse"})
+            QTest::addRow("%s", box) << u":/%1.png"_s.arg(QLatin1StringView(box)) << QSize(32, 32);
+        // The numbers the device dialogs give their boxes.
         for (const int id : {154, 155, 156, 158})
-            QTest::addRow("bitmap %d", id) << u":/bitmap%1.png"_s.arg(id) << QSize(32, 32);
+            QTest::addRow("picture %d", id)
+                << qm530::PictureButton::picturePath(id) << QSize(32, 32);
     }
 
     void picturesLoadWithTheirSizes() {

@@ -36,7 +36,7 @@ int shownPicture(PictureButton& button) {
         QImage expected(32, 32, QImage::Format_RGB32);
         expected.fill(background);
         QPainter painter(&expected);
-        painter.drawPixmap(0, 0, QPixmap(u":/bitmap%1.png"_s.arg(id)));
+        painter.drawPixmap(0, 0, QPixmap(PictureButton::picturePath(id)));
         painter.end();
         if (expected == shown)
             return id;

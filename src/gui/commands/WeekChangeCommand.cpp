@@ -1,23 +1,25 @@
-#include "gui/mainwindow/WeekChangeCommand.h"
+#include "gui/commands/WeekChangeCommand.h"
+
+#include "gui/commands/WeekHistory.h"
 
 namespace qm530 {
 
 WeekChangeCommand::WeekChangeCommand(const QString& text, WeekSnapshot before, WeekSnapshot after,
-                                     Show show)
+                                     WeekHistory& history)
     : QUndoCommand(text)
     , m_before(std::move(before))
     , m_after(std::move(after))
-    , m_show(std::move(show)) {}
+    , m_history(history) {}
 
 void WeekChangeCommand::undo() {
-    m_show(m_before);
+    m_history.showSnapshot(m_before);
     m_done = false;
 }
 
 void WeekChangeCommand::redo() {
     if (m_done)
         return;
-    m_show(m_after);
+    m_history.showSnapshot(m_after);
     m_done = true;
 }
 

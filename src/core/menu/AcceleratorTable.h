@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/commands/CommandIds.h"
+#include "core/menu/MenuTable.h"
 
 #include <array>
 #include <optional>
@@ -43,7 +43,7 @@ struct AcceleratorEntry {
     CommandId command;
 };
 
-// Accelerator table 128 in table order. An entry matches only with exactly its
+// The accelerator table, in table order. An entry matches only with exactly its
 // modifiers held; the first matching entry wins, so the second Ctrl+S entry is
 // never reached.
 inline constexpr std::array<AcceleratorEntry, 20> kAcceleratorTable{{

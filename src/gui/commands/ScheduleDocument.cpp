@@ -1,4 +1,4 @@
-#include "gui/mainwindow/ScheduleDocument.h"
+#include "gui/commands/ScheduleDocument.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -4,18 +4,17 @@
 
 #include <QUndoCommand>
 
-#include <functional>
-
 namespace qm530 {
+
+class WeekHistory;
 
 // One user action on the week, as the history keeps it: the week before and
 // after, reduced to what the action changed. The action has already run when
 // the command is pushed, so the first redo does nothing.
 class WeekChangeCommand final : public QUndoCommand {
 public:
-    using Show = std::function<void(const WeekSnapshot&)>;
-
-    WeekChangeCommand(const QString& text, WeekSnapshot before, WeekSnapshot after, Show show);
+    WeekChangeCommand(const QString& text, WeekSnapshot before, WeekSnapshot after,
+                      WeekHistory& history);
 
     void undo() override;
     void redo() override;
@@ -23,7 +22,7 @@ public:
 private:
     WeekSnapshot m_before;
     WeekSnapshot m_after;
-    Show m_show;
+    WeekHistory& m_history;
     bool m_done = true;
 };
 

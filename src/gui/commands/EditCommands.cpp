@@ -1,0 +1,116 @@
+#include "gui/commands/EditCommands.h"
+
+#include "core/editing/Clipboard.h"
+#include "core/editing/EventEditing.h"
+#include "core/editing/MergeReport.h"
+#include "core/editing/ScheduleState.h"
+#include "core/editing/TimeOrderRebuild.h"
+#include "core/schedule/TableListSync.h"
+#include "gui/autosetup/AutoSetupDialog.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/schedule/ScheduleView.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qm530 {
+
+void EditCommands::insertEvent() {
+    ScheduleState& state = m_context.state();
+    ScheduleView& view = m_context.view();
+    const RowSelection selection = view.selectedRows();
+    InsertOutcome outcome;
+    m_context.history().recordChange(u"Insert"_s, [&] {
+        outcome = view.changeRows(
+            [&] { return qm530::insertEvent(state.list, selection, state.tables); });
+    });
+    view.selectRows(outcome.insertedRow ? selectionAfterInsert(selection, *outcome.insertedRow)
+                                        : selection);
+    m_context.showMessage(outcome.refusal);
+}
+
+void EditCommands::deleteEvents() {
+    ScheduleState& state = m_context.state();
+    ScheduleView& view = m_context.view();
+    const RowSelection selection = view.selectedRows();
+    m_context.history().recordChange(u"Delete"_s, [&] {
+        view.changeRows([&] {
+            deleteSelectedEvents(state.list, selection, state.tables);
+            return 0;
+        });
+    });
+}
+
+void EditCommands::selectAll() {
+    m_context.view().selectAll();
+}
+
+void EditCommands::copy() {
+    ScheduleState& state = m_context.state();
+    copySelection(state.list, m_context.view().selectedRows(), state.clip);
+}
+
+void EditCommands::cut() {
+    ScheduleState& state = m_context.state();
+    ScheduleView& view = m_context.view();
+    const RowSelection selection = view.selectedRows();
+    m_context.history().recordChange(u"Cut"_s, [&] {
+        view.changeRows([&] {
+            cutSelection(state.list, selection, state.clip, state.tables);
+            return 0;
+        });
+    });
+}
+
+void EditCommands::paste() {
+    ScheduleView& view = m_context.view();
+    view.closeInPlaceEditor();
+    MergeReport report;
+    std::optional<UserMessage> message;
+    const bool recorded = m_context.history().recordChange(u"Paste"_s, [&] {
+        message = view.changeRows([&] { return pasteClip(m_context.state(), &report); });
+    });
+    m_context.showMessage(message);
+    m_context.history().reportMerges(report, recorded);
+}
+
+void EditCommands::rebuildByTime() {
+    ScheduleView& view = m_context.view();
+    view.closeInPlaceEditor();
+    MergeReport report;
+    std::optional<UserMessage> message;
+    const bool recorded = m_context.history().recordChange(u"Sort by Time"_s, [&] {
+        message = view.changeRows([&] { return qm530::rebuildByTime(m_context.state(), &report); });
+    });
+    m_context.showMessage(message);
+    m_context.history().reportMerges(report, recorded);
+    m_context.reportStateChanged();
+}
+
+void EditCommands::modify() {
+    ScheduleView& view = m_context.view();
+    view.closeInPlaceEditor();
+    std::optional<CellEdit> edit;
+    m_context.history().recordChange(u"Modify"_s, [&] {
+        edit = modifyCell(m_context.state().list, view.selectedRows(), view.editColumn());
+    });
+    if (edit)
+        view.applyCellEdit(*edit);
+}
+
+void EditCommands::autoSet() {
+    ScheduleState& state = m_context.state();
+    // The reload shows the weekday Auto Setup wrote, which may be another one:
+    // the list's edits are committed first so that none is lost.
+    commitList(state.list, state.tables);
+    MergeReport report;
+    const bool recorded = m_context.history().recordChange(u"Auto Set"_s, [&] {
+        AutoSetupDialog dialog(state.tables, m_context.messages(), m_context.dialogParent());
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        m_context.reloadShownWeekday();
+        report = dialog.mergeReport();
+    });
+    m_context.history().reportMerges(report, recorded);
+}
+
+} // namespace qm530

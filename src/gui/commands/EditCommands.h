@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace qm530 {
+
+class CommandContext;
+
+// The commands that edit the shown weekday's rows: Insert, Delete, Cut, Copy,
+// Paste, Modify, Select All, the sort by time of a column-header click, and
+// Auto Set. Each change is one step of the history.
+class EditCommands final {
+    Q_DISABLE_COPY_MOVE(EditCommands)
+
+public:
+    explicit EditCommands(CommandContext& context)
+        : m_context(context) {}
+
+    void insertEvent();
+    void modify();
+    void deleteEvents();
+    void selectAll();
+    void copy();
+    void cut();
+    void paste();
+    // A click on a column header.
+    void rebuildByTime();
+    void autoSet();
+
+private:
+    CommandContext& m_context;
+};
+
+} // namespace qm530

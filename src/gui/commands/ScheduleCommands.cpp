@@ -1,0 +1,46 @@
+#include "gui/commands/ScheduleCommands.h"
+
+#include "core/editing/ScheduleState.h"
+#include "gui/commands/CommandContext.h"
+#include "gui/commands/DeviceCommands.h"
+#include "gui/commands/DocumentCommands.h"
+#include "gui/commands/EditCommands.h"
+#include "gui/commands/WeekCommands.h"
+#include "gui/schedule/ScheduleView.h"
+
+namespace qm530 {
+
+ScheduleCommands::ScheduleCommands(ScheduleDocument& document, MessageBoxes& messages,
+                                   AppSettings& settings, QWidget* dialogParent)
+    : QObject(dialogParent)
+    , m_state(std::make_unique<ScheduleState>())
+    , m_context(
+          std::make_unique<CommandContext>(*m_state, document, messages, settings, dialogParent))
+    , m_edit(std::make_unique<EditCommands>(*m_context))
+    , m_week(std::make_unique<WeekCommands>(*m_context))
+    , m_documents(std::make_unique<DocumentCommands>(*m_context))
+    , m_device(std::make_unique<DeviceCommands>(*m_context, *m_documents)) {}
+
+ScheduleCommands::~ScheduleCommands() = default;
+
+ScheduleDocument& ScheduleCommands::document() {
+    return m_context->document();
+}
+
+WeekHistory& ScheduleCommands::history() {
+    return m_context->history();
+}
+
+ScheduleView& ScheduleCommands::createView(QWidget* parent) {
+    auto& view = *new ScheduleView(m_state->list, parent);
+    m_context->setView(view);
+    connect(&view, &ScheduleView::headerClicked, this, [this] { m_edit->rebuildByTime(); });
+    connect(&view, &ScheduleView::entryMessage, m_context.get(), &CommandContext::statusMessage);
+    WeekHistory& history = m_context->history();
+    view.setEditRecorder([&history](const QString& what, const std::function<void()>& edit) {
+        history.recordChange(what, edit);
+    });
+    return view;
+}
+
+} // namespace qm530

@@ -1,0 +1,21 @@
+#pragma once
+
+namespace qm530 {
+
+class CommandActions;
+struct ScheduleState;
+
+// Which bars of the window show.
+struct ShownBars {
+    bool toolBar = false;
+    bool statusBar = false;
+    bool weekOverview = false;
+};
+
+// The state of every menu item and toolbar button, as menus open and after
+// each command: all enabled (Undo and Redo follow the history instead), and
+// checked where they name the weekday shown, the serial speed chosen or a bar
+// that shows.
+void applyUpdateRules(CommandActions& actions, const ScheduleState& state, const ShownBars& bars);
+
+} // namespace qm530
