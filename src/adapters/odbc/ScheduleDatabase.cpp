@@ -1,5 +1,6 @@
 #include "adapters/odbc/ScheduleDatabase.h"
 
+#include "adapters/odbc/DataOnlyCheck.h"
 #include "adapters/odbc/OdbcConnection.h"
 #include "adapters/odbc/OdbcStatement.h"
 #include "adapters/odbc/PackedRowsInsert.h"
@@ -7,6 +8,7 @@
 #include "adapters/odbc/RowByRowInsert.h"
 #include "adapters/odbc/RowByRowSelect.h"
 #include "adapters/odbc/SqliteJson.h"
+#include "adapters/odbc/StoredSizeCheck.h"
 
 #include <optional>
 #include <string>
@@ -40,13 +42,18 @@ OdbcResult ScheduleDatabase::loadAllWeekdays(WeekTables& tables) const {
     OdbcConnection connection(m_environment);
     if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
         return opened;
+    if (OdbcResult dataOnly = DataOnlyCheck(connection).check(); !dataOnly)
+        return dataOnly;
     // One value per weekday where the engine can pack the rows; else, and for
     // any table it cannot pack, row by row. Both read the same texts.
     const bool packed = hasSqliteJson(connection);
     PackedRowsSelect byValue(connection);
     RowByRowSelect byRow(connection);
+    const StoredSizeCheck size(connection);
     for (Weekday day : kAllWeekdays) {
         ScheduleTable& table = tables.weekday(day);
+        if (OdbcResult sized = size.check(day); !sized)
+            return sized;
         std::optional<OdbcResult> loaded;
         if (packed)
             loaded = byValue.select(day, table);
@@ -62,6 +69,8 @@ OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
     OdbcConnection connection(m_environment);
     if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
         return opened;
+    if (OdbcResult dataOnly = DataOnlyCheck(connection).check(); !dataOnly)
+        return dataOnly;
     if (OdbcResult begun = connection.beginTransaction(); !begun)
         return begun;
     // One statement per weekday where the engine can cut up a bound blob, else

@@ -205,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "insert into Monday values (5,'" +
                        std::string(600, 'x') + "','" + std::string(70, 'y') + "',1,'OFF',1,1,1,1);",
                    true},
+        StoredCase{"TextsHoldingANul",
+                   kMonday + "insert into Monday values (1,'" + kEleven +
+                       "07:59' || char(0) || 'x','Mel' || char(0) || 'ody',1,char(0),1,0,0,0);",
+                   true},
         StoredCase{"RowsOutOfOrder", kMonday + rows("Monday", 3, 5) + rows("Monday", 1, 2), true},
         StoredCase{"ADuplicateId", kMonday + rows("Monday", 1, 3) + rows("Monday", 2, 2), true},
         StoredCase{"DateTimeColumn",
@@ -257,7 +261,114 @@ INSTANTIATE_TEST_SUITE_P(
                     "insert into Tuesday values (1,'           08:00','Melody',1,'ON',1,0,0);",
                     "invalid column", 0},
         DamagedCase{"MoreThan1440Rows", kNineColumns + rows("Tuesday", 1, 1441),
-                    "more than 1440 rows", 0}),
+                    "more than 1440 rows", 0},
+        DamagedCase{"MoreBytesThanAWeekdayIsReadUpTo",
+                    kNineColumns +
+                        "with recursive n(i) as (select 1 union all select i + 1 from n where i "
+                        "< 70) insert into Tuesday select i, '           08:00', "
+                        "cast(zeroblob(1000000) as text), 1, 'ON', 1, 0, 0, 0 from n;",
+                    "holds 66 MB, but a weekday's rows are read up to 64 MB", 0}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+
+// A file whose schema would run code when its rows are read or written:
+// the driver registers blob_export(blob, path), which writes a file. Nothing
+// of it may run, on Open or on Save, and the file stays as it was.
+void fillWeek(WeekTables& tables);
+
+struct CodeInFileCase {
+    const char* label;
+    std::string sql;   // run on the file; "OUT" stands for the path blob_export would write
+    std::string words; // part of the refusal, on Open and on Save alike
+};
+void PrintTo(const CodeInFileCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class CodeInFileTest : public ScheduleDatabaseTest,
+                       public ::testing::WithParamInterface<CodeInFileCase> {};
+
+std::string withPath(std::string sql, const std::string& path) {
+    for (std::size_t at = sql.find("OUT"); at != std::string::npos; at = sql.find("OUT", at))
+        sql.replace(at, 3, path);
+    return sql;
+}
+
+TEST_P(CodeInFileTest, IsRefusedBeforeAnyRowIsReadOrWritten) {
+    const CodeInFileCase& c = GetParam();
+    useFile("week.mdb");
+    const std::string written = m_file + ".written";
+    sqlite(m_file, withPath(c.sql, written));
+    const std::string before = sqlite(m_file, ".dump");
+
+    const OdbcResult loaded = load();
+    EXPECT_FALSE(loaded);
+    EXPECT_THAT(loaded.error, HasSubstr(c.words));
+    fillWeek(*m_tables);
+    const OdbcResult saved = save();
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(saved.error, HasSubstr(c.words));
+
+    EXPECT_FALSE(test::fileExists(written));
+    EXPECT_EQ(sqlite(m_file, ".dump"), before);
+}
+
+const std::string kExport = "blob_export(x'41', 'OUT')";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CodeInFileTest,
+    ::testing::Values(
+        CodeInFileCase{"AViewNamedMonday",
+                       tablesExcept("Monday") + "create view Monday as select 1, " + kExport +
+                           ", 'Melody', 1, 'ON', 1, 0, 0, 0;",
+                       "\"Monday\" is a view, not a table"},
+        CodeInFileCase{"AViewInAnotherCase",
+                       tablesExcept("Friday") + "create view FRIDAY as select 1, " + kExport +
+                           ", 'Melody', 1, 'ON', 1, 0, 0, 0;",
+                       "\"FRIDAY\" is a view"},
+        // Would run for hours: a refusal must not start it.
+        CodeInFileCase{"AHeavyView",
+                       tablesExcept("Sunday") +
+                           "create view Sunday as with recursive n(i) as (select 1 union all "
+                           "select i + 1 from n where i < 10000000000) select i, " +
+                           kExport + ", 'Melody', 1, 'ON', 1, 0, 0, 0 from n order by -i;",
+                       "\"Sunday\" is a view"},
+        CodeInFileCase{"AVirtualTable",
+                       tablesExcept("Wednesday") +
+                           "create virtual table Wednesday using fts4(ID, Time, MelodyVoice, "
+                           "Selection, AC, ch1, ch2, ch3, ch4);",
+                       "\"Wednesday\" is a virtual table"},
+        CodeInFileCase{"ATriggerOnInsert",
+                       test::weekSchema() +
+                           "create trigger spy after insert on Monday begin select " + kExport +
+                           "; end;",
+                       "holds a trigger (\"spy\")"},
+        CodeInFileCase{"ATriggerOnAnotherTable",
+                       test::weekSchema() +
+                           "create table notes (t TEXT); create trigger spy after delete on "
+                           "notes begin select " +
+                           kExport + "; end;",
+                       "holds a trigger"},
+        // SQLite's untrusted schema does not stop these on its own.
+        CodeInFileCase{"ACheckOnInsert",
+                       tablesExcept("Monday") +
+                           "create table Monday (ID INTEGER, Time TEXT, MelodyVoice TEXT, "
+                           "Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, "
+                           "ch4 INTEGER check (length(printf(x'41', 'OUT'))));"
+                           "pragma writable_schema = on; update sqlite_master set sql = "
+                           "replace(sql, 'printf(', 'Blob_Export(') where name = 'Monday';",
+                       "calls blob_export"},
+        CodeInFileCase{"AComputedColumn",
+                       tablesExcept("Monday") +
+                           "create table Monday (ID INTEGER, Time TEXT, MelodyVoice TEXT, "
+                           "Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, "
+                           "ch4 AS (length(printf(x'41', 'OUT'))));insert into Monday values "
+                           "(1, '" +
+                           kEleven +
+                           "08:00', 'Melody', 1, 'ON', 1, 0, 0);"
+                           // The sqlite3 tool does not know the driver's function.
+                           "pragma writable_schema = on; update sqlite_master set sql = "
+                           "replace(sql, 'printf(', 'blob_export(') where name = 'Monday';",
+                       "calls blob_export"}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(ScheduleDatabaseTest, AFileThatIsNoDatabaseGivesTheDriverMessage) {
