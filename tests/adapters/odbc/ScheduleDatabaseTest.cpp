@@ -498,6 +498,7 @@ struct PackedSaveCase {
     const char* label;
     std::string timeType; // the declared type of the Time column
     const std::vector<std::string>* numbers;
+    std::string encoding = "UTF-8";
 };
 void PrintTo(const PackedSaveCase& c, std::ostream* out) {
     *out << c.label;
@@ -507,7 +508,8 @@ class PackedSaveTest : public ScheduleDatabaseTest,
                        public ::testing::WithParamInterface<PackedSaveCase> {};
 
 TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
-    useDatabase(test::weekSchema(GetParam().timeType) + rows("Monday", 1, 3));
+    useDatabase("pragma encoding = '" + GetParam().encoding + "';" +
+                test::weekSchema(GetParam().timeType) + rows("Monday", 1, 3));
     {
         const OdbcEnvironment environment;
         OdbcConnection connection(environment);
@@ -529,12 +531,98 @@ TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
     EXPECT_THAT(rowByRow, HasSubstr("\nSunday|1440|"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Weeks, PackedSaveTest,
-                         ::testing::Values(PackedSaveCase{"AnyNumbers", "TEXT", &kAnyNumbers},
-                                           PackedSaveCase{"SmallNumbers", "TEXT", &kSmallNumbers},
-                                           PackedSaveCase{"DateTimeColumn", "DATETIME",
-                                                          &kAnyNumbers}),
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, PackedSaveTest,
+    ::testing::Values(PackedSaveCase{"AnyNumbers", "TEXT", &kAnyNumbers},
+                      PackedSaveCase{"SmallNumbers", "TEXT", &kSmallNumbers},
+                      PackedSaveCase{"DateTimeColumn", "DATETIME", &kAnyNumbers},
+                      PackedSaveCase{"Utf16LittleEndian", "TEXT", &kAnyNumbers, "UTF-16le"},
+                      PackedSaveCase{"Utf16BigEndian", "TEXT", &kSmallNumbers, "UTF-16be"}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+
+// Whatever the database's encoding, and whichever way the rows go, the texts
+// reach the file as they were: the sqlite3 tool finds them there, and the
+// load brings them back byte for byte.
+struct EncodingCase {
+    const char* label;
+    std::string encoding;
+    bool packed; // the store's own save, else the statement per event
+};
+void PrintTo(const EncodingCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class EncodingTest : public ScheduleDatabaseTest,
+                     public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(EncodingTest, TextsReachTheFileExactly) {
+    useDatabase("pragma encoding = '" + GetParam().encoding + "';" + test::weekSchema());
+    ASSERT_EQ(sqlite(m_file, "pragma encoding"), GetParam().encoding + "\n");
+    const std::vector<std::string> texts{
+        "Melody", "caf\xc3\xa9 \xe2\x99\xaa", "\xe9\x9f\xb3\xe6\xa5\xbd", "\xf0\x9f\x8e\xb5 emoji",
+        "",       std::string("Mel\0ody", 7)};
+    ScheduleTable& monday = day(Weekday::Monday);
+    for (std::size_t r = 0; r < texts.size(); ++r)
+        monday.row(static_cast<int>(r) + 1) =
+            storedEvent(kEleven + "08:0" + std::to_string(r), texts[r], "1", texts[r], "1000");
+    monday.setCount(static_cast<int>(texts.size()));
+
+    const OdbcResult saved = GetParam().packed ? save() : saveRowByRow(*m_tables);
+    ASSERT_TRUE(saved) << saved.error;
+    EXPECT_EQ(sqlite(m_file, "select count(*) from Monday where MelodyVoice = '" + texts[1] +
+                                 "' and AC = MelodyVoice"),
+              "1\n");
+    EXPECT_EQ(sqlite(m_file, "select group_concat(length(MelodyVoice), ',') from Monday"),
+              "6,6,2,7,0,3\n");
+    auto loaded = std::make_unique<WeekTables>();
+    ASSERT_TRUE(m_database.loadAllWeekdays(*loaded));
+    ASSERT_EQ(loaded->weekday(Weekday::Monday).count(), monday.count());
+    for (int r = 1; r <= monday.count(); ++r)
+        EXPECT_EQ(loaded->weekday(Weekday::Monday).row(r), monday.row(r)) << "row " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, EncodingTest,
+                         ::testing::Values(EncodingCase{"Utf8Packed", "UTF-8", true},
+                                           EncodingCase{"Utf8RowByRow", "UTF-8", false},
+                                           EncodingCase{"Utf16LePacked", "UTF-16le", true},
+                                           EncodingCase{"Utf16LeRowByRow", "UTF-16le", false},
+                                           EncodingCase{"Utf16BePacked", "UTF-16be", true},
+                                           EncodingCase{"Utf16BeRowByRow", "UTF-16be", false}),
                          [](const auto& testCase) { return std::string(testCase.param.label); });
+
+// One long text widens every record of a packed weekday: a full day with a
+// 700,000-byte text would pass SQLite's length limit, where the driver
+// stores NULL for every text without a word. It goes row by row instead.
+TEST_F(ScheduleDatabaseTest, AFullDayWithALongTextIsSavedWhole) {
+    useDatabase(test::weekSchema());
+    ScheduleTable& tuesday = day(Weekday::Tuesday);
+    for (int r = 1; r <= ScheduleTable::kMaxEvents; ++r)
+        tuesday.row(r) = storedEvent(kEleven + "08:00", "Melody", "1", "ON", "1000");
+    tuesday.row(700).MelodyVoice = std::string(700'000, 'v') + "end";
+    tuesday.setCount(ScheduleTable::kMaxEvents);
+    fillWeek(*m_tables);
+
+    ASSERT_TRUE(save()) << save().error;
+    EXPECT_EQ(sqlite(m_file, "select count(*), sum(length(MelodyVoice)), count(AC) from Tuesday"),
+              "1440|" + std::to_string(1439 * 6 + 700'003) + "|1440\n");
+    auto loaded = std::make_unique<WeekTables>();
+    ASSERT_TRUE(m_database.loadAllWeekdays(*loaded));
+    EXPECT_EQ(loaded->weekday(Weekday::Tuesday).row(700), tuesday.row(700));
+    EXPECT_EQ(loaded->weekday(Weekday::Monday).row(2), day(Weekday::Monday).row(2));
+}
+
+TEST_F(ScheduleDatabaseTest, AWeekdayTooLargeToOpenAgainIsRefusedBeforeAnythingIsWritten) {
+    useDatabase(test::weekSchema() + rows("Monday", 1, 3));
+    const std::string before = sqlite(m_file, ".dump");
+    fillWeek(*m_tables);
+    day(Weekday::Sunday).row(1).MelodyVoice.assign(65 << 20, 'x');
+
+    const OdbcResult saved = save();
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(saved.error, HasSubstr("Sunday's events hold 65 MB of text, but a weekday holds "
+                                       "at most 64 MB. Nothing was saved."));
+    EXPECT_EQ(sqlite(m_file, ".dump"), before);
+}
 
 // Texts come back byte for byte, NULs and all; numbers as the values they name.
 TEST_F(ScheduleDatabaseTest, AHostileWeekLoadsBackAsItWasSaved) {
