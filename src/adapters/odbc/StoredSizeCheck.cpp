@@ -4,6 +4,7 @@
 #include "core/common/DecimalField.h"
 #include "core/schedule/ScheduleTable.h"
 
+#include <optional>
 #include <string>
 
 namespace qm530 {
@@ -22,18 +23,37 @@ std::string sizeQuery(Weekday day) {
            " as integer) from r";
 }
 
-} // namespace
+// What the values of a weekday's rows may take beyond their bytes in the
+// file: an integer reads as up to 20 digits where the file holds it in 1 to 9
+// bytes.
+constexpr long long kDigitsBeyondFile = 20LL * 9 * (ScheduleTable::kMaxEvents + 1);
 
-OdbcResult StoredSizeCheck::check(Weekday day) const {
-    if (m_connection.dbmsName() != "SQLite")
-        return OdbcResult::success();
-    OdbcStatement size(m_connection);
+std::optional<long long> integerOf(const OdbcConnection& connection, const std::string& sql) {
+    OdbcStatement statement(connection);
     bool hasRow = false;
     std::string text;
-    if (!size.executeDirect(sizeQuery(day)) || !size.fetch(hasRow) || !hasRow ||
-        !size.text(1, text))
+    if (!statement.executeDirect(sql) || !statement.fetch(hasRow) || !hasRow ||
+        !statement.text(1, text))
+        return std::nullopt;
+    return parseDecimalField(text);
+}
+
+} // namespace
+
+StoredSizeCheck::StoredSizeCheck(const OdbcConnection& connection)
+    : m_connection(connection) {
+    if (m_connection.dbmsName() != "SQLite")
+        return;
+    const std::optional<long long> fileBytes = integerOf(
+        m_connection, "select page_count * page_size from pragma_page_count, pragma_page_size");
+    m_fileCouldHoldTooMuch =
+        !fileBytes || *fileBytes + kDigitsBeyondFile > static_cast<long long>(kMaxWeekdayBytes);
+}
+
+OdbcResult StoredSizeCheck::check(Weekday day) const {
+    if (!m_fileCouldHoldTooMuch)
         return OdbcResult::success();
-    const std::optional<long long> bytes = parseDecimalField(text);
+    const std::optional<long long> bytes = integerOf(m_connection, sizeQuery(day));
     if (!bytes || *bytes <= static_cast<long long>(kMaxWeekdayBytes))
         return OdbcResult::success();
     return OdbcResult::failure("The table \"" + std::string(weekdayName(day)) + "\" holds " +

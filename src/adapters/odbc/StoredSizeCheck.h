@@ -16,11 +16,11 @@ inline constexpr std::size_t kMaxWeekdayBytes = std::size_t{64} << 20;
 
 // Sizes a weekday's table up before it is read: SQLite adds up the bytes of
 // the first rows a weekday can hold, one value at a time, so a giant table is
-// refused without being brought into memory.
+// refused without being brought into memory. Only a file larger than a
+// weekday may be has its tables sized up.
 class StoredSizeCheck final {
 public:
-    explicit StoredSizeCheck(const OdbcConnection& connection)
-        : m_connection(connection) {}
+    explicit StoredSizeCheck(const OdbcConnection& connection);
 
     // A failure in words when the table holds more bytes than a weekday may;
     // success otherwise, and when the engine is not SQLite or the table has
@@ -29,6 +29,8 @@ public:
 
 private:
     const OdbcConnection& m_connection;
+    // A file too small to hold that much needs no table sized up.
+    bool m_fileCouldHoldTooMuch = false;
 };
 
 } // namespace qm530
