@@ -103,10 +103,11 @@ OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
     OdbcConnection connection(m_environment);
     if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
         return opened;
-    if (OdbcResult dataOnly = DataOnlyCheck(connection).check(); !dataOnly)
-        return dataOnly;
     if (OdbcResult begun = connection.beginTransaction(); !begun)
         return begun;
+    // Inside the transaction: the schema read is the one the rows are written under.
+    if (OdbcResult dataOnly = DataOnlyCheck(connection).check(); !dataOnly)
+        return dataOnly;
     // One statement per weekday where the engine can cut up a bound blob of
     // a sane size, else one per event; both store the same rows.
     const bool packed = hasSqliteJson(connection);
