@@ -6,27 +6,31 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace qm530 {
 
 namespace {
 
-// The CTE names the columns by position, as the reads take them.
-std::string sizeQuery(Weekday day) {
+// SQLite adds up every column's bytes, whatever the table's columns are.
+std::string sizeQuery(Weekday day, const std::vector<std::string>& columns) {
     std::string bytes;
-    for (int c = 1; c <= 9; ++c)
-        bytes += std::string(c == 1 ? "" : " + ") + "total(length(cast(c" + std::to_string(c) +
-                 " as blob)))";
-    return "with r(c1, c2, c3, c4, c5, c6, c7, c8, c9) as (select * from " +
+    for (const std::string& column : columns) {
+        std::string quoted = "\"";
+        for (char c : column)
+            quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+        bytes += std::string(bytes.empty() ? "" : " + ") + "total(length(cast(" + quoted +
+                 "\" as blob)))";
+    }
+    return "select cast(" + bytes + " as integer) from (select * from " +
            std::string(weekdayName(day)) + " limit " +
-           std::to_string(ScheduleTable::kMaxEvents + 1) + ") select cast(" + bytes +
-           " as integer) from r";
+           std::to_string(ScheduleTable::kMaxEvents + 1) + ")";
 }
 
-// What the values of a weekday's rows may take beyond their bytes in the
-// file: an integer reads as up to 20 digits where the file holds it in 1 to 9
-// bytes.
-constexpr long long kDigitsBeyondFile = 20LL * 9 * (ScheduleTable::kMaxEvents + 1);
+// A value read as text takes at most 20 times the bytes it takes in the file:
+// an integer of up to 20 digits is held in 1 to 9 bytes, a text as itself.
+constexpr long long kMostTextBytesPerFileByte = 20;
 
 std::optional<long long> integerOf(const OdbcConnection& connection, const std::string& sql) {
     OdbcStatement statement(connection);
@@ -46,14 +50,30 @@ StoredSizeCheck::StoredSizeCheck(const OdbcConnection& connection)
         return;
     const std::optional<long long> fileBytes = integerOf(
         m_connection, "select page_count * page_size from pragma_page_count, pragma_page_size");
-    m_fileCouldHoldTooMuch =
-        !fileBytes || *fileBytes + kDigitsBeyondFile > static_cast<long long>(kMaxWeekdayBytes);
+    m_fileCouldHoldTooMuch = !fileBytes || *fileBytes > static_cast<long long>(kMaxWeekdayBytes) /
+                                                            kMostTextBytesPerFileByte;
 }
 
 OdbcResult StoredSizeCheck::check(Weekday day) const {
     if (!m_fileCouldHoldTooMuch)
         return OdbcResult::success();
-    const std::optional<long long> bytes = integerOf(m_connection, sizeQuery(day));
+    std::vector<std::string> columns;
+    {
+        OdbcStatement names(m_connection);
+        if (!names.executeDirect("select name from pragma_table_info('" +
+                                 std::string(weekdayName(day)) + "')"))
+            return OdbcResult::success();
+        for (;;) {
+            bool hasRow = false;
+            std::string name;
+            if (!names.fetch(hasRow) || !hasRow || !names.text(1, name))
+                break;
+            columns.push_back(std::move(name));
+        }
+    }
+    if (columns.empty())
+        return OdbcResult::success();
+    const std::optional<long long> bytes = integerOf(m_connection, sizeQuery(day, columns));
     if (!bytes || *bytes <= static_cast<long long>(kMaxWeekdayBytes))
         return OdbcResult::success();
     return OdbcResult::failure("The table \"" + std::string(weekdayName(day)) + "\" holds " +

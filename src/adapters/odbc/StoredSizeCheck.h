@@ -23,8 +23,8 @@ public:
     explicit StoredSizeCheck(const OdbcConnection& connection);
 
     // A failure in words when the table holds more bytes than a weekday may;
-    // success otherwise, and when the engine is not SQLite or the table has
-    // not nine columns (the reads then give their own messages).
+    // success otherwise, and when the engine is not SQLite or there is no
+    // such table (the reads then give their own messages).
     OdbcResult check(Weekday day) const;
 
 private:

@@ -267,7 +267,15 @@ INSTANTIATE_TEST_SUITE_P(
                         "with recursive n(i) as (select 1 union all select i + 1 from n where i "
                         "< 70) insert into Tuesday select i, '           08:00', "
                         "cast(zeroblob(1000000) as text), 1, 'ON', 1, 0, 0, 0 from n;",
-                    "holds 66 MB, but a weekday's rows are read up to 64 MB", 0}),
+                    "holds 66 MB, but a weekday's rows are read up to 64 MB", 0},
+        DamagedCase{"MoreBytesInAnEleventhColumn",
+                    "create table Tuesday (ID INTEGER, Time TEXT, MelodyVoice TEXT, Selection "
+                    "INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER, "
+                    "\"a \"\"note\"\"\" TEXT, extra BLOB);"
+                    "with recursive n(i) as (select 1 union all select i + 1 from n where i < "
+                    "70) insert into Tuesday select i, '           08:00', 'Melody', 1, 'ON', 1, "
+                    "0, 0, 0, 'x', zeroblob(1000000) from n;",
+                    "holds 66 MB", 0}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 // A file whose schema would run code when its rows are read or written:
