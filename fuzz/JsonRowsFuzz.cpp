@@ -1,13 +1,13 @@
 // The reader of the rows SQLite packs as JSON: arbitrary text never reads out
-// of bounds, and rows of arbitrary bytes written as SQLite writes them read
-// back exactly.
+// of bounds, and rows of arbitrary bytes, written by SQLite's own json_quote,
+// read back exactly.
 #include "FuzzCheck.h"
 
 #include "adapters/odbc/JsonRowsReader.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
+#include <sqlite3.h>
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -15,26 +15,31 @@ using namespace qm530;
 
 namespace {
 
-// A text as json_array writes it: quote and backslash escaped, control bytes
-// as \u00XX, every other byte as it is.
-void appendQuoted(std::string& json, const std::string& text) {
-    json += '"';
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            json += '\\';
-            json += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", static_cast<unsigned char>(c));
-            json += escape;
-        } else {
-            json += c;
-        }
-    }
-    json += '"';
+sqlite3_stmt* g_quote = nullptr;
+
+// The value as SQLite writes it into JSON: a text with its length (NULs and
+// bytes that are no UTF-8 included), an integer, or null.
+void appendQuoted(std::string& json, int kind, const std::string& text, long long number) {
+    sqlite3_reset(g_quote);
+    if (kind == 0)
+        sqlite3_bind_text(g_quote, 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+    else if (kind == 1)
+        sqlite3_bind_int64(g_quote, 1, number);
+    else
+        sqlite3_bind_null(g_quote, 1);
+    FUZZ_CHECK(sqlite3_step(g_quote) == SQLITE_ROW);
+    const auto* quoted = reinterpret_cast<const char*>(sqlite3_column_text(g_quote, 0));
+    json.append(quoted, static_cast<std::size_t>(sqlite3_column_bytes(g_quote, 0)));
 }
 
 } // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    sqlite3* db = nullptr;
+    FUZZ_CHECK(sqlite3_open(":memory:", &db) == SQLITE_OK);
+    FUZZ_CHECK(sqlite3_prepare_v2(db, "select json_quote(?)", -1, &g_quote, nullptr) == SQLITE_OK);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     {
@@ -53,19 +58,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t v = 0; v < rows[r].size(); ++v) {
             if (v)
                 json += ',';
-            switch (in.ConsumeIntegralInRange(0, 2)) {
-            case 0:
+            const int kind = in.ConsumeIntegralInRange(0, 2);
+            long long number = 0;
+            if (kind == 0) {
                 rows[r][v] = in.ConsumeRandomLengthString(40);
-                appendQuoted(json, rows[r][v]);
-                break;
-            case 1:
-                rows[r][v] = std::to_string(in.ConsumeIntegral<long long>());
-                json += rows[r][v];
-                break;
-            default:
-                json += "null";
-                break;
+            } else if (kind == 1) {
+                number = in.ConsumeIntegral<long long>();
+                rows[r][v] = std::to_string(number);
             }
+            appendQuoted(json, kind, rows[r][v], number);
         }
         json += ']';
     }

@@ -220,6 +220,64 @@ TEST_F(ControlToolTest, ReplacesAnExistingFileOnlyWhenForced) {
     EXPECT_EQ(storedRows(file, Weekday::Tuesday), expectedRows(old->weekday(Weekday::Tuesday)));
 }
 
+// The exact values of every weekday but Monday, as the sqlite3 tool reads them.
+std::string valuesBesideMonday(const std::string& file) {
+    std::string values;
+    for (Weekday day : kAllWeekdays)
+        if (day != Weekday::Monday)
+            values += sqlite(file, "select '" + std::string(weekdayName(day)) +
+                                       "', ID, hex(Time), hex(MelodyVoice), quote(Selection), "
+                                       "hex(AC), ch1, ch2, ch3, ch4 from " +
+                                       std::string(weekdayName(day)) + " order by ID");
+    return values;
+}
+
+// Files whose other weekdays the save once spoiled: each must come through a
+// receive of Monday alone exactly as it was, Monday replaced.
+struct UntouchedCase {
+    const char* name;
+    std::string encoding;
+    std::string tuesday; // SQL that fills the Tuesday table
+};
+void PrintTo(const UntouchedCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class ReceiveKeepsOtherWeekdaysTest : public ControlToolTest,
+                                      public ::testing::WithParamInterface<UntouchedCase> {};
+
+TEST_P(ReceiveKeepsOtherWeekdaysTest, ExactlyAsTheyWere) {
+    const UntouchedCase& c = GetParam();
+    ASSERT_TRUE(startSimulator({}, deviceFileOf(m_folder, *m_week)));
+    const std::string file = m_folder + "/old.mdb";
+    sqlite(file, "pragma encoding = '" + c.encoding + "';" + weekSchema() + c.tuesday +
+                     "insert into Wednesday values (1, '           07:00', 'caf\xc3\xa9 "
+                     "\xe2\x99\xaa', 3, 'ON', 1, 0, 0, 1);");
+    const std::string before = valuesBesideMonday(file);
+
+    const ToolRun run =
+        runTool(withPort({u"receive"_s, q(file), u"--days"_s, u"mon"_s, u"--force"_s}));
+    ASSERT_EQ(run.exit, 0) << run;
+    EXPECT_EQ(storedRows(file, Weekday::Monday), expectedRows(m_week->weekday(Weekday::Monday)));
+    EXPECT_EQ(valuesBesideMonday(file), before);
+}
+
+const std::string kFullTuesday =
+    "with recursive n(i) as (select 1 union all select i + 1 from n where i < 1440) insert into "
+    "Tuesday select i, '           08:00', case i when 700 then printf('%.*c', 700000, 'v') else "
+    "'Melody' end, 1, 'ON', 1, 0, 0, 0 from n;";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReceiveKeepsOtherWeekdaysTest,
+    ::testing::Values(UntouchedCase{"AFullDayWithALongText", "UTF-8", kFullTuesday},
+                      UntouchedCase{"Utf16", "UTF-16le",
+                                    "insert into Tuesday values (1, '           09:30', "
+                                    "'Voice \xe9\x9f\xb3', 12, 'OFF', 0, 1, 0, 0);"},
+                      UntouchedCase{"TextsHoldingANul", "UTF-8",
+                                    "insert into Tuesday values (1, '           10:00', 'Mel' || "
+                                    "char(0) || 'ody', 2, '', 0, 0, 1, 0);"}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 TEST_F(ControlToolTest, ReceiveIntoAFolderMakesDatedBackupsThatNeverOverwrite) {
     ASSERT_TRUE(startSimulator({}, deviceFileOf(m_folder, *m_week)));
     const QString folder = path("backups");

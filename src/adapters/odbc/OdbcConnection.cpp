@@ -1,6 +1,7 @@
 #include "adapters/odbc/OdbcConnection.h"
 
 #include "adapters/odbc/OdbcDiagnostics.h"
+#include "adapters/odbc/OdbcStatement.h"
 
 #include <sqlext.h>
 
@@ -37,7 +38,16 @@ OdbcResult OdbcConnection::open(const std::string& connectString) {
     if (!SQL_SUCCEEDED(rc))
         return OdbcResult::failure(odbcDiagnosticText(SQL_HANDLE_DBC, m_handle));
     m_connected = true;
-    return OdbcResult::success();
+    // Functions named in a file's schema (a view, a trigger, a default) run
+    // only if SQLite knows them harmless: the driver's blob_export writes files.
+    if (dbmsName() != "SQLite")
+        return OdbcResult::success();
+    const OdbcResult untrusted = OdbcStatement(*this).executeDirect("PRAGMA trusted_schema = OFF");
+    if (!untrusted) {
+        SQLDisconnect(m_handle);
+        m_connected = false;
+    }
+    return untrusted;
 }
 
 std::string OdbcConnection::dbmsName() const {

@@ -11,8 +11,10 @@ namespace {
 // SQLite's primary result codes, as its ODBC driver appends them to its messages.
 constexpr int kBusy = 5;
 constexpr int kLocked = 6;
+constexpr int kNoMemory = 7;
 constexpr int kReadOnly = 8;
 constexpr int kIoError = 10;
+constexpr int kCorrupt = 11;
 constexpr int kFull = 13;
 constexpr int kCantOpen = 14;
 constexpr int kNotADatabase = 26;
@@ -56,6 +58,17 @@ int sqliteCodeIn(const std::string& driverText) {
     }
     return code;
 }
+StoreResult damaged(const std::string& driverText) {
+    StoreResult result = StoreResult::failure(StoreProblem::NotScheduleDatabase, driverText);
+    result.reason = "The file is damaged: its database is malformed.";
+    return result;
+}
+
+StoreResult outOfMemory(const std::string& driverText) {
+    StoreResult result = StoreResult::failure(StoreProblem::Other, driverText);
+    result.reason = kOutOfMemoryText;
+    return result;
+}
 } // namespace
 
 StoreResult classifyOdbcFailure(const std::string& driverText, const std::string& path) {
@@ -74,6 +87,10 @@ StoreResult classifyOdbcFailure(const std::string& driverText, const std::string
         return StoreResult::failure(StoreProblem::DiskFull, driverText);
     case kNotADatabase:
         return StoreResult::failure(StoreProblem::NotScheduleDatabase, driverText);
+    case kCorrupt:
+        return damaged(driverText);
+    case kNoMemory:
+        return outOfMemory(driverText);
     case kIoError:
         if (diskFull(folder))
             return StoreResult::failure(StoreProblem::DiskFull, driverText);

@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <random>
+#include <string>
 
 namespace qm530 {
 
@@ -255,13 +257,25 @@ StoreResult OdbcScheduleStore::failure(const OdbcResult& result) const {
     return classified;
 }
 
+namespace {
+// A week too large for the memory left ends the command with a message; the
+// connection's transaction is rolled back as the exception leaves it.
+template <typename Operation> OdbcResult withinMemory(Operation operation) {
+    try {
+        return operation();
+    } catch (const std::bad_alloc&) {
+        return OdbcResult::failure(std::string(kOutOfMemoryText));
+    }
+}
+} // namespace
+
 StoreResult OdbcScheduleStore::load(WeekTables& tables) {
-    const OdbcResult loaded = m_database.loadAllWeekdays(tables);
+    const OdbcResult loaded = withinMemory([&] { return m_database.loadAllWeekdays(tables); });
     return loaded ? StoreResult::success() : failure(loaded);
 }
 
 StoreResult OdbcScheduleStore::save(const WeekTables& tables) {
-    const OdbcResult saved = m_database.saveAllWeekdays(tables);
+    const OdbcResult saved = withinMemory([&] { return m_database.saveAllWeekdays(tables); });
     return saved ? StoreResult::success() : failure(saved);
 }
 

@@ -131,27 +131,31 @@ std::array<long long, kNumberCount> numbersOf(const EventRowNumbers& row) {
 
 struct RecordLayout {
     NumberForm form = NumberForm::InValue;
+    // Bytes per digit: the cast reads a number's digits in the database's encoding too.
+    std::size_t unit = 1;
     std::size_t lengthWidth = 1, numberWidth = 0;
     std::array<std::size_t, 3> textWidths{};
 
-    RecordLayout(const ScheduleTable& table, const std::vector<EventRowNumbers>& numbers) {
+    RecordLayout(const std::vector<std::array<std::string_view, 3>>& texts,
+                 const std::vector<EventRowNumbers>& numbers, TextEncoding encoding)
+        : unit(encoding == TextEncoding::Utf8 ? 1 : 2) {
         std::size_t widest = 1;
-        for (int r = 1; r <= table.count(); ++r) {
-            const ScheduleEvent& event = table.row(r);
-            const std::array<std::size_t, 3> sizes{event.Time.size(), event.MelodyVoice.size(),
-                                                   event.AC.size()};
+        for (std::size_t r = 0; r < texts.size(); ++r) {
+            const std::array<std::size_t, 3> sizes{texts[r][0].size(), texts[r][1].size(),
+                                                   texts[r][2].size()};
             for (std::size_t t = 0; t < sizes.size(); ++t) {
                 textWidths[t] = std::max(textWidths[t], sizes[t]);
                 lengthWidth = std::max(lengthWidth, decimalWidth(static_cast<long long>(sizes[t])));
             }
-            for (long long number : numbersOf(numbers[static_cast<std::size_t>(r - 1)])) {
+            for (long long number : numbersOf(numbers[r])) {
                 widest = std::max(widest, decimalWidth(number));
                 if (number < 0 || number > kLargestInValue)
                     form = NumberForm::InFields;
             }
         }
         if (form == NumberForm::InFields)
-            numberWidth = widest;
+            numberWidth = widest * unit;
+        lengthWidth *= unit;
     }
     // 0-based offsets within a record: the n-th number, the t-th text.
     std::size_t numberAt(std::size_t n) const { return 3 * lengthWidth + n * numberWidth; }
@@ -189,27 +193,40 @@ struct RecordLayout {
     }
 };
 
-void putNumber(char* field, std::size_t width, long long value) {
-    std::to_chars(field, field + width, value);
+// The digits left-aligned in the field, each as one UTF-16 unit where the
+// database is UTF-16; the spaces after them end the number either way.
+void putNumber(char* field, std::size_t width, long long value, TextEncoding encoding) {
+    if (encoding == TextEncoding::Utf8) {
+        std::to_chars(field, field + width, value);
+        return;
+    }
+    std::array<char, 24> digits;
+    const auto written = std::to_chars(digits.begin(), digits.end(), value);
+    std::memset(field, 0, width);
+    const std::size_t high = encoding == TextEncoding::Utf16Le ? 1 : 0;
+    for (std::size_t d = 0; digits.begin() + d < written.ptr; ++d)
+        field[2 * d + (1 - high)] = digits[d];
+    for (std::size_t d = static_cast<std::size_t>(written.ptr - digits.begin()); 2 * d < width; ++d)
+        field[2 * d + (1 - high)] = ' ';
 }
 
-void packRecords(const ScheduleTable& table, const std::vector<EventRowNumbers>& numbers,
-                 const RecordLayout& layout, std::string& records) {
+void packRecords(const std::vector<std::array<std::string_view, 3>>& rowTexts,
+                 const std::vector<EventRowNumbers>& numbers, const RecordLayout& layout,
+                 TextEncoding encoding, std::string& records) {
     const std::size_t width = layout.width();
-    records.assign(width * static_cast<std::size_t>(table.count()), ' ');
-    for (int r = 1; r <= table.count(); ++r) {
-        const ScheduleEvent& event = table.row(r);
-        char* record = records.data() + width * static_cast<std::size_t>(r - 1);
-        const std::array<const std::string*, 3> texts{&event.Time, &event.MelodyVoice, &event.AC};
+    records.assign(width * rowTexts.size(), ' ');
+    for (std::size_t r = 0; r < rowTexts.size(); ++r) {
+        char* record = records.data() + width * r;
+        const std::array<std::string_view, 3>& texts = rowTexts[r];
         for (std::size_t t = 0; t < texts.size(); ++t) {
             putNumber(record + t * layout.lengthWidth, layout.lengthWidth,
-                      static_cast<long long>(texts[t]->size()));
-            std::memcpy(record + layout.textAt(t), texts[t]->data(), texts[t]->size());
+                      static_cast<long long>(texts[t].size()), encoding);
+            std::memcpy(record + layout.textAt(t), texts[t].data(), texts[t].size());
         }
         if (layout.form == NumberForm::InFields) {
-            const auto values = numbersOf(numbers[static_cast<std::size_t>(r - 1)]);
+            const auto values = numbersOf(numbers[r]);
             for (std::size_t n = 0; n < values.size(); ++n)
-                putNumber(record + layout.numberAt(n), layout.numberWidth, values[n]);
+                putNumber(record + layout.numberAt(n), layout.numberWidth, values[n], encoding);
         }
     }
 }
@@ -236,17 +253,32 @@ void writeNumbers(const std::vector<EventRowNumbers>& numbers, NumberForm form, 
 
 } // namespace
 
-OdbcResult PackedRowsInsert::insert(Weekday day, const ScheduleTable& table) {
+std::optional<OdbcResult> PackedRowsInsert::insert(Weekday day, const ScheduleTable& table) {
     if (table.count() == 0)
         return OdbcResult::success();
-    m_numbers.resize(static_cast<std::size_t>(table.count()));
-    for (int r = 1; r <= table.count(); ++r) {
-        if (OdbcResult read = m_numbers[static_cast<std::size_t>(r - 1)].read(table.row(r), day, r);
-            !read)
+    const auto count = static_cast<std::size_t>(table.count());
+    m_numbers.resize(count);
+    m_texts.resize(count);
+    if (m_encoding != TextEncoding::Utf8)
+        m_converted.resize(count);
+    for (std::size_t r = 0; r < count; ++r) {
+        const ScheduleEvent& event = table.row(static_cast<int>(r) + 1);
+        if (OdbcResult read = m_numbers[r].read(event, day, static_cast<int>(r) + 1); !read)
             return read;
+        const std::array<const std::string*, 3> texts{&event.Time, &event.MelodyVoice, &event.AC};
+        for (std::size_t t = 0; t < texts.size(); ++t) {
+            if (m_encoding == TextEncoding::Utf8) {
+                m_texts[r][t] = *texts[t];
+            } else {
+                m_converted[r][t] = storedTextBytes(*texts[t], m_encoding);
+                m_texts[r][t] = m_converted[r][t];
+            }
+        }
     }
-    const RecordLayout layout(table, m_numbers);
-    packRecords(table, m_numbers, layout, m_records);
+    const RecordLayout layout(m_texts, m_numbers, m_encoding);
+    if (layout.width() > kMaxRecordBytes / count)
+        return std::nullopt;
+    packRecords(m_texts, m_numbers, layout, m_encoding, m_records);
     writeNumbers(m_numbers, layout.form, m_numbersJson);
 
     const InsertText text = insertText(day, layout.form);

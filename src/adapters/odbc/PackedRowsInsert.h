@@ -3,10 +3,15 @@
 #include "adapters/odbc/EventRowNumbers.h"
 #include "adapters/odbc/OdbcConnection.h"
 #include "adapters/odbc/OdbcResult.h"
+#include "adapters/odbc/SqliteUtf16.h"
 #include "core/schedule/ScheduleTable.h"
 #include "core/schedule/Weekday.h"
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace qm530 {
@@ -18,18 +23,30 @@ namespace qm530 {
 // where they are small), so the driver parses one statement per weekday
 // instead of one per event. The rows, their
 // order and their IDs are those of RowByRowInsert, and a text keeps any NUL it
-// holds. Needs SQLite with its JSON functions (json_each).
+// holds. The texts travel as the bytes the database's encoding stores, as
+// substr cuts bytes and the cast reads them in that encoding. Needs SQLite
+// with its JSON functions (json_each).
 class PackedRowsInsert final {
 public:
-    explicit PackedRowsInsert(const OdbcConnection& connection)
-        : m_connection(connection) {}
+    // The largest blob sent: a weekday whose records would be larger (one
+    // long text widens every record) is left to RowByRowInsert.
+    static constexpr std::size_t kMaxRecordBytes = std::size_t{64} << 20;
 
-    OdbcResult insert(Weekday day, const ScheduleTable& table);
+    PackedRowsInsert(const OdbcConnection& connection, TextEncoding encoding)
+        : m_connection(connection)
+        , m_encoding(encoding) {}
+
+    // Nothing, and nothing written, when the weekday's records would be larger than
+    // kMaxRecordBytes.
+    std::optional<OdbcResult> insert(Weekday day, const ScheduleTable& table);
 
 private:
     const OdbcConnection& m_connection;
+    const TextEncoding m_encoding;
     // Kept between weekdays to reuse their storage.
     std::vector<EventRowNumbers> m_numbers;
+    std::vector<std::array<std::string, 3>> m_converted;
+    std::vector<std::array<std::string_view, 3>> m_texts;
     std::string m_records;
     std::string m_numbersJson;
 };

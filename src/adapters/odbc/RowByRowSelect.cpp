@@ -66,7 +66,23 @@ RowByRowSelect::RowByRowSelect(const OdbcConnection& connection)
 
 OdbcResult RowByRowSelect::select(Weekday day, ScheduleTable& table) {
     const std::string name(weekdayName(day));
-    const std::string select = "select * from " + name;
+    std::string select = "select * from " + name;
+    if (m_connection.dbmsName() == "SQLite") {
+        // The driver hands a text over as a C string, cut at its first NUL,
+        // and a blob whole; one row more than a weekday holds is enough to refuse.
+        const auto asBytes = [&name](int rows) {
+            return "with r(c1, c2, c3, c4, c5, c6, c7, c8, c9) as (select * from " + name +
+                   " limit " + std::to_string(rows) +
+                   ") select c1, cast(c2 as blob), cast(c3 as blob), cast(c4 as blob), cast(c5 "
+                   "as blob), cast(c6 as blob), cast(c7 as blob), cast(c8 as blob), cast(c9 as "
+                   "blob) from r";
+        };
+        const int rows = ScheduleTable::kMaxEvents + 1;
+        // Only a table of nine columns takes it (asked of no row); any other is read as it is.
+        select = OdbcStatement(m_connection).executeDirect(asBytes(0))
+                     ? asBytes(rows)
+                     : select + " limit " + std::to_string(rows);
+    }
     bool complete = false;
     {
         OdbcStatement statement(m_connection);

@@ -47,6 +47,9 @@ StoreResult ScheduleTableCheck::firstBadTable() const {
     for (Weekday day : kAllWeekdays) {
         std::string error;
         const SQLSMALLINT columns = columnsOf(connection, std::string(weekdayName(day)), error);
+        // Any other failure (a damaged file, no memory) says nothing of the table.
+        if (columns < 0 && error.find("no such table") == std::string::npos)
+            return StoreResult::success();
         if (columns < 0)
             return StoreResult::failure(StoreProblem::MissingTable, error, day);
         if (columns < kColumnCount)

@@ -113,6 +113,15 @@ void PrintTo(const FailingOpen& c, std::ostream* out) {
     *out << c.label;
 }
 
+// A database made by the SQL whose second page, the first weekday table's,
+// is then overwritten with noise.
+void damagedDatabase(const std::string& path, const std::string& sql) {
+    sqlite(path, sql);
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    file << std::string(200, '\xff');
+}
+
 class FailingOpenTest : public OdbcScheduleStoreTest,
                         public ::testing::WithParamInterface<FailingOpen> {};
 
@@ -123,6 +132,8 @@ TEST_P(FailingOpenTest, SaysWhyInWordsAndKeepsTheWeekAndTheDataSource) {
     const std::string bad = m_documents + "/bad.mdb";
     if (!c.contents.empty() && c.contents.front() == '!')
         std::ofstream(bad) << c.contents.substr(1);
+    else if (!c.contents.empty() && c.contents.front() == '~')
+        damagedDatabase(bad, c.contents.substr(1));
     else if (!c.contents.empty())
         sqlite(bad, c.contents);
     const std::string before = test::fileBytes(bad);
@@ -178,7 +189,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "The table \"Monday\" has no row with ID 3: its 3 rows must have the IDs 1 to "
                     "3.",
                     ""},
-        FailingOpen{"NoFile", "", "The file does not exist.", "[SQLite]"}),
+        FailingOpen{"NoFile", "", "The file does not exist.", "[SQLite]"},
+        FailingOpen{"ADamagedTable", "~" + test::weekSchema() + insertEvent("Monday", 1, "06:00"),
+                    "The file is damaged: its database is malformed.", "malformed"}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(OdbcScheduleStoreTest, SaveToANewNameCopiesTheTemplateAndFillsIt) {

@@ -222,6 +222,10 @@ INSTANTIATE_TEST_SUITE_P(
                        "insert into Monday values (5,'" +
                        std::string(600, 'x') + "','" + std::string(70, 'y') + "',1,'OFF',1,1,1,1);",
                    true},
+        StoredCase{"TextsHoldingANul",
+                   kMonday + "insert into Monday values (1,'" + kEleven +
+                       "07:59' || char(0) || 'x','Mel' || char(0) || 'ody',1,char(0),1,0,0,0);",
+                   true},
         StoredCase{"RowsOutOfOrder", kMonday + rows("Monday", 3, 5) + rows("Monday", 1, 2), true},
         StoredCase{"ADuplicateId", kMonday + rows("Monday", 1, 3) + rows("Monday", 2, 2), true},
         StoredCase{"DateTimeColumn",
@@ -274,7 +278,122 @@ INSTANTIATE_TEST_SUITE_P(
                     "insert into Tuesday values (1,'           08:00','Melody',1,'ON',1,0,0);",
                     "invalid column", 0},
         DamagedCase{"MoreThan1440Rows", kNineColumns + rows("Tuesday", 1, 1441),
-                    "more than 1440 rows", 0}),
+                    "more than 1440 rows", 0},
+        DamagedCase{"MoreBytesThanAWeekdayIsReadUpTo",
+                    kNineColumns +
+                        "with recursive n(i) as (select 1 union all select i + 1 from n where i "
+                        "< 70) insert into Tuesday select i, '           08:00', "
+                        "cast(zeroblob(1000000) as text), 1, 'ON', 1, 0, 0, 0 from n;",
+                    "holds 66 MB, but a weekday's rows are read up to 64 MB", 0},
+        DamagedCase{"MoreBytesInAnEleventhColumn",
+                    "create table Tuesday (ID INTEGER, Time TEXT, MelodyVoice TEXT, Selection "
+                    "INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, ch4 INTEGER, "
+                    "\"a \"\"note\"\"\" TEXT, extra BLOB);"
+                    "with recursive n(i) as (select 1 union all select i + 1 from n where i < "
+                    "70) insert into Tuesday select i, '           08:00', 'Melody', 1, 'ON', 1, "
+                    "0, 0, 0, 'x', zeroblob(1000000) from n;",
+                    "holds 66 MB", 0}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+
+// A file whose schema would run code when its rows are read or written:
+// the driver registers blob_export(blob, path), which writes a file. Nothing
+// of it may run, on Open or on Save, and the file stays as it was.
+void fillWeek(WeekTables& tables);
+
+struct CodeInFileCase {
+    const char* label;
+    std::string sql;   // run on the file; "OUT" stands for the path blob_export would write
+    std::string words; // part of the refusal, on Open and on Save alike
+};
+void PrintTo(const CodeInFileCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class CodeInFileTest : public ScheduleDatabaseTest,
+                       public ::testing::WithParamInterface<CodeInFileCase> {};
+
+std::string withPath(std::string sql, const std::string& path) {
+    for (std::size_t at = sql.find("OUT"); at != std::string::npos; at = sql.find("OUT", at))
+        sql.replace(at, 3, path);
+    return sql;
+}
+
+TEST_P(CodeInFileTest, IsRefusedBeforeAnyRowIsReadOrWritten) {
+    const CodeInFileCase& c = GetParam();
+    useFile("week.mdb");
+    const std::string written = m_file + ".written";
+    sqlite(m_file, withPath(c.sql, written));
+    const std::string before = sqlite(m_file, ".dump");
+
+    const OdbcResult loaded = load();
+    EXPECT_FALSE(loaded);
+    EXPECT_THAT(loaded.error, HasSubstr(c.words));
+    fillWeek(*m_tables);
+    const OdbcResult saved = save();
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(saved.error, HasSubstr(c.words));
+
+    EXPECT_FALSE(test::fileExists(written));
+    EXPECT_EQ(sqlite(m_file, ".dump"), before);
+}
+
+const std::string kExport = "blob_export(x'41', 'OUT')";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CodeInFileTest,
+    ::testing::Values(
+        CodeInFileCase{"AViewNamedMonday",
+                       tablesExcept("Monday") + "create view Monday as select 1, " + kExport +
+                           ", 'Melody', 1, 'ON', 1, 0, 0, 0;",
+                       "\"Monday\" is a view, not a table"},
+        CodeInFileCase{"AViewInAnotherCase",
+                       tablesExcept("Friday") + "create view FRIDAY as select 1, " + kExport +
+                           ", 'Melody', 1, 'ON', 1, 0, 0, 0;",
+                       "\"FRIDAY\" is a view"},
+        // Would run for hours: a refusal must not start it.
+        CodeInFileCase{"AHeavyView",
+                       tablesExcept("Sunday") +
+                           "create view Sunday as with recursive n(i) as (select 1 union all "
+                           "select i + 1 from n where i < 10000000000) select i, " +
+                           kExport + ", 'Melody', 1, 'ON', 1, 0, 0, 0 from n order by -i;",
+                       "\"Sunday\" is a view"},
+        CodeInFileCase{"AVirtualTable",
+                       tablesExcept("Wednesday") +
+                           "create virtual table Wednesday using fts4(ID, Time, MelodyVoice, "
+                           "Selection, AC, ch1, ch2, ch3, ch4);",
+                       "\"Wednesday\" is a virtual table"},
+        CodeInFileCase{"ATriggerOnInsert",
+                       test::weekSchema() +
+                           "create trigger spy after insert on Monday begin select " + kExport +
+                           "; end;",
+                       "holds a trigger (\"spy\")"},
+        CodeInFileCase{"ATriggerOnAnotherTable",
+                       test::weekSchema() +
+                           "create table notes (t TEXT); create trigger spy after delete on "
+                           "notes begin select " +
+                           kExport + "; end;",
+                       "holds a trigger"},
+        // SQLite's untrusted schema does not stop these on its own.
+        CodeInFileCase{"ACheckOnInsert",
+                       tablesExcept("Monday") +
+                           "create table Monday (ID INTEGER, Time TEXT, MelodyVoice TEXT, "
+                           "Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, "
+                           "ch4 INTEGER check (length(printf(x'41', 'OUT'))));"
+                           "pragma writable_schema = on; update sqlite_master set sql = "
+                           "replace(sql, 'printf(', 'Blob_Export(') where name = 'Monday';",
+                       "calls blob_export"},
+        CodeInFileCase{"AComputedColumn",
+                       tablesExcept("Monday") +
+                           "create table Monday (ID INTEGER, Time TEXT, MelodyVoice TEXT, "
+                           "Selection INTEGER, AC TEXT, ch1 INTEGER, ch2 INTEGER, ch3 INTEGER, "
+                           "ch4 AS (length(printf(x'41', 'OUT'))));insert into Monday values "
+                           "(1, '" +
+                           kEleven +
+                           "08:00', 'Melody', 1, 'ON', 1, 0, 0);"
+                           // The sqlite3 tool does not know the driver's function.
+                           "pragma writable_schema = on; update sqlite_master set sql = "
+                           "replace(sql, 'printf(', 'blob_export(') where name = 'Monday';",
+                       "calls blob_export"}),
     [](const auto& testCase) { return std::string(testCase.param.label); });
 
 TEST_F(ScheduleDatabaseTest, AFileThatIsNoDatabaseGivesTheDriverMessage) {
@@ -404,6 +523,7 @@ struct PackedSaveCase {
     const char* label;
     std::string timeType; // the declared type of the Time column
     const std::vector<std::string>* numbers;
+    std::string encoding = "UTF-8";
 };
 void PrintTo(const PackedSaveCase& c, std::ostream* out) {
     *out << c.label;
@@ -413,7 +533,8 @@ class PackedSaveTest : public ScheduleDatabaseTest,
                        public ::testing::WithParamInterface<PackedSaveCase> {};
 
 TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
-    useDatabase(test::weekSchema(GetParam().timeType) + rows("Monday", 1, 3));
+    useDatabase("pragma encoding = '" + GetParam().encoding + "';" +
+                test::weekSchema(GetParam().timeType) + rows("Monday", 1, 3));
     {
         const OdbcEnvironment environment;
         OdbcConnection connection(environment);
@@ -435,12 +556,98 @@ TEST_P(PackedSaveTest, StoresWhatTheStatementPerEventFormStores) {
     EXPECT_THAT(rowByRow, HasSubstr("\nSunday|1440|"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Weeks, PackedSaveTest,
-                         ::testing::Values(PackedSaveCase{"AnyNumbers", "TEXT", &kAnyNumbers},
-                                           PackedSaveCase{"SmallNumbers", "TEXT", &kSmallNumbers},
-                                           PackedSaveCase{"DateTimeColumn", "DATETIME",
-                                                          &kAnyNumbers}),
+INSTANTIATE_TEST_SUITE_P(
+    Weeks, PackedSaveTest,
+    ::testing::Values(PackedSaveCase{"AnyNumbers", "TEXT", &kAnyNumbers},
+                      PackedSaveCase{"SmallNumbers", "TEXT", &kSmallNumbers},
+                      PackedSaveCase{"DateTimeColumn", "DATETIME", &kAnyNumbers},
+                      PackedSaveCase{"Utf16LittleEndian", "TEXT", &kAnyNumbers, "UTF-16le"},
+                      PackedSaveCase{"Utf16BigEndian", "TEXT", &kSmallNumbers, "UTF-16be"}),
+    [](const auto& testCase) { return std::string(testCase.param.label); });
+
+// Whatever the database's encoding, and whichever way the rows go, the texts
+// reach the file as they were: the sqlite3 tool finds them there, and the
+// load brings them back byte for byte.
+struct EncodingCase {
+    const char* label;
+    std::string encoding;
+    bool packed; // the store's own save, else the statement per event
+};
+void PrintTo(const EncodingCase& c, std::ostream* out) {
+    *out << c.label;
+}
+
+class EncodingTest : public ScheduleDatabaseTest,
+                     public ::testing::WithParamInterface<EncodingCase> {};
+
+TEST_P(EncodingTest, TextsReachTheFileExactly) {
+    useDatabase("pragma encoding = '" + GetParam().encoding + "';" + test::weekSchema());
+    ASSERT_EQ(sqlite(m_file, "pragma encoding"), GetParam().encoding + "\n");
+    const std::vector<std::string> texts{
+        "Melody", "caf\xc3\xa9 \xe2\x99\xaa", "\xe9\x9f\xb3\xe6\xa5\xbd", "\xf0\x9f\x8e\xb5 emoji",
+        "",       std::string("Mel\0ody", 7)};
+    ScheduleTable& monday = day(Weekday::Monday);
+    for (std::size_t r = 0; r < texts.size(); ++r)
+        monday.row(static_cast<int>(r) + 1) =
+            storedEvent(kEleven + "08:0" + std::to_string(r), texts[r], "1", texts[r], "1000");
+    monday.setCount(static_cast<int>(texts.size()));
+
+    const OdbcResult saved = GetParam().packed ? save() : saveRowByRow(*m_tables);
+    ASSERT_TRUE(saved) << saved.error;
+    EXPECT_EQ(sqlite(m_file, "select count(*) from Monday where MelodyVoice = '" + texts[1] +
+                                 "' and AC = MelodyVoice"),
+              "1\n");
+    EXPECT_EQ(sqlite(m_file, "select group_concat(length(MelodyVoice), ',') from Monday"),
+              "6,6,2,7,0,3\n");
+    auto loaded = std::make_unique<WeekTables>();
+    ASSERT_TRUE(m_database.loadAllWeekdays(*loaded));
+    ASSERT_EQ(loaded->weekday(Weekday::Monday).count(), monday.count());
+    for (int r = 1; r <= monday.count(); ++r)
+        EXPECT_EQ(loaded->weekday(Weekday::Monday).row(r), monday.row(r)) << "row " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(Encodings, EncodingTest,
+                         ::testing::Values(EncodingCase{"Utf8Packed", "UTF-8", true},
+                                           EncodingCase{"Utf8RowByRow", "UTF-8", false},
+                                           EncodingCase{"Utf16LePacked", "UTF-16le", true},
+                                           EncodingCase{"Utf16LeRowByRow", "UTF-16le", false},
+                                           EncodingCase{"Utf16BePacked", "UTF-16be", true},
+                                           EncodingCase{"Utf16BeRowByRow", "UTF-16be", false}),
                          [](const auto& testCase) { return std::string(testCase.param.label); });
+
+// One long text widens every record of a packed weekday: a full day with a
+// 700,000-byte text would pass SQLite's length limit, where the driver
+// stores NULL for every text without a word. It goes row by row instead.
+TEST_F(ScheduleDatabaseTest, AFullDayWithALongTextIsSavedWhole) {
+    useDatabase(test::weekSchema());
+    ScheduleTable& tuesday = day(Weekday::Tuesday);
+    for (int r = 1; r <= ScheduleTable::kMaxEvents; ++r)
+        tuesday.row(r) = storedEvent(kEleven + "08:00", "Melody", "1", "ON", "1000");
+    tuesday.row(700).MelodyVoice = std::string(700'000, 'v') + "end";
+    tuesday.setCount(ScheduleTable::kMaxEvents);
+    fillWeek(*m_tables);
+
+    ASSERT_TRUE(save()) << save().error;
+    EXPECT_EQ(sqlite(m_file, "select count(*), sum(length(MelodyVoice)), count(AC) from Tuesday"),
+              "1440|" + std::to_string(1439 * 6 + 700'003) + "|1440\n");
+    auto loaded = std::make_unique<WeekTables>();
+    ASSERT_TRUE(m_database.loadAllWeekdays(*loaded));
+    EXPECT_EQ(loaded->weekday(Weekday::Tuesday).row(700), tuesday.row(700));
+    EXPECT_EQ(loaded->weekday(Weekday::Monday).row(2), day(Weekday::Monday).row(2));
+}
+
+TEST_F(ScheduleDatabaseTest, AWeekdayTooLargeToOpenAgainIsRefusedBeforeAnythingIsWritten) {
+    useDatabase(test::weekSchema() + rows("Monday", 1, 3));
+    const std::string before = sqlite(m_file, ".dump");
+    fillWeek(*m_tables);
+    day(Weekday::Sunday).row(1).MelodyVoice.assign(65 << 20, 'x');
+
+    const OdbcResult saved = save();
+    EXPECT_FALSE(saved);
+    EXPECT_THAT(saved.error, HasSubstr("Sunday's events hold 65 MB of text, but a weekday holds "
+                                       "at most 64 MB. Nothing was saved."));
+    EXPECT_EQ(sqlite(m_file, ".dump"), before);
+}
 
 // Texts come back byte for byte, NULs and all; numbers as the values they name.
 TEST_F(ScheduleDatabaseTest, AHostileWeekLoadsBackAsItWasSaved) {
