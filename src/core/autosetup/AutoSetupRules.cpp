@@ -42,10 +42,6 @@ Scan scanNumber(std::string_view text) {
     return scan;
 }
 
-std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 std::string timeProblem(std::string_view text, TimeField field) {
     const bool start = field == TimeField::Start;
     return std::string(start ? "Start Time" : "End Time") + " \"" + std::string(text) +
@@ -64,13 +60,13 @@ int signedLeadingNumber(std::string_view text) {
 }
 
 NormalisedTime normaliseTime(std::string_view text, TimeField field) {
-    const std::optional<ClockReading> reading = readClockText(text);
-    const bool endOfDay =
-        field == TimeField::End && reading && reading->hour == 24 && reading->minute == 0;
-    if (!reading || reading->minute > 59 || (reading->hour > 23 && !endOfDay))
+    const auto read =
+        readTimeOfDay(text, field == TimeField::End ? EndOfDay::Taken : EndOfDay::Refused);
+    if (std::holds_alternative<std::string>(read))
         return {std::string(text), 0, timeProblem(text, field)};
-    return {twoDigits(reading->hour) + ":" + twoDigits(reading->minute),
-            reading->hour * 60 + reading->minute, std::nullopt};
+    const ClockReading reading = std::get<ClockReading>(read);
+    return {clockText(reading.hour, reading.minute), reading.hour * 60 + reading.minute,
+            std::nullopt};
 }
 
 NormalisedInterval normaliseInterval(std::string_view startText, std::string_view endText,

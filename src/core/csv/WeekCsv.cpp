@@ -1,5 +1,6 @@
 #include "core/csv/WeekCsv.h"
 
+#include "core/common/ClockText.h"
 #include "core/editing/ScheduleState.h"
 #include "core/protocol/TransferImage.h"
 #include "core/schedule/TableListSync.h"
@@ -59,15 +60,6 @@ bool isDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// "HH:MM", 00:00..23:59.
-bool isClockTime(std::string_view text) {
-    const auto twoDigitValue = [text](std::size_t at) {
-        return (text[at] - '0') * 10 + (text[at + 1] - '0');
-    };
-    return text.size() == 5 && text[2] == ':' && isDigits(text.substr(0, 2)) &&
-           isDigits(text.substr(3, 2)) && twoDigitValue(0) < 24 && twoDigitValue(3) < 60;
-}
-
 bool isSelection(std::string_view text) {
     return isDigits(text) && text.size() <= 3 && (text == "0" || text[0] != '0');
 }
@@ -83,8 +75,11 @@ std::variant<RowReading, std::string> readRow(const std::vector<std::string>& f)
     const auto day = weekdayNamed(f[0]);
     if (!day)
         return "\"" + f[0] + "\" is not a weekday (Monday .. Sunday)";
-    if (!isClockTime(f[1]))
-        return "\"" + f[1] + "\" is not a time of day (00:00 .. 23:59)";
+    // The one reading of a typed time: 24-hour, so 12:30 is half past noon.
+    const auto time = readTimeOfDay(f[1]);
+    if (const auto* reason = std::get_if<std::string>(&time))
+        return "time " + *reason + " (00:00 .. 23:59)";
+    const ClockReading clock = std::get<ClockReading>(time);
     if (f[2] != "Melody" && f[2] != "Voice" && !f[2].empty())
         return "sound \"" + f[2] + "\" is not Melody, Voice or empty";
     if (!isSelection(f[3]))
@@ -97,7 +92,14 @@ std::variant<RowReading, std::string> readRow(const std::vector<std::string>& f)
     }
     RowReading row;
     row.day = *day;
-    row.event = {std::string(kTimePrefix) + f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8]};
+    row.event = {std::string(kTimePrefix) + clockText(clock.hour, clock.minute),
+                 f[2],
+                 f[3],
+                 f[4],
+                 f[5],
+                 f[6],
+                 f[7],
+                 f[8]};
     return row;
 }
 
