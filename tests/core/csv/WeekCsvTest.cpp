@@ -68,8 +68,8 @@ TEST(WeekCsv, MergesRowsOfOneMinuteAndSortsThem) {
     EXPECT_EQ(
         week.eventsOf(Weekday::Friday),
         (std::vector{event(8 * 60, "Voice", "2"), event(12 * 60 + 30, "Melody", "4", "ON", "1")}));
-    EXPECT_EQ(week.notice(),
-              "Friday: 12:30 merged; Sunday: 1 row without sound or AC removed (09:00)");
+    EXPECT_EQ(week.notice(), "Friday: 12:30: Melody 4 and AC ON ch1 became Melody 4 AC ON ch1; "
+                             "Sunday: 1 row without sound or AC removed (09:00)");
     EXPECT_TRUE(week.eventsOf(Weekday::Monday).empty());
 }
 

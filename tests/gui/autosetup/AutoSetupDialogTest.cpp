@@ -233,8 +233,10 @@ private Q_SLOTS:
         d.type(u"selection"_s, u"3"_s);
         d.clickOk();
         QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(mergeNotice(d.dialog.mergeReport()),
-                 std::string("08:00 merged; 1 row without sound or AC removed (10:30)"));
+        QCOMPARE(
+            mergeNotice(d.dialog.mergeReport()),
+            std::string("08:00: Melody 5 and Voice 3 became Voice 7; 1 row without sound or AC "
+                        "removed (10:30)"));
         QCOMPARE(sunday.row(1).Selection, std::string("7"));
     }
 

@@ -86,7 +86,7 @@ private Q_SLOTS:
                 std::vector<ScheduleEvent>{tableEvent("07:00", "Voice", "99")});
         // Melody 5 and Voice 3 at 08:00 became Voice 7: said without a box.
         QCOMPARE(window.mainWindow().statusBar()->currentMessage(),
-                 u"08:00 merged (Ctrl+Z undoes it)"_s);
+                 u"08:00: Melody 5 and Voice 3 became Voice 7 (Ctrl+Z undoes it)"_s);
         QVERIFY2(window.shownMessages().empty(),
                  window.shownMessages().empty() ? "" : window.shownMessages()[0].text.c_str());
     }

@@ -309,12 +309,12 @@ void ScheduleViewTest::mergeNotices_data() {
     const ScheduleEvent channelsOnly = tableEvent("10:30", {}, "0", {}, "1000");
     QTest::newRow("nothing to merge")
         << Events{tableEvent("08:00", "Melody", "1")} << false << none << QString() << 1 << true;
-    QTest::newRow("the same event twice fuses without a word")
+    QTest::newRow("the same event twice is told too")
         << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "1")} << false
-        << none << QString() << 1 << true;
+        << none << u"08:00: Melody 1 and Melody 1 became Melody 1"_s << 1 << true;
     QTest::newRow("two sounds at one minute")
         << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "2")} << false
-        << none << u"08:00 merged"_s << 1 << true;
+        << none << u"08:00: Melody 1 and Melody 2 became Melody 3"_s << 1 << true;
     QTest::newRow("a row without sound or AC")
         << Events{tableEvent("08:00", "Melody", "1"), channelsOnly} << false << none
         << u"1 row without sound or AC removed (10:30)"_s << 1 << true;
@@ -326,11 +326,13 @@ void ScheduleViewTest::mergeNotices_data() {
                   channelsOnly,
                   tableEvent("11:00", {}, "0", {}, "0001")}
         << false << none
-        << u"08:00, 21:15 merged; 2 rows without sound or AC removed (10:30, 11:00)"_s << 2 << true;
+        << u"08:00: Voice 300 and Melody 456 became Voice 492; 21:15: AC ON and AC OFF became AC "
+           u"ON; 2 rows without sound or AC removed (10:30, 11:00)"_s
+        << 2 << true;
     QTest::newRow("paste onto another sound")
         << Events{tableEvent("07:00", "Voice", "4")} << true
         << Events{tableEvent("07:00", "Melody", "3"), tableEvent("12:00", "Voice", "9")}
-        << u"07:00 merged"_s << 2 << true;
+        << u"07:00: Melody 3 and Voice 4 became Voice 7"_s << 2 << true;
     QTest::newRow("paste into free minutes")
         << Events{tableEvent("07:00", "Voice", "4")} << true
         << Events{tableEvent("12:00", "Voice", "9")} << QString() << 2 << true;

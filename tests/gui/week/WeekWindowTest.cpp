@@ -131,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(window.weekdayEvents(Weekday::Sunday),
                  std::vector{tableEvent("06:00", "Voice", "1")});
         QVERIFY2(window.mainWindow().mainStatusBar().currentMessage().contains(
-                     u"Friday: 12:30 merged"_s),
+                     u"Friday: 12:30: AC ON and Melody 4 became Melody 4 AC ON"_s),
                  qPrintable(window.mainWindow().mainStatusBar().currentMessage()));
     }
 
