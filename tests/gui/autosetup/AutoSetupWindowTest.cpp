@@ -72,6 +72,8 @@ private Q_SLOTS:
             typeInto(dialog, u"interval"_s, u"30"_s);
             chooseItem(dialog, u"melodyVoice"_s, 2); // " Voice"
             typeInto(dialog, u"selection"_s, u"3"_s);
+            // The first OK warns of the new number 7; the second takes it.
+            QTest::mouseClick(dialog.findChild<QPushButton*>(u"ok"_s), Qt::LeftButton);
             QTest::mouseClick(dialog.findChild<QPushButton*>(u"ok"_s), Qt::LeftButton);
         });
         window.menuAction(u"&Edit"_s, u"Auto Set"_s)->trigger();
