@@ -142,6 +142,16 @@ std::string ImportedWeek::notice() const {
     return text;
 }
 
+std::string ImportedWeek::previewNotice() const {
+    std::string text = notice();
+    for (const Weekday day : kAllWeekdays) {
+        if (const std::string warning = newSelectionWarning(reports[indexOf(day)]);
+            !warning.empty())
+            text += (text.empty() ? "" : "\n") + std::string(weekdayName(day)) + ": " + warning;
+    }
+    return text;
+}
+
 std::variant<ImportedWeek, CsvError> readWeekCsv(std::string_view text) {
     CsvRecordReader reader(text);
     CsvRecord record;

@@ -396,6 +396,9 @@ void ScheduleController::showEventRow(Weekday day, int row) {
 void ScheduleController::copyWeekdayTo() {
     m_view->closeInPlaceEditor();
     CopyWeekdayDialog dialog(m_state->tables.current(), m_dialogParent);
+    dialog.setMergeWarning([this](const std::vector<Weekday>& targets) {
+        return QString::fromStdString(copyMergeWarning(*m_state, targets));
+    });
     if (dialog.exec() == QDialog::Accepted)
         copyWeekdayTo(dialog.targets(), dialog.mode());
 }
@@ -470,7 +473,8 @@ void ScheduleController::importCsv() {
         return showMessage(*failure);
     const ImportedWeek& week = std::get<ImportedWeek>(read);
     const QString notice = QString::fromStdString(week.notice());
-    if (m_confirmImport(importPreview(*m_state, week), notice)) {
+    if (m_confirmImport(importPreview(*m_state, week),
+                        QString::fromStdString(week.previewNotice()))) {
         const bool recorded = importWeek(week);
         if (!notice.isEmpty())
             Q_EMIT statusMessage(stepNotice(notice, recorded));

@@ -154,4 +154,17 @@ TEST(WeekCsv, PreviewCountsTheShownListAndTheTables) {
     EXPECT_EQ(state->tables.weekday(Weekday::Tuesday).count(), 2);
 }
 
+TEST(WeekCsv, ThePreviewWarnsOfANewSelectionNumber) {
+    const ImportedWeek ored = readClean(kHeader + "Monday,08:00,Melody,1,,0,0,0,0\r\n"
+                                                  "Monday,08:00,Voice,2,,0,0,0,0\r\n"
+                                                  "Tuesday,09:00,Melody,5,,0,0,0,0\r\n"
+                                                  "Tuesday,09:00,Voice,5,,0,0,0,0\r\n");
+    const std::string preview = ored.previewNotice();
+    EXPECT_TRUE(preview.starts_with(ored.notice())) << preview;
+    EXPECT_NE(preview.find("Monday: Events that share a minute"), std::string::npos) << preview;
+    EXPECT_NE(preview.find("08:00: Melody 1 and Voice 2 would become Voice 3"), std::string::npos);
+    // Tuesday fuses to a number it had: told in the notice, no warning.
+    EXPECT_EQ(preview.find("Tuesday: Events"), std::string::npos) << preview;
+}
+
 } // namespace
