@@ -188,32 +188,37 @@ void MergeWatch::add(std::size_t index, const SlotBits& bits, bool isRow) {
     slot.kept = slot.kept || action != 0;
     if (isRow && action == 0)
         ++slot.actionless;
+    if (m_added.empty())
+        m_added.reserve(kSlotCount); // a full day grows it no further than twice
     m_added.emplace_back(static_cast<std::uint16_t>(index), bits);
 }
 
 MergeReport MergeWatch::report() const {
     MergeReport report;
+    std::array<int, kSlotCount> fusionOf; // index into report.fusions, or -1
+    fusionOf.fill(-1);
     for (std::size_t i = 0; i < kSlotCount; ++i) {
         const Slot& slot = m_slots[i];
         if (slot.parts == 0)
             continue;
-        if (slot.kept && slot.parts > 1)
-            report.fusions.push_back({static_cast<int>(i), {}, {}});
+        if (slot.kept && slot.parts > 1) {
+            fusionOf[i] = static_cast<int>(report.fusions.size());
+            Fusion& fusion = report.fusions.emplace_back();
+            fusion.minute = static_cast<int>(i);
+            fusion.parts.reserve(static_cast<std::size_t>(slot.parts));
+        }
         if (!slot.kept)
             report.droppedMinutes.insert(report.droppedMinutes.end(),
                                          static_cast<std::size_t>(slot.actionless),
                                          static_cast<int>(i));
     }
-    // The parts in the order they came, each to its minute's fusion.
+    // The parts in the order they came, each to its minute's fusion, ORed as the image ORs them.
     for (const auto& [index, bits] : m_added) {
-        const Slot& slot = m_slots[index];
-        if (!slot.kept || slot.parts < 2)
+        if (fusionOf[index] < 0)
             continue;
-        const auto fusion =
-            std::lower_bound(report.fusions.begin(), report.fusions.end(), static_cast<int>(index),
-                             [](const Fusion& f, int minute) { return f.minute < minute; });
-        fusion->parts.push_back(bits);
-        SlotBits& result = fusion->result;
+        Fusion& fusion = report.fusions[static_cast<std::size_t>(fusionOf[index])];
+        fusion.parts.push_back(bits);
+        SlotBits& result = fusion.result;
         result.soundAndAc |= bits.soundAndAc;
         result.channels |= bits.channels;
         if (bits.withSelection) {
