@@ -142,7 +142,7 @@ void BM_PasteFullDayOntoFullDayWithReport(benchmark::State& bench) {
         bench.ResumeTiming();
         benchmark::DoNotOptimize(pasteClip(*state, &report));
     }
-    if (report.mergedMinutes.size() != static_cast<std::size_t>(ScheduleTable::kMaxEvents))
+    if (report.fusions.size() != static_cast<std::size_t>(ScheduleTable::kMaxEvents))
         bench.SkipWithError("the report missed merged minutes");
 }
 BENCHMARK(BM_PasteFullDayOntoFullDayWithReport)->Unit(benchmark::kMicrosecond);

@@ -35,6 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string end = in.ConsumeRandomLengthString(16);
     const std::string interval = in.ConsumeRandomLengthString(16);
     const std::string selection = in.ConsumeRandomLengthString(16);
+    const int soundPosition = in.ConsumeIntegralInRange(0, 2);
 
     const NormalisedInterval fields = normaliseInterval(start, end, interval);
     checkTime(start, fields.start, TimeField::Start);
@@ -44,12 +45,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool timesKnown = !fields.start.problem && !fields.end.problem;
     const int span = fields.end.minuteOfDay - fields.start.minuteOfDay;
     if (timesKnown)
-        FUZZ_CHECK(fields.message.has_value() == (span <= 0));
+        FUZZ_CHECK(fields.spanProblem.has_value() == (span <= 0));
 
+    // 1..999 with a sound, 0 without one.
     const auto number = parseWholeNumber(selection);
-    const bool inRange = number && *number >= 0 && *number <= 999;
-    FUZZ_CHECK(selectionProblem(selection).has_value() == (number && !inRange));
-    if (!timesKnown || fields.message)
+    const bool withSound = soundPosition != 0;
+    const bool inRange = number && (withSound ? *number >= 1 && *number <= 999 : *number == 0);
+    FUZZ_CHECK(selectionProblem(selection, withSound).has_value() == (number && !inRange));
+    if (!timesKnown || fields.spanProblem)
         return 0;
 
     AutoSetupChoice choice;
@@ -57,7 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     choice.start = fields.start.minuteOfDay;
     choice.end = fields.end.minuteOfDay;
     choice.interval = fields.interval;
-    choice.soundPosition = in.ConsumeIntegralInRange(0, 2);
+    choice.soundPosition = soundPosition;
     choice.acPosition = in.ConsumeIntegralInRange(0, 2);
     for (bool& channel : choice.channels)
         channel = in.ConsumeBool();

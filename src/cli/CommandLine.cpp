@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "core/common/ClockText.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -284,14 +286,19 @@ std::optional<ClockRequest> parseClockSetting(const std::string& text) {
         return std::nullopt;
     const auto day = weekdayOfName(text.substr(0, blank));
     const std::string time = text.substr(timeStart);
-    if (!day || time.size() != 8 || time[2] != ':' || time[5] != ':')
+    // Hour and minute by the program's one reading of a typed time, then ":ss".
+    const auto secondsColon = time.rfind(':');
+    if (!day || secondsColon == std::string::npos || time.size() != secondsColon + 3)
         return std::nullopt;
-    const auto hour = twoDigits(time, 0, 23);
-    const auto minute = twoDigits(time, 3, 59);
-    const auto second = twoDigits(time, 6, 59);
-    if (!hour || !minute || !second)
+    const std::string clock = time.substr(0, secondsColon);
+    const auto second = twoDigits(time, secondsColon + 1, 59);
+    const auto reading = readTimeOfDay(clock);
+    if (!second || clock.find_first_of(":.") == std::string::npos ||
+        !std::holds_alternative<ClockReading>(reading))
         return std::nullopt;
-    return ClockRequest{ClockRequest::Mode::SetGiven, *day, *hour, *minute, *second};
+    const ClockReading hourMinute = std::get<ClockReading>(reading);
+    return ClockRequest{ClockRequest::Mode::SetGiven, *day, hourMinute.hour, hourMinute.minute,
+                        *second};
 }
 
 const char* usageText() {

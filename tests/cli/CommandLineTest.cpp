@@ -92,6 +92,11 @@ TEST(CommandLineTest, ClockSettingKeepsItsBlank) {
     EXPECT_EQ(std::get<Request>(parsed).clock, expected);
     EXPECT_EQ(parseClockSetting("sunday 23:59:59"),
               (ClockRequest{ClockRequest::Mode::SetGiven, W::Sunday, 23, 59, 59}));
+    // The hour and minute are read as everywhere a time is typed: 12 is noon.
+    EXPECT_EQ(parseClockSetting("Wed 7:05:09"),
+              (ClockRequest{ClockRequest::Mode::SetGiven, W::Wednesday, 7, 5, 9}));
+    EXPECT_EQ(parseClockSetting("Wed 12:30:00"),
+              (ClockRequest{ClockRequest::Mode::SetGiven, W::Wednesday, 12, 30, 0}));
 }
 
 struct Refused {
@@ -140,8 +145,9 @@ TEST(CommandLineTest, Refused) {
 }
 
 TEST(CommandLineTest, ClockSettingsThatAreNoTime) {
-    for (const char* text : {"Wed 24:00:00", "Wed 07:60:00", "Wed 07:05:60", "Wed 7:05:09",
-                             "Wed 07:05", "Xyz 07:05:09", "Wed", "Wed   ", "07:05:09"})
+    for (const char* text :
+         {"Wed 24:00:00", "Wed 07:60:00", "Wed 07:05:60", "Wed 07:05:9", "Wed 07:05",
+          "Wed 1O:05:09", "Xyz 07:05:09", "Wed", "Wed   ", "07:05:09"})
         EXPECT_FALSE(parseClockSetting(text)) << text;
 }
 

@@ -12,6 +12,8 @@ std::optional<AutoSetupProblem> firstProblem(const NormalisedInterval& fields) {
         return AutoSetupProblem{AutoSetupField::StartTime, *fields.start.problem};
     if (fields.end.problem)
         return AutoSetupProblem{AutoSetupField::EndTime, *fields.end.problem};
+    if (fields.spanProblem)
+        return AutoSetupProblem{AutoSetupField::EndTime, *fields.spanProblem};
     if (fields.problem)
         return AutoSetupProblem{AutoSetupField::Interval, *fields.problem};
     return std::nullopt;
@@ -19,21 +21,13 @@ std::optional<AutoSetupProblem> firstProblem(const NormalisedInterval& fields) {
 
 } // namespace
 
-AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables) {
+AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables,
+                                 NewSelection newSelection) {
     AutoSetupOkResult result;
     result.fields = normaliseInterval(form.startTime, form.endTime, form.interval);
     const int start = result.fields.start.minuteOfDay;
     const int end = result.fields.end.minuteOfDay;
     result.problem = firstProblem(result.fields);
-    if (result.problem && result.problem->field != AutoSetupField::Interval) {
-        result.outcome = AutoSetupOkResult::Outcome::FieldProblem;
-        return result;
-    }
-    if (start >= end) {
-        result.problem.reset();
-        result.message = result.fields.message;
-        return result;
-    }
     if (result.problem) {
         result.outcome = AutoSetupOkResult::Outcome::FieldProblem;
         return result;
@@ -45,7 +39,8 @@ AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables) 
         result.message = enterIntegerMessage();
         return result;
     }
-    if (std::optional<std::string> problem = selectionProblem(form.selection)) {
+    if (std::optional<std::string> problem =
+            selectionProblem(form.selection, form.soundPosition != 0)) {
         result.outcome = AutoSetupOkResult::Outcome::FieldProblem;
         result.problem = AutoSetupProblem{AutoSetupField::Selection, std::move(*problem)};
         return result;
@@ -66,6 +61,14 @@ AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables) 
     for (int r = 1; r <= weekday.count(); ++r)
         watch.addRow(weekday.row(r));
     const ImageBytes generated = generateEvents(choice, &watch);
+    if (newSelection == NewSelection::Unconfirmed) {
+        if (const std::string warning = newSelectionWarning(watch.report()); !warning.empty()) {
+            result.outcome = AutoSetupOkResult::Outcome::NewSelectionToConfirm;
+            result.problem = AutoSetupProblem{AutoSetupField::Selection,
+                                              warning + " Press OK again to go ahead."};
+            return result;
+        }
+    }
     const ImageBytes merged = mergeWithWeekday(generated, weekday);
     result.written = writeWeekday(merged, choice.weekday, tables);
     if (result.written)

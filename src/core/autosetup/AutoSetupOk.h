@@ -22,6 +22,8 @@ struct AutoSetupForm {
     int acPosition = 0;
     std::string selection = "0";
     std::array<bool, 4> channels{};
+
+    bool operator==(const AutoSetupForm&) const = default;
 };
 
 // The fields whose text OK can refuse.
@@ -36,16 +38,18 @@ struct AutoSetupProblem {
 
 struct AutoSetupOkResult {
     enum class Outcome {
-        StayOpen,            // the end time is not after the start time
         FieldProblem,        // a field holds what cannot be used: see problem
         SelectionNotInteger, // the Selection field holds no whole number
-        Accepted,            // the dialog ends with OK
+        // The run would OR Selection numbers into one nobody entered: the
+        // problem says so, and nothing is written until OK is confirmed.
+        NewSelectionToConfirm,
+        Accepted, // the dialog ends with OK
     };
 
-    Outcome outcome = Outcome::StayOpen;
+    Outcome outcome = Outcome::FieldProblem;
     // The normalised texts the dialog shows in its time and interval fields.
     NormalisedInterval fields;
-    // The message box to show: the interval's or the Selection prompt.
+    // The message box to show: the Selection prompt.
     std::optional<UserMessage> message;
     std::optional<AutoSetupProblem> problem;
     // The weekday that was rewritten; nullopt when no slot made an event.
@@ -56,7 +60,11 @@ struct AutoSetupOkResult {
 };
 
 // OK of the Auto Setup dialog: normalise, check, generate, merge, write back.
-// Writes into the tables only when the outcome is Accepted.
-AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables);
+// Writes into the tables only when the outcome is Accepted. A run that makes a
+// new Selection number is taken only with newSelectionConfirmed (the user saw
+// the warning of the same form).
+enum class NewSelection { Unconfirmed, Confirmed };
+AutoSetupOkResult runAutoSetupOk(const AutoSetupForm& form, WeekTables& tables,
+                                 NewSelection newSelection = NewSelection::Unconfirmed);
 
 } // namespace qm530

@@ -42,10 +42,6 @@ Scan scanNumber(std::string_view text) {
     return scan;
 }
 
-std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 std::string timeProblem(std::string_view text, TimeField field) {
     const bool start = field == TimeField::Start;
     return std::string(start ? "Start Time" : "End Time") + " \"" + std::string(text) +
@@ -64,13 +60,13 @@ int signedLeadingNumber(std::string_view text) {
 }
 
 NormalisedTime normaliseTime(std::string_view text, TimeField field) {
-    const std::optional<ClockReading> reading = readClockText(text);
-    const bool endOfDay =
-        field == TimeField::End && reading && reading->hour == 24 && reading->minute == 0;
-    if (!reading || reading->minute > 59 || (reading->hour > 23 && !endOfDay))
+    const auto read =
+        readTimeOfDay(text, field == TimeField::End ? EndOfDay::Taken : EndOfDay::Refused);
+    if (std::holds_alternative<std::string>(read))
         return {std::string(text), 0, timeProblem(text, field)};
-    return {twoDigits(reading->hour) + ":" + twoDigits(reading->minute),
-            reading->hour * 60 + reading->minute, std::nullopt};
+    const ClockReading reading = std::get<ClockReading>(read);
+    return {clockText(reading.hour, reading.minute), reading.hour * 60 + reading.minute,
+            std::nullopt};
 }
 
 NormalisedInterval normaliseInterval(std::string_view startText, std::string_view endText,
@@ -85,8 +81,9 @@ NormalisedInterval normaliseInterval(std::string_view startText, std::string_vie
     if (interval < 1)
         interval = 1;
     if (timesRead && span <= 0) {
-        result.message = invalidSpanMessage();
-        interval = 1;
+        result.spanProblem = invalidSpanMessage().text + " End Time " + result.end.text +
+                             " is not after Start Time " + result.start.text +
+                             ": a run stays within one day (it may end at 24:00).";
     } else if (timesRead && interval > span) {
         result.problem = "An interval of " + std::to_string(interval) +
                          " minutes is longer than the " + std::to_string(span) +
@@ -108,11 +105,19 @@ std::optional<long long> parseWholeNumber(std::string_view text) {
     return scan.value;
 }
 
-std::optional<std::string> selectionProblem(std::string_view text) {
+std::optional<std::string> selectionProblem(std::string_view text, bool withSound) {
     const std::optional<long long> number = parseWholeNumber(text);
-    if (!number || (*number >= 0 && *number <= 999))
+    if (!number)
         return std::nullopt;
-    return "Selection " + std::to_string(*number) + " is out of range: type 0 to 999.";
+    if (!withSound) {
+        if (*number == 0)
+            return std::nullopt;
+        return "Selection " + std::to_string(*number) +
+               " needs a Melody or Voice: without a sound the Selection is 0.";
+    }
+    if (*number >= 1 && *number <= 999)
+        return std::nullopt;
+    return "Selection " + std::to_string(*number) + " is out of range: type 1 to 999.";
 }
 
 UserMessage invalidSpanMessage() {

@@ -36,8 +36,10 @@ struct NormalisedInterval {
     NormalisedTime start;
     NormalisedTime end;
     int interval = 1;
-    std::string text;                   // "%d  Minute"
-    std::optional<UserMessage> message; // the end time is not after the start time
+    std::string text; // "%d  Minute"
+    // The end time is not after the start time (a run across midnight
+    // included): shown with the End Time; the interval is kept as typed.
+    std::optional<std::string> spanProblem;
     std::optional<std::string> problem; // the interval is longer than the span
 };
 
@@ -50,9 +52,11 @@ NormalisedInterval normaliseInterval(std::string_view startText, std::string_vie
 // The Selection field read as a whole number: optional blanks and sign, digits,
 // optional blanks, nothing else. nullopt when it holds none (e.g. it is empty).
 std::optional<long long> parseWholeNumber(std::string_view text);
-// The problem to show for a Selection field outside 0..999; nullopt for a number
-// in range and for a field that holds no number (OK asks for one itself).
-std::optional<std::string> selectionProblem(std::string_view text);
+// The problem to show for a Selection field outside the range of the run: 1..999
+// with a sound, 0 without one (a number there would be ORed into the events it
+// meets); nullopt for a number in range and for a field that holds no number
+// (OK asks for one itself).
+std::optional<std::string> selectionProblem(std::string_view text, bool withSound);
 
 UserMessage invalidSpanMessage();
 UserMessage enterIntegerMessage();

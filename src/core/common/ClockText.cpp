@@ -32,7 +32,7 @@ std::optional<ClockReading> readClockText(std::string_view text) {
     text = trimmed(text);
     std::string_view hourText;
     std::string_view minuteText = text;
-    if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
+    if (const std::size_t colon = text.find_first_of(":."); colon != std::string_view::npos) {
         hourText = text.substr(0, colon);
         minuteText = text.substr(colon + 1);
     }
@@ -41,6 +41,30 @@ std::optional<ClockReading> readClockText(std::string_view text) {
     if (!hour || !minute)
         return std::nullopt;
     return ClockReading{*hour, *minute};
+}
+
+std::variant<ClockReading, std::string> readTimeOfDay(std::string_view text, EndOfDay endOfDay) {
+    const std::string quoted = "\"" + std::string(trimmed(text)) + "\"";
+    const std::optional<ClockReading> reading = readClockText(text);
+    if (!reading)
+        return quoted + " is not a time such as 7:30";
+    if (reading->minute > 59)
+        return quoted + ": minutes run from 0 to 59";
+    const bool endOfDayTaken =
+        endOfDay == EndOfDay::Taken && reading->hour == 24 && reading->minute == 0;
+    if (reading->hour > 23 && !endOfDayTaken)
+        return quoted + (endOfDay == EndOfDay::Taken ? ": hours run from 0 to 23, or 24:00"
+                                                     : ": hours run from 0 to 23");
+    return *reading;
+}
+
+std::string clockText(int hour, int minute) {
+    const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return two(hour) + ":" + two(minute);
+}
+
+std::string clockText(int minuteOfDay) {
+    return clockText(minuteOfDay / 60, minuteOfDay % 60);
 }
 
 } // namespace qm530

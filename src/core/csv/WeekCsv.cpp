@@ -1,5 +1,6 @@
 #include "core/csv/WeekCsv.h"
 
+#include "core/common/ClockText.h"
 #include "core/editing/ScheduleState.h"
 #include "core/protocol/TransferImage.h"
 #include "core/schedule/EventFields.h"
@@ -116,19 +117,16 @@ bool isDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// "HH:MM", 00:00..23:59.
-bool isClockTime(std::string_view text) {
-    const auto twoDigitValue = [text](std::size_t at) {
-        return (text[at] - '0') * 10 + (text[at + 1] - '0');
-    };
-    return text.size() == 5 && text[2] == ':' && isDigits(text.substr(0, 2)) &&
-           isDigits(text.substr(3, 2)) && twoDigitValue(0) < 24 && twoDigitValue(3) < 60;
-}
-
 bool isSelection(std::string_view text) {
     if (!isDigits(text) || text.size() > 5 || (text.size() > 1 && text[0] == '0'))
         return false;
     return std::stoul(std::string(text)) <= kLargestSelection;
+}
+
+// "hh:mm" of a time the one reading takes ("8:00" is 08:00).
+std::string storedClockText(std::string_view value) {
+    const ClockReading clock = std::get<ClockReading>(readTimeOfDay(value));
+    return clockText(clock.hour, clock.minute);
 }
 
 // Why a field's text is not one the CSV takes; nothing when it is.
@@ -136,8 +134,10 @@ std::optional<std::string> problemWith(const EventField& field, const std::strin
     const std::string named = std::string(field.csvHeader) + " \"" + value + "\" is not ";
     switch (field.kind) {
     case FieldKind::Time:
-        if (!isClockTime(value))
-            return named + "a time of day (00:00 .. 23:59)";
+        // The one reading of a typed time: 24-hour, so 12:30 is half past noon.
+        if (const auto time = readTimeOfDay(value); std::holds_alternative<std::string>(time))
+            return std::string(field.csvHeader) + " " + std::get<std::string>(time) +
+                   " (00:00 .. 23:59)";
         break;
     case FieldKind::Sound:
         if (!tableSpelling(field, value))
@@ -178,8 +178,9 @@ std::variant<RowReading, std::string> readRow(const std::vector<std::string>& f)
         const std::string& value = f[c + 1];
         if (auto problem = problemWith(field, value))
             return std::move(*problem);
-        row.event.*field.member = field.kind == FieldKind::Time ? std::string(kTimePrefix) + value
-                                                                : *tableSpelling(field, value);
+        row.event.*field.member = field.kind == FieldKind::Time
+                                      ? std::string(kTimePrefix) + storedClockText(value)
+                                      : *tableSpelling(field, value);
     }
     return row;
 }
@@ -229,6 +230,16 @@ std::string ImportedWeek::notice() const {
         if (!report.empty())
             text += (text.empty() ? "" : "; ") + std::string(weekdayName(day)) + ": " +
                     mergeNotice(report);
+    }
+    return text;
+}
+
+std::string ImportedWeek::previewNotice() const {
+    std::string text = notice();
+    for (const Weekday day : kAllWeekdays) {
+        if (const std::string warning = newSelectionWarning(reports[indexOf(day)]);
+            !warning.empty())
+            text += (text.empty() ? "" : "\n") + std::string(weekdayName(day)) + ": " + warning;
     }
     return text;
 }

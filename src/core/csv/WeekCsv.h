@@ -44,8 +44,12 @@ struct ImportedWeek {
     const std::vector<ScheduleEvent>& eventsOf(Weekday day) const {
         return days[static_cast<std::size_t>(weekdayNumber(day) - 1)];
     }
-    // "Monday: 08:00 merged; ..." for the weekdays with a report; empty otherwise.
+    // "Monday: 08:00: Melody 1 and Voice 2 became Voice 3; ..." for the
+    // weekdays with a report; empty otherwise.
     std::string notice() const;
+    // What the preview shows before the import is taken: the notice, and a
+    // warning for each weekday where Selections would be ORed into a new number.
+    std::string previewNotice() const;
 };
 
 // The first bad line stops the reading: nothing of the file is used then.

@@ -20,6 +20,18 @@ template <std::size_t N> void cycle(std::string& text, const std::string_view (&
 constexpr std::string_view kSoundCycle[] = {"Melody", "Voice", ""};
 constexpr std::string_view kAcCycle[] = {"ON", "OFF", ""};
 
+// The twelve o'clock hour is shown as 00 AM (midnight) and 12 PM (noon), so
+// that its hour text moves with the half of the day like every other hour's.
+void toggleAmPm(ListRow& row) {
+    std::string& amPm = row.cell(ListColumn::AmPm);
+    amPm = amPm == "AM" ? "PM" : "AM";
+    std::string& time = row.cell(ListColumn::Time);
+    if (time.size() >= 2 && amPm == "PM" && time.starts_with("00"))
+        time.replace(0, 2, "12");
+    else if (time.size() >= 2 && amPm == "AM" && time.starts_with("12"))
+        time.replace(0, 2, "00");
+}
+
 bool inRange(int row, const ListRows& list) {
     return row >= 0 && row < list.size();
 }
@@ -32,7 +44,7 @@ CellAction changeCell(ListRow& row, ListColumn column) {
     case ListColumn::Id:
         return CellAction::Nothing;
     case ListColumn::AmPm:
-        text = text == "AM" ? "PM" : "AM";
+        toggleAmPm(row);
         return CellAction::Changed;
     case ListColumn::Time:
     case ListColumn::Selection:

@@ -21,7 +21,8 @@ struct CellEdit {
     bool operator==(const CellEdit&) const = default;
 };
 
-// The cell change by column: AM/PM toggles ("AM" -> "PM", anything else -> "AM");
+// The cell change by column: AM/PM toggles ("AM" -> "PM", anything else -> "AM"),
+// and a twelve o'clock time moves between 00 AM (midnight) and 12 PM (noon);
 // Melody/Voice cycles "Melody" -> "Voice" -> empty -> "Melody" and AC cycles
 // "ON" -> "OFF" -> empty -> "ON" (other texts stay); a channel "ON" becomes empty
 // and anything else "ON"; Time and Selection ask for the in-place editor.

@@ -6,42 +6,34 @@ namespace qm530 {
 
 namespace {
 
-std::string twoDigits(int value) {
-    return (value < 10 ? "0" : "") + std::to_string(value);
-}
-
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
-}
-
-EntryRefusal notATime(std::string_view typed) {
-    if (typed.empty())
-        return {"Type a time such as 7:30; the time was not changed."};
-    return {quoted(typed) + " is not a time such as 7:30; the time was not changed."};
 }
 
 } // namespace
 
 std::variant<TimeEntry, EntryRefusal> checkTimeEntry(std::string_view typed,
                                                      std::string_view amPm) {
-    const std::optional<ClockReading> reading = readClockText(typed);
-    if (!reading)
-        return notATime(typed);
-    if (reading->minute > 59)
-        return EntryRefusal{quoted(typed) +
-                            ": minutes run from 0 to 59; the time was not changed."};
-    if (reading->hour > 23)
-        return EntryRefusal{quoted(typed) + ": hours run from 0 to 23; the time was not changed."};
+    if (typed.find_first_not_of(" \t") == std::string_view::npos)
+        return EntryRefusal{"Type a time such as 7:30; the time was not changed."};
+    auto read = readTimeOfDay(typed);
+    if (auto* reason = std::get_if<std::string>(&read))
+        return EntryRefusal{*reason + "; the time was not changed."};
+    const ClockReading reading = std::get<ClockReading>(read);
 
     TimeEntry entry{std::string(amPm), {}};
-    int hour = reading->hour;
-    if (hour >= 13) {
-        hour -= 12;
+    int hour = reading.hour;
+    if (hour == 0) {
+        entry.amPm = "AM";
+    } else if (hour >= 12) {
         entry.amPm = "PM";
-    } else if (hour == 12 && amPm != "PM") {
-        hour = 0; // twelve o'clock on an AM row is midnight, which the list shows as 00
+        if (hour > 12)
+            hour -= 12;
     }
-    entry.time = twoDigits(hour) + ":" + twoDigits(reading->minute);
+    entry.time = clockText(hour, reading.minute);
+    if (entry.amPm != amPm)
+        entry.note =
+            clockText(reading.hour, reading.minute) + " read as " + entry.time + " " + entry.amPm;
     return entry;
 }
 
@@ -56,31 +48,38 @@ std::variant<std::string, EntryRefusal> checkSelectionEntry(std::string_view typ
     const std::string_view significant = firstSignificant == std::string_view::npos
                                              ? std::string_view{}
                                              : typed.substr(firstSignificant);
+    if (sound.empty()) {
+        if (significant.empty())
+            return std::string("0");
+        return EntryRefusal{"Selection " + std::string(typed) +
+                            " refused: this row plays no sound, so its Selection is 0; choose "
+                            "Melody or Voice first."};
+    }
     if (significant.empty() || significant.size() > 3)
         return EntryRefusal{"Selection " + std::string(typed) +
                             " is out of range: type 1 to 999; the Selection was not changed."};
-    return sound.empty() ? std::string("0") : std::string(typed);
+    return std::string(typed);
 }
 
-std::optional<EntryRefusal> enterEditorText(ListRows& list, const CellEdit& edit,
-                                            std::string_view typed) {
+EntryResult enterEditorText(ListRows& list, const CellEdit& edit, std::string_view typed) {
     if (edit.row < 0 || edit.row >= list.size())
-        return std::nullopt;
+        return {};
     ListRow& row = list.row(edit.row);
     if (edit.column == ListColumn::Time) {
         auto checked = checkTimeEntry(typed, row.cell(ListColumn::AmPm));
         if (auto* refusal = std::get_if<EntryRefusal>(&checked))
-            return std::move(*refusal);
+            return {std::move(*refusal), {}};
         TimeEntry& entry = std::get<TimeEntry>(checked);
         row.cell(ListColumn::AmPm) = std::move(entry.amPm);
         row.cell(ListColumn::Time) = std::move(entry.time);
+        return {std::nullopt, std::move(entry.note)};
     } else if (edit.column == ListColumn::Selection) {
         auto checked = checkSelectionEntry(typed, row.cell(ListColumn::MelodyVoice));
         if (auto* refusal = std::get_if<EntryRefusal>(&checked))
-            return std::move(*refusal);
+            return {std::move(*refusal), {}};
         row.cell(ListColumn::Selection) = std::move(std::get<std::string>(checked));
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace qm530

@@ -22,26 +22,34 @@ struct EntryRefusal {
 struct TimeEntry {
     std::string amPm;
     std::string time; // "hh:mm", 12-hour clock as the list shows it
+    // Set when the reading switched the row's AM/PM: "12:30 read as 12:30 PM".
+    std::string note = {};
 
     bool operator==(const TimeEntry&) const = default;
 };
 
-// Reads a time typed into a row whose AM/PM cell is amPm. Hours 0..11 keep the
-// row's AM/PM; 13..23 make it "PM"; 12 is twelve o'clock, noon on a "PM" row and
-// midnight (shown 00) on any other. Minutes 0..59, one or two digits. Anything
-// else is refused, and then nothing of the row may change.
+// Reads a time typed into a row whose AM/PM cell is amPm, by the one reading
+// of a typed time: hours 0 and 12..23 are a 24-hour clock (0 is midnight, shown
+// "00" AM; 12 is noon, shown "12" PM; 13..23 are PM), hours 1..11 keep the
+// row's AM/PM. Minutes 0..59, one or two digits. Anything else is refused, and
+// then nothing of the row may change.
 std::variant<TimeEntry, EntryRefusal> checkTimeEntry(std::string_view typed, std::string_view amPm);
 
 // Reads a Selection typed into a row with the Melody/Voice cell sound: digits
-// only, 1..999, kept as typed (leading zeros too); a row without a sound stores
-// "0", as the device plays no number without one. Anything else is refused.
+// only, 1..999, kept as typed (leading zeros too). A row without a sound holds
+// 0, as the device plays no number without one: 0 is taken there and any
+// other number refused, never stored as 0 unseen. Anything else is refused.
 std::variant<std::string, EntryRefusal> checkSelectionEntry(std::string_view typed,
                                                             std::string_view sound);
+
+struct EntryResult {
+    std::optional<EntryRefusal> refusal; // set: nothing was stored
+    std::string note;                    // stored, and the user should know how it was read
+};
 
 // Enter in the in-place editor of the cell edit: stores the checked text into
 // the row (Time also sets AM/PM), or returns the refusal and changes nothing.
 // Columns without an editor, and a row that no longer exists, change nothing.
-std::optional<EntryRefusal> enterEditorText(ListRows& list, const CellEdit& edit,
-                                            std::string_view typed);
+EntryResult enterEditorText(ListRows& list, const CellEdit& edit, std::string_view typed);
 
 } // namespace qm530

@@ -43,10 +43,14 @@ template <typename CellOf> EventTexts shownTextsAsStored(CellOf cellOf, std::str
     time.resize(kTimePrefix + shown.size());
     kPrefix.copy(time.data(), kTimePrefix); // a fixed length: no call
     overwriteAt(time, kTimePrefix, shown);
+    // A 12-hour clock: 00..11 PM are 12..23 and 12 PM stays 12; 12 AM is
+    // midnight, 00. Other texts are kept as they are.
+    const int hour = leadingHour(shown);
     if (std::string_view(cellOf(ListColumn::AmPm)) == "PM") {
-        // 00..11 PM are 12..23; 12 PM stays 12. Other texts are kept as they are.
-        if (const int hour = leadingHour(shown); hour >= 0 && hour <= 11)
+        if (hour >= 0 && hour <= 11)
             putTwoDigits(time, kTimePrefix, hour + 12);
+    } else if (hour == 12) {
+        putTwoDigits(time, kTimePrefix, 0);
     }
     const auto channel = [&cellOf](ListColumn column) -> std::string_view {
         return std::string_view(cellOf(column)) == "ON" ? "1" : "0";

@@ -1,6 +1,7 @@
 #include "core/week/WeekdayCopy.h"
 
 #include "core/editing/ScheduleState.h"
+#include "core/schedule/DisplayText.h"
 #include "core/schedule/TableListSync.h"
 #include "core/week/WeekdayImage.h"
 
@@ -63,6 +64,26 @@ WeekdayCopyResult copyWeekdayTo(ScheduleState& state, const std::vector<Weekday>
         result.targets.push_back({day, std::move(report)});
     }
     return result;
+}
+
+std::string copyMergeWarning(const ScheduleState& state, const std::vector<Weekday>& targets) {
+    const Weekday source = state.tables.current();
+    std::vector<ScheduleEvent> shown;
+    shown.reserve(static_cast<std::size_t>(state.list.size()));
+    for (int i = 0; i < state.list.size(); ++i)
+        shown.push_back(eventFromDisplayRow(state.list.row(i)));
+    std::string text;
+    for (const Weekday day : kAllWeekdays) {
+        if (day == source || std::find(targets.begin(), targets.end(), day) == targets.end())
+            continue;
+        WeekdayImage image; // in the order the merge adds them: the target's rows first
+        image.addTable(state.tables.weekday(day));
+        for (const ScheduleEvent& event : shown)
+            image.add(event);
+        if (const std::string warning = newSelectionWarning(image.report()); !warning.empty())
+            text += (text.empty() ? "" : " ") + std::string(weekdayName(day)) + ": " + warning;
+    }
+    return text;
 }
 
 } // namespace qm530

@@ -34,4 +34,11 @@ struct WeekdayCopyResult {
 WeekdayCopyResult copyWeekdayTo(ScheduleState& state, const std::vector<Weekday>& targets,
                                 CopyMode mode);
 
+// Before a Merge into the targets is taken: "Tuesday: Events that share a
+// minute are combined ...: 08:00: Melody 1 and Voice 2 would become Voice 3."
+// for each target where the merge would OR Selections into a new number;
+// empty when none would. The shown weekday is read from its list, as the copy
+// commits it first; nothing changes.
+std::string copyMergeWarning(const ScheduleState& state, const std::vector<Weekday>& targets);
+
 } // namespace qm530

@@ -175,63 +175,30 @@ void AutoSetupDialog::start() {
 }
 
 bool AutoSetupDialog::eventFilter(QObject* watched, QEvent* event) {
-    // Only the user moving between the fields counts: focus that leaves with the
-    // window (a message box, another program, the dialog closing) would otherwise
-    // show the interval message again, from inside its own message box.
-    const bool fieldChange =
-        (event->type() == QEvent::FocusOut || event->type() == QEvent::FocusIn) &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason;
-    if (fieldChange) {
-        if (event->type() == QEvent::FocusOut) {
-            if (watched == m_startTime)
-                startTimeEdited();
-            else if (watched == m_endTime)
-                endTimeEdited();
-            else if (watched == m_interval)
-                intervalEdited();
-            else if (watched == m_selection)
-                selectionEdited();
-        } else if (event->type() == QEvent::FocusIn && watched == m_interval) {
-            intervalFocused();
-        }
-    }
+    // Fields are checked on OK only, never when the focus moves: Tab through
+    // a half-typed form says nothing and changes nothing.
+    if (event->type() == QEvent::FocusIn && watched == m_interval)
+        intervalFocused();
     return QDialog::eventFilter(watched, event);
 }
 
-void AutoSetupDialog::startTimeEdited() {
-    const NormalisedTime time = normaliseTime(ss(m_startTime->text()), TimeField::Start);
-    m_startTime->setText(qs(time.text));
-    setProblem(AutoSetupField::StartTime, time.problem);
-}
-
-void AutoSetupDialog::endTimeEdited() {
-    const NormalisedTime time = normaliseTime(ss(m_endTime->text()), TimeField::End);
-    m_endTime->setText(qs(time.text));
-    setProblem(AutoSetupField::EndTime, time.problem);
-}
-
-void AutoSetupDialog::intervalEdited() {
-    const NormalisedInterval fields =
-        normaliseInterval(ss(m_startTime->text()), ss(m_endTime->text()), ss(m_interval->text()));
-    showFields(fields);
-    setProblem(AutoSetupField::Interval, fields.problem);
-    if (fields.message)
-        m_messages.show(*fields.message, this);
-}
-
-void AutoSetupDialog::selectionEdited() {
-    setProblem(AutoSetupField::Selection, selectionProblem(ss(m_selection->text())));
-}
-
 void AutoSetupDialog::intervalFocused() {
-    m_interval->clear();
+    // "15  Minute" becomes "15", all selected: a typed number replaces it and
+    // Tab keeps it.
+    const int number = signedLeadingNumber(ss(m_interval->text()));
+    if (m_interval->text().endsWith(u"Minute"_s))
+        m_interval->setText(QString::number(number));
+    m_interval->selectAll();
 }
 
 void AutoSetupDialog::confirm() {
-    const AutoSetupOkResult result = runAutoSetupOk(form(), m_tables);
-    showFields(result.fields);
-    // OK reports one problem at a time, the first in the dialog's order.
+    const AutoSetupForm typed = form();
+    const NewSelection newSelection = m_warnedForm && *m_warnedForm == typed
+                                          ? NewSelection::Confirmed
+                                          : NewSelection::Unconfirmed;
+    const AutoSetupOkResult result = runAutoSetupOk(typed, m_tables, newSelection);
+    // OK reports one problem at a time, the first in the dialog's order; the
+    // fields keep what was typed.
     for (const AutoSetupField field : {AutoSetupField::StartTime, AutoSetupField::EndTime,
                                        AutoSetupField::Interval, AutoSetupField::Selection})
         setProblem(field, std::nullopt);
@@ -240,21 +207,22 @@ void AutoSetupDialog::confirm() {
     if (result.message)
         m_messages.show(*result.message, this);
     switch (result.outcome) {
-    case AutoSetupOkResult::Outcome::StayOpen:
-        return;
     case AutoSetupOkResult::Outcome::FieldProblem:
-        // The Interval field empties itself when focused, so it is left alone
-        // for the user to see what was refused.
-        if (result.problem && result.problem->field != AutoSetupField::Interval) {
+        if (result.problem) {
             fieldEdit(result.problem->field)->setFocus(Qt::OtherFocusReason);
             fieldEdit(result.problem->field)->selectAll();
         }
+        return;
+    case AutoSetupOkResult::Outcome::NewSelectionToConfirm:
+        m_warnedForm = typed;
+        m_ok->setFocus(Qt::OtherFocusReason);
         return;
     case AutoSetupOkResult::Outcome::SelectionNotInteger:
         m_selection->setFocus(Qt::OtherFocusReason);
         m_selection->selectAll();
         return;
     case AutoSetupOkResult::Outcome::Accepted:
+        showFields(result.fields);
         m_written = result.written;
         m_report = result.report;
         accept();

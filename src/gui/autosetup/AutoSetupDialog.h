@@ -55,11 +55,7 @@ protected:
 
 private:
     void start();
-    void startTimeEdited();
-    void endTimeEdited();
-    void intervalEdited();
     void intervalFocused();
-    void selectionEdited();
     void confirm();
 
     void buildControls();
@@ -74,6 +70,8 @@ private:
     MessageBoxes& m_messages;
     std::optional<Weekday> m_written;
     MergeReport m_report;
+    // The form whose new Selection numbers were warned of: OK on it again goes ahead.
+    std::optional<AutoSetupForm> m_warnedForm;
     // One problem text per AutoSetupField; the label shows the first one.
     std::array<QString, 4> m_problems;
 

@@ -42,6 +42,9 @@ void WeekCommands::showEventRow(Weekday day, int row) {
 void WeekCommands::copyWeekdayTo() {
     m_context.view().closeInPlaceEditor();
     CopyWeekdayDialog dialog(m_context.state().tables.current(), m_context.dialogParent());
+    dialog.setMergeWarning([this](const std::vector<Weekday>& targets) {
+        return QString::fromStdString(copyMergeWarning(m_context.state(), targets));
+    });
     if (dialog.exec() == QDialog::Accepted)
         copyWeekdayTo(dialog.targets(), dialog.mode());
 }
@@ -121,7 +124,8 @@ void WeekCommands::importCsv() {
         return m_context.showMessage(*failure);
     const ImportedWeek& week = std::get<ImportedWeek>(read);
     const QString notice = QString::fromStdString(week.notice());
-    if (m_confirmImport(importPreview(m_context.state(), week), notice)) {
+    if (m_confirmImport(importPreview(m_context.state(), week),
+                        QString::fromStdString(week.previewNotice()))) {
         const bool recorded = importWeek(week);
         if (!notice.isEmpty())
             m_context.history().reportStep(notice, recorded);

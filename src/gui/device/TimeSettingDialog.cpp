@@ -7,8 +7,10 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -37,6 +39,46 @@ Weekday weekdayOfEntry(const QString& text) {
             return *weekdayFromDeviceLetter(static_cast<char>('A' + i));
     }
     return Weekday::Sunday;
+}
+
+// The picker's sections filled with digits and Tab: a section that typing has
+// filled moves on by itself, and the Tab after it must not move on again
+// ("07" Tab "05" Tab "09" is 07:05:09, not the seconds after the hour).
+class TypedTimeEdit final : public QTimeEdit {
+public:
+    using QTimeEdit::QTimeEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const int before = currentSectionIndex();
+        QTimeEdit::keyPressEvent(event);
+        const bool digit = !event->text().isEmpty() && event->text()[0].isDigit();
+        m_movedOnByTyping = digit && currentSectionIndex() != before;
+    }
+    bool focusNextPrevChild(bool next) override {
+        if (next && m_movedOnByTyping) {
+            m_movedOnByTyping = false;
+            return true;
+        }
+        m_movedOnByTyping = false;
+        return QTimeEdit::focusNextPrevChild(next);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        m_movedOnByTyping = false;
+        QTimeEdit::focusOutEvent(event);
+    }
+
+private:
+    bool m_movedOnByTyping = false;
+};
+
+// A local time as milliseconds of the week, Sunday first as the device counts.
+long long weekMilliseconds(int devicePosition, long long millisecondOfDay) {
+    return devicePosition * FollowingClock::kDay + millisecondOfDay;
+}
+
+long long weekMilliseconds(const QDateTime& time) {
+    return weekMilliseconds(time.date().dayOfWeek() % 7, time.time().msecsSinceStartOfDay());
 }
 
 void setControlId(QWidget* control, int id) {
@@ -68,6 +110,52 @@ TimeSettingDialog::TimeSettingDialog(int baudRate, const AppSettings& settings,
     });
     openPort(baudRate);
     fillFields();
+    // A change that the clock did not make is the user's: the fields stop.
+    connect(m_time, &QTimeEdit::timeChanged, this, [this] {
+        if (!m_showingClock)
+            m_face.stop();
+    });
+    connect(m_weekdays, &QComboBox::currentIndexChanged, this, [this] {
+        if (!m_showingClock)
+            m_face.stop();
+    });
+    // Keys and the wheel stop the fields before they change them, so that the
+    // clock never overwrites a half-typed section.
+    m_time->installEventFilter(this);
+    m_weekdays->installEventFilter(this);
+    m_faceTimer.setInterval(200);
+    connect(&m_faceTimer, &QTimer::timeout, this, &TimeSettingDialog::showRunningClock);
+    m_faceTimer.start();
+}
+
+bool TimeSettingDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Wheel)
+        m_face.stop();
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool moves = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                           key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                           key->key() == Qt::Key_Escape;
+        if (!moves)
+            m_face.stop();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TimeSettingDialog::showRunningClock() {
+    if (!m_face.isRunning())
+        return;
+    const long long shown = m_face.shownAt(weekMilliseconds(m_pcClock()));
+    const QScopedValueRollback<bool> byClock(m_showingClock, true);
+    m_weekdays->setCurrentIndex(static_cast<int>(shown / FollowingClock::kDay));
+    const int second = static_cast<int>(shown % FollowingClock::kDay / 1000);
+    m_time->setTime(QTime(second / 3600, second / 60 % 60, second % 60));
+}
+
+void TimeSettingDialog::followFromFields() {
+    const long long shown =
+        weekMilliseconds(m_weekdays->currentIndex(), m_time->time().msecsSinceStartOfDay());
+    m_face.follow(shown, weekMilliseconds(m_pcClock()));
 }
 
 TimeSettingDialog::~TimeSettingDialog() {
@@ -81,7 +169,7 @@ void TimeSettingDialog::buildControls() {
     auto* fields = new QGridLayout(group);
     m_weekdays = new QComboBox(group);
     setControlId(m_weekdays, kWeekdayListId);
-    m_time = new QTimeEdit(group);
+    m_time = new TypedTimeEdit(group);
     setControlId(m_time, kTimePickerId);
     m_time->setDisplayFormat(u"HH:mm:ss"_s);
     m_time->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
@@ -139,12 +227,12 @@ void TimeSettingDialog::openPort(int baudRate) {
 void TimeSettingDialog::fillFields() {
     for (std::size_t i = 0; i < kWeekdayEntries.size(); ++i)
         m_weekdays->insertItem(static_cast<int>(i), QString::fromUtf16(kWeekdayEntries[i]));
-    const QDateTime now = m_pcClock();
-    m_weekdays->setCurrentIndex(now.date().dayOfWeek() % 7); // Qt: Monday 1 .. Sunday 7
-    m_time->setTime(now.time());
+    m_face.follow(0, 0); // the PC clock itself
+    showRunningClock();
 }
 
 void TimeSettingDialog::send() {
+    showRunningClock(); // what the fields show at this moment
     const QTime time = m_time->time();
     m_exchange.send(
         {weekdayOfEntry(m_weekdays->currentText()), {time.hour(), time.minute(), time.second()}});
@@ -200,10 +288,16 @@ PcTime TimeSettingDialog::pcTime() {
 }
 
 void TimeSettingDialog::showReply(const ClockReply& reply) {
-    if (reply.weekday)
-        m_weekdays->setCurrentIndex(positionOf(*reply.weekday));
+    {
+        const QScopedValueRollback<bool> byClock(m_showingClock, true);
+        if (reply.weekday)
+            m_weekdays->setCurrentIndex(positionOf(*reply.weekday));
+        if (reply.time)
+            m_time->setTime(QTime(reply.time->hour, reply.time->minute, reply.time->second));
+    }
+    // The device's clock runs on from what it said.
     if (reply.time)
-        m_time->setTime(QTime(reply.time->hour, reply.time->minute, reply.time->second));
+        followFromFields();
 }
 
 void TimeSettingDialog::showMessage(const UserMessage& message) {

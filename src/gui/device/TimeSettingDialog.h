@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adapters/serial/SerialLink.h"
+#include "core/common/FollowingClock.h"
 #include "core/exchange/ClockExchange.h"
 
 #include <QDateTime>
@@ -22,7 +23,9 @@ class MessageBoxes;
 
 // Reads and sets the device's clock: Receive asks for it and shows the answer,
 // Send sets the weekday and time shown, PC time sets the PC's own; either
-// closes the dialog. A thin shell over ClockExchange, which holds the rules;
+// closes the dialog. The fields run with the PC clock (from the device's time
+// once it answered) until the user changes one, so that Send never sends a
+// value that has gone stale unseen. A thin shell over ClockExchange, which holds the rules;
 // the dialog owns the port, the timers and the fields.
 class TimeSettingDialog final : public QDialog, private ClockShell {
     Q_OBJECT
@@ -37,7 +40,7 @@ public:
     using PcClock = std::function<QDateTime()>;
 
     // The port opens here, as the dialog initialises; the clock gives today's
-    // weekday, the picker's first time and what PC time sends.
+    // weekday, the time the picker runs with and what PC time sends.
     TimeSettingDialog(int baudRate, const AppSettings& settings, MessageBoxes& messages,
                       QWidget* parent = nullptr, PcClock pcClock = &QDateTime::currentDateTime);
     ~TimeSettingDialog() override;
@@ -48,6 +51,8 @@ public:
     QPushButton* sendButton() const { return m_send; }
     QPushButton* pcTimeButton() const { return m_pcTime; }
     QPushButton* cancelButton() const { return m_cancel; }
+    // Whether the fields still run with the clock (no field changed by hand).
+    bool fieldsRunning() const { return m_face.isRunning(); }
     // Why the port is not open, shown under the fields (empty while it is).
     QLabel* portStatus() const { return m_portStatus; }
     const SerialLink& port() const { return m_comm; }
@@ -77,6 +82,11 @@ private:
     void fillFields();
     void openPort(int baudRate);
     void send();
+    // Shows the running clock in the fields, when they still run.
+    void showRunningClock();
+    // The fields shown as the running clock's start, from the reference now.
+    void followFromFields();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showPortStatus(const QString& text);
     QTimer* timer(int id);
 
@@ -92,6 +102,9 @@ private:
     QPushButton* m_cancel = nullptr;
     QLabel* m_portStatus = nullptr;
     ClockExchange m_exchange{*this};
+    FollowingClock m_face;
+    QTimer m_faceTimer;          // moves the running fields on
+    bool m_showingClock = false; // the fields are being set by the clock, not the user
 };
 
 } // namespace qm530

@@ -1,24 +1,25 @@
 #include "gui/schedule/EditorCharacterFilter.h"
 
+#include "core/editing/CellText.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
 namespace qm530 {
 
-bool EditorCharacterFilter::isAccepted(QChar character) {
-    return (character >= u'0' && character <= u'9') || character == u':' || character == u';';
-}
-
 QValidator::State EditorCharacterFilter::validate(QString& input, int& position) const {
-    QString kept;
-    kept.reserve(input.size());
-    int keptPosition = 0;
-    for (qsizetype i = 0; i < input.size(); ++i) {
-        if (!isAccepted(input[i]))
-            continue;
-        kept.append(input[i]);
-        if (i < position)
-            ++keptPosition;
+    (void)position; // a taken text keeps its length, so the caret stays where it is
+    const bool ascii =
+        std::all_of(input.cbegin(), input.cend(), [](QChar c) { return c.unicode() < 0x80; });
+    const std::optional<std::string> taken =
+        ascii ? takenCellText(m_column, input.toStdString()) : std::nullopt;
+    if (!taken) {
+        if (m_onRefused)
+            m_onRefused();
+        return Invalid;
     }
-    input = kept;
-    position = keptPosition;
+    input = QString::fromStdString(*taken);
     return Acceptable;
 }
 

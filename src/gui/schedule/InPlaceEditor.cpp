@@ -10,16 +10,19 @@ InPlaceEditor::~InPlaceEditor() {
     delete m_edit.data();
 }
 
-void InPlaceEditor::open(const QRect& rect, const QString& text) {
+void InPlaceEditor::open(const QRect& rect, const QString& text, ListColumn column) {
     if (m_edit.isNull()) {
         m_edit = new QLineEdit(&m_parent);
         m_edit->setFrame(true);
         m_edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        m_edit->setValidator(new EditorCharacterFilter(m_edit));
     }
     m_parent.update(rect);
     m_edit->setGeometry(rect);
+    // The cell's own text goes in unchecked: only the user's edits are filtered.
+    delete m_edit->validator();
+    m_edit->setValidator(nullptr);
     m_edit->setText(text);
+    m_edit->setValidator(new EditorCharacterFilter(column, m_onRefused, m_edit));
     m_edit->show();
     m_edit->selectAll();
     m_edit->setFocus(Qt::OtherFocusReason);

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/schedule/ListRows.h"
+
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QLineEdit;
 class QObject;
@@ -11,17 +15,20 @@ class QWidget;
 namespace qm530 {
 
 // The single-line editor laid over a Time or Selection cell. It exists only
-// while open; at most one exists. Its text holds only what its keys can type.
+// while open; at most one exists. Its text holds only what its cell takes;
+// onRefused runs when an edit brought anything else and was refused.
 class InPlaceEditor final {
 public:
-    explicit InPlaceEditor(QWidget& parent)
-        : m_parent(parent) {}
+    InPlaceEditor(QWidget& parent, std::function<void()> onRefused)
+        : m_parent(parent)
+        , m_onRefused(std::move(onRefused)) {}
     ~InPlaceEditor();
     InPlaceEditor(const InPlaceEditor&) = delete;
     InPlaceEditor& operator=(const InPlaceEditor&) = delete;
 
-    // Opens (or moves) the editor over rect with text, all of it selected and focused.
-    void open(const QRect& rect, const QString& text);
+    // Opens (or moves) the editor of the column's cell over rect with text,
+    // all of it selected and focused.
+    void open(const QRect& rect, const QString& text, ListColumn column);
     // Closes the editor; the cell below keeps its text. Safe inside the
     // editor's own event handling.
     void close();
@@ -34,6 +41,7 @@ public:
 
 private:
     QWidget& m_parent;
+    std::function<void()> m_onRefused;
     QPointer<QLineEdit> m_edit;
 };
 

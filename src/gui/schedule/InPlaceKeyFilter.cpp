@@ -1,5 +1,7 @@
 #include "gui/schedule/InPlaceKeyFilter.h"
 
+#include "core/editing/CellText.h"
+
 #include <QKeyEvent>
 
 namespace qm530 {
@@ -23,9 +25,17 @@ bool isEditorShortcut(int key, Qt::KeyboardModifiers modifiers) {
     }
 }
 
+// A key that types one printable character, without Ctrl: a character the
+// editor either takes or refuses, never a command.
+bool typesCharacter(const QKeyEvent& event) {
+    const QString text = event.text();
+    return text.size() == 1 && text[0].isPrint() &&
+           !event.modifiers().testFlag(Qt::ControlModifier);
+}
+
 } // namespace
 
-EditorKeyAction classifyEditorKey(const QKeyEvent& event) {
+EditorKeyAction classifyEditorKey(const QKeyEvent& event, ListColumn column) {
     // Keys pressed with Alt are system keys (menu mnemonics); they pass.
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     if (modifiers.testFlag(Qt::AltModifier))
@@ -63,8 +73,15 @@ EditorKeyAction classifyEditorKey(const QKeyEvent& event) {
     case Qt::Key_Down:
         return EditorKeyAction::StoreAndDown;
     default:
-        return EditorKeyAction::Close;
+        break;
     }
+    if (typesCharacter(event)) {
+        const QChar c = event.text()[0];
+        return c.unicode() < 0x80 && cellTakesCharacter(column, static_cast<char>(c.unicode()))
+                   ? EditorKeyAction::Pass
+                   : EditorKeyAction::Refuse;
+    }
+    return EditorKeyAction::Close;
 }
 
 } // namespace qm530

@@ -1,5 +1,6 @@
 #include "gui/schedule/ScheduleView.h"
 
+#include "core/editing/CellText.h"
 #include "core/editing/EntryCheck.h"
 #include "gui/schedule/CurrentCellDelegate.h"
 #include "gui/schedule/InPlaceKeyFilter.h"
@@ -25,7 +26,7 @@ ScheduleView::ScheduleView(ListRows& rows, QWidget* parent)
     : QTableView(parent)
     , m_rows(rows)
     , m_model(new ScheduleListModel(rows, this))
-    , m_editor(*viewport()) {
+    , m_editor(*viewport(), [this] { showEditorRefusal(); }) {
     setModel(m_model);
     setItemDelegate(new CurrentCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -151,7 +152,15 @@ void ScheduleView::openInPlaceEditor() {
     const QModelIndex index = m_model->index(m_editCell->row, static_cast<int>(m_editCell->column));
     scrollTo(index);
     m_editor.open(visualRect(index),
-                  QString::fromStdString(m_rows.cell(m_editCell->row, m_editCell->column)));
+                  QString::fromStdString(m_rows.cell(m_editCell->row, m_editCell->column)),
+                  m_editCell->column);
+}
+
+void ScheduleView::showEditorRefusal() {
+    if (!m_editCell)
+        return;
+    m_refusalShown = true;
+    Q_EMIT entryMessage(QString::fromStdString(cellTakesMessage(m_editCell->column)));
 }
 
 void ScheduleView::closeInPlaceEditor() {
@@ -168,15 +177,17 @@ bool ScheduleView::storeInPlaceEditor() {
         return true;
     }
     const std::string text = m_editor.text().toStdString();
-    std::optional<EntryRefusal> refusal;
-    m_recordEdit(u"Edit"_s, [&] { refusal = enterEditorText(m_rows, *m_editCell, text); });
-    if (refusal) {
+    EntryResult result;
+    m_recordEdit(u"Edit"_s, [&] { result = enterEditorText(m_rows, *m_editCell, text); });
+    if (result.refusal) {
         m_refusalShown = true;
-        Q_EMIT entryMessage(QString::fromStdString(refusal->message));
+        Q_EMIT entryMessage(QString::fromStdString(result.refusal->message));
         return false;
     }
     closeInPlaceEditor();
     m_model->rowChanged(m_editCell->row);
+    if (!result.note.empty())
+        Q_EMIT entryMessage(QString::fromStdString(result.note));
     return true;
 }
 
@@ -192,7 +203,8 @@ void ScheduleView::moveCurrentRow(int step) {
 }
 
 EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event) {
-    switch (classifyEditorKey(event)) {
+    const ListColumn column = m_editCell ? m_editCell->column : ListColumn::Time;
+    switch (classifyEditorKey(event, column)) {
     case EditorKeyAction::Pass:
         return EditorKeyRoute::Continue;
     case EditorKeyAction::Edit:
@@ -207,6 +219,9 @@ EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event) {
     case EditorKeyAction::StoreAndDown:
         if (storeInPlaceEditor())
             moveCurrentRow(+1);
+        return EditorKeyRoute::Consumed;
+    case EditorKeyAction::Refuse:
+        showEditorRefusal();
         return EditorKeyRoute::Consumed;
     case EditorKeyAction::Close:
         closeInPlaceEditor();
@@ -242,20 +257,36 @@ void ScheduleView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
-    closeInPlaceEditor();
-    const QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
-    // Off every cell there is no column to edit; the ID column edits nothing.
-    m_editColumn = index.isValid() ? static_cast<ListColumn>(index.column()) : ListColumn::Id;
-    if (index.isValid())
-        selectionModel()->setCurrentIndex(index, QItemSelectionModel::NoUpdate);
+    // The menu key opens the menu for the current cell. (The point Qt gives
+    // with it is the current cell's rectangle in the viewport, taken as the
+    // view's: a header's height too high, on the row above.)
+    if (event->reason() == QContextMenuEvent::Keyboard)
+        openContextMenuAt(currentIndex(), std::nullopt);
     else
-        selectionModel()->setCurrentIndex({}, QItemSelectionModel::NoUpdate);
-    if (m_contextMenu)
-        m_contextMenu->popup(event->globalPos());
+        openContextMenuAt(indexAt(viewport()->mapFromGlobal(event->globalPos())),
+                          event->globalPos());
     event->accept();
 }
 
+void ScheduleView::openContextMenuAt(const QModelIndex& index, std::optional<QPoint> globalPos) {
+    closeInPlaceEditor();
+    // Off every cell there is no column to edit; the ID column edits nothing.
+    m_editColumn = index.isValid() ? static_cast<ListColumn>(index.column()) : ListColumn::Id;
+    selectionModel()->setCurrentIndex(index.isValid() ? index : QModelIndex(),
+                                      QItemSelectionModel::NoUpdate);
+    const QPoint at = globalPos         ? *globalPos
+                      : index.isValid() ? viewport()->mapToGlobal(visualRect(index).center())
+                                        : viewport()->mapToGlobal(QPoint(0, 0));
+    if (m_contextMenu)
+        m_contextMenu->popup(at);
+}
+
 void ScheduleView::keyPressEvent(QKeyEvent* event) {
+    // Shift+F10 is the menu key's other name; no platform turns it into a menu event.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        openContextMenuAt(currentIndex(), std::nullopt);
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
         editCellAt(currentIndex());

@@ -98,10 +98,15 @@ private:
     // Stores the editor's text through the entry check; true when stored (the
     // editor is then closed), false when refused.
     bool storeInPlaceEditor();
+    // Says in the status bar what the edited cell takes; the editor stays open.
+    void showEditorRefusal();
     // Makes the row step rows away from the edited one current and selected,
     // as an arrow key of the list would; the first and last rows stop it.
     void moveCurrentRow(int step);
     void editCellAt(const QModelIndex& index);
+    // The context menu for the cell at index (none: off the cells), at the
+    // given point or else over the cell.
+    void openContextMenuAt(const QModelIndex& index, std::optional<QPoint> globalPos);
 
     ListRows& m_rows;
     ScheduleListModel* m_model = nullptr;

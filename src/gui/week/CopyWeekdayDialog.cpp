@@ -55,6 +55,13 @@ CopyWeekdayDialog::CopyWeekdayDialog(Weekday source, QWidget* parent)
     modeLayout->addWidget(m_replace);
     modeLayout->addWidget(m_merge);
     layout->addWidget(modes);
+    connect(m_merge, &QRadioButton::toggled, this, &CopyWeekdayDialog::updateOk);
+
+    m_warning = new QLabel(this);
+    m_warning->setObjectName(u"mergeWarning"_s);
+    m_warning->setWordWrap(true);
+    m_warning->hide();
+    layout->addWidget(m_warning);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
@@ -93,8 +100,21 @@ void CopyWeekdayDialog::checkAll() {
         m_boxes[index(day)]->setChecked(day != m_source);
 }
 
+void CopyWeekdayDialog::setMergeWarning(MergeWarning warning) {
+    m_mergeWarning = std::move(warning);
+    updateOk();
+}
+
+QString CopyWeekdayDialog::shownWarning() const {
+    return m_warning->isHidden() ? QString() : m_warning->text();
+}
+
 void CopyWeekdayDialog::updateOk() {
     m_ok->setEnabled(!targets().empty());
+    const QString warning =
+        m_mergeWarning && mode() == CopyMode::Merge ? m_mergeWarning(targets()) : QString();
+    m_warning->setText(warning);
+    m_warning->setVisible(!warning.isEmpty());
 }
 
 } // namespace qm530

@@ -6,9 +6,11 @@
 #include <QDialog>
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
+class QLabel;
 class QRadioButton;
 
 namespace qm530 {
@@ -29,6 +31,11 @@ public:
     void checkWorkdays();
     void checkAll();
     void setMode(CopyMode mode);
+    // What a Merge into the chosen weekdays would OR into new Selection
+    // numbers; shown in the dialog, before OK, while Merge is chosen.
+    using MergeWarning = std::function<QString(const std::vector<Weekday>& targets)>;
+    void setMergeWarning(MergeWarning warning);
+    QString shownWarning() const;
 
 private:
     static std::size_t index(Weekday day) {
@@ -41,6 +48,8 @@ private:
     QRadioButton* m_replace = nullptr;
     QRadioButton* m_merge = nullptr;
     QPushButton* m_ok = nullptr;
+    QLabel* m_warning = nullptr;
+    MergeWarning m_mergeWarning;
 };
 
 } // namespace qm530

@@ -83,8 +83,9 @@ TEST_F(WeekCsvFilesTest, AFileThatCannotBeReadIsNamed) {
         {"missing.csv", "", "\ncould not be read: No such file or directory"},
         {"folder", "", "\ncould not be read: it is a folder"},
         {"huge.csv", std::string(8 * 1024 * 1024 + 1, 'x'), "\nis too large for a week of events."},
-        {"bad.csv", kWeek + "Sunday,8:00,Melody,1,,0,0,0,0\r\n",
-         "\nLine 3: time \"8:00\" is not a time of day (00:00 .. 23:59)\nNothing was imported."},
+        {"bad.csv", kWeek + "Sunday,25:00,Melody,1,,0,0,0,0\r\n",
+         "\nLine 3: time \"25:00\": hours run from 0 to 23 (00:00 .. 23:59)\nNothing was "
+         "imported."},
     };
     for (const Case& c : cases) {
         const std::string file = path(c.name);

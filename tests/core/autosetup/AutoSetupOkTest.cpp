@@ -97,13 +97,13 @@ std::vector<OkCase> okCases() {
          {event(h8, "Melody", "5")},
          Weekday::Monday,
          {event(h8, "Voice", "7"), event(h8 + 30, "Voice", "3"), event(h8 + 60, "Voice", "3")},
-         "08:00 merged"},
-        {"IdenticalEventOfTheSameMinuteIsNoMerge",
+         "08:00: Melody 5 and Voice 3 became Voice 7"},
+        {"IdenticalEventOfTheSameMinuteIsToldToo",
          form(1, "08:00", "08:30", "30", 1, "5"),
          {event(h8, "Melody", "5", "", {"0", "1", "0", "0"})},
          Weekday::Monday,
          {event(h8, "Melody", "5", "", {"0", "1", "0", "0"}), event(h8 + 30, "Melody", "5")},
-         ""},
+         "08:00: Melody 5 ch2 and Melody 5 became Melody 5 ch2"},
         {"ExistingEventsComeBackInTimeOrder",
          form(1, "09:00", "09:01", "1", 0, "0", 1),
          {event(h8 + 90, "Voice", "12", "OFF"), event(h8, "Melody", "2")},
@@ -132,7 +132,8 @@ TEST_P(AutoSetupOk, MergesTheRunIntoTheChosenWeekday) {
         table.row(static_cast<int>(i) + 1) = c.existing[i];
     table.setCount(static_cast<int>(c.existing.size()));
 
-    const AutoSetupOkResult result = runAutoSetupOk(c.form, *tables);
+    // Confirmed: a new Selection number is warned of first (AutoSetupRefused).
+    const AutoSetupOkResult result = runAutoSetupOk(c.form, *tables, NewSelection::Confirmed);
 
     ASSERT_EQ(result.outcome, AutoSetupOkResult::Outcome::Accepted);
     EXPECT_FALSE(result.message.has_value());
@@ -165,16 +166,43 @@ protected:
     std::unique_ptr<WeekTables> tables = std::make_unique<WeekTables>();
 };
 
-TEST_F(AutoSetupRefused, EndNotAfterStartKeepsTheDialogOpen) {
-    for (const auto& [start, end] :
-         {std::pair{"00:00", "00:00"}, std::pair{"10:00", "09:59"}, std::pair{"09:00", "9:00"}}) {
-        const AutoSetupOkResult result =
-            runAutoSetupOk(form(5, start, end, "1  Minute", 1, "1"), *tables);
-        EXPECT_EQ(result.outcome, AutoSetupOkResult::Outcome::StayOpen) << start << "-" << end;
-        EXPECT_EQ(result.message, invalidSpanMessage());
-        EXPECT_EQ(result.fields.text, "1  Minute");
+// Midnight included: a problem line at the End Time, never a box, and the
+// typed interval stays.
+TEST_F(AutoSetupRefused, EndNotAfterStartIsAProblemOfTheEndTime) {
+    for (const auto& [start, end] : {std::pair{"00:00", "00:00"}, std::pair{"10:00", "09:59"},
+                                     std::pair{"09:00", "9:00"}, std::pair{"23:50", "00:10"}}) {
+        const AutoSetupOkResult result = runAutoSetupOk(form(5, start, end, "5", 1, "1"), *tables);
+        EXPECT_EQ(result.outcome, AutoSetupOkResult::Outcome::FieldProblem) << start << "-" << end;
+        EXPECT_FALSE(result.message.has_value());
+        ASSERT_TRUE(result.problem.has_value());
+        EXPECT_EQ(result.problem->field, AutoSetupField::EndTime);
+        EXPECT_TRUE(result.problem->text.starts_with(invalidSpanMessage().text))
+            << result.problem->text;
+        EXPECT_EQ(result.fields.interval, 5);
         expectNothingWritten();
     }
+    const AutoSetupOkResult midnight =
+        runAutoSetupOk(form(5, "23:50", "00:10", "5", 1, "1"), *tables);
+    EXPECT_NE(midnight.problem->text.find("End Time 00:10 is not after Start Time 23:50"),
+              std::string::npos);
+}
+
+// Melody 5 at 08:00 meets a Voice 3 run: the fused 7 is nobody's number.
+TEST_F(AutoSetupRefused, ANewSelectionNumberIsWarnedOfBeforeItIsWritten) {
+    tables->weekday(Weekday::Friday).row(1) = event(480, "Melody", "5");
+    const AutoSetupForm voice3 = form(5, "08:00", "08:30", "30", 2, "3");
+    const AutoSetupOkResult warned = runAutoSetupOk(voice3, *tables);
+    EXPECT_EQ(warned.outcome, AutoSetupOkResult::Outcome::NewSelectionToConfirm);
+    ASSERT_TRUE(warned.problem.has_value());
+    EXPECT_NE(warned.problem->text.find("08:00: Melody 5 and Voice 3 would become Voice 7"),
+              std::string::npos)
+        << warned.problem->text;
+    EXPECT_EQ(tables->weekday(Weekday::Friday).row(1), event(480, "Melody", "5"));
+    EXPECT_EQ(tables->weekday(Weekday::Friday).count(), 1);
+
+    const AutoSetupOkResult taken = runAutoSetupOk(voice3, *tables, NewSelection::Confirmed);
+    EXPECT_EQ(taken.outcome, AutoSetupOkResult::Outcome::Accepted);
+    EXPECT_EQ(tables->weekday(Weekday::Friday).row(1), event(480, "Voice", "7"));
 }
 
 struct ProblemCase {
@@ -215,7 +243,13 @@ INSTANTIATE_TEST_SUITE_P(
                     ProblemCase{"IntervalLongerThanSpan", form(5, "8:00", "9:00", "75", 1, "1"),
                                 AutoSetupField::Interval, "08:00", "09:00"},
                     ProblemCase{"SelectionAbove999", form(5, "8:00", "9:00", "5", 1, "1500"),
-                                AutoSetupField::Selection, "08:00", "09:00"}),
+                                AutoSetupField::Selection, "08:00", "09:00"},
+                    ProblemCase{"SelectionZeroWithASound", form(5, "8:00", "9:00", "5", 1, "0"),
+                                AutoSetupField::Selection, "08:00", "09:00"},
+                    ProblemCase{"SelectionWithoutASound", form(5, "8:00", "9:00", "5", 0, "4", 1),
+                                AutoSetupField::Selection, "08:00", "09:00"},
+                    ProblemCase{"AcrossMidnight", form(5, "23:50", "00:10", "5", 1, "1"),
+                                AutoSetupField::EndTime, "23:50", "00:10"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(AutoSetupRefused, TheIntervalProblemNamesBothLengths) {
@@ -243,7 +277,7 @@ TEST_F(AutoSetupRefused, NothingGeneratedIntoAnEmptyWeekdayWritesNothing) {
     // Saturday is empty and the run has neither a sound nor an AC action.
     tables->weekday(Weekday::Saturday).row(1) = event(60, "Voice", "1");
     const AutoSetupOkResult result = runAutoSetupOk(
-        form(6, "08:00", "09:00", "5", 0, "7", 0, {true, false, true, false}), *tables);
+        form(6, "08:00", "09:00", "5", 0, "0", 0, {true, false, true, false}), *tables);
     EXPECT_EQ(result.outcome, AutoSetupOkResult::Outcome::Accepted);
     EXPECT_FALSE(result.written.has_value());
     EXPECT_EQ(tables->weekday(Weekday::Saturday).count(), 0);

@@ -63,7 +63,7 @@ struct IntervalCase {
     std::string end;
     std::string interval;
     int expected;
-    bool message;         // the span box
+    bool spanProblem;     // the end is not after the start
     bool problem = false; // longer than the span
 };
 
@@ -74,11 +74,7 @@ TEST_P(IntervalNormalisation, KeepsAnIntervalUpToTheSpanAndFlagsALongerOne) {
     const NormalisedInterval result = normaliseInterval(c.start, c.end, c.interval);
     EXPECT_EQ(result.interval, c.expected);
     EXPECT_EQ(result.text, std::to_string(c.expected) + "  Minute");
-    if (c.message) {
-        EXPECT_EQ(result.message, invalidSpanMessage());
-    } else {
-        EXPECT_FALSE(result.message.has_value());
-    }
+    EXPECT_EQ(result.spanProblem.has_value(), c.spanProblem);
     EXPECT_EQ(result.problem.has_value(), c.problem);
 }
 
@@ -93,7 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Spans, IntervalNormalisation,
                                          IntervalCase{"08:00", "09:00", "15  Minute", 15, false},
                                          IntervalCase{"23:50", "24:00", "5", 5, false},
                                          IntervalCase{"00:00", "00:00", "1  Minute", 1, true},
-                                         IntervalCase{"10:00", "09:00", "5", 1, true},
+                                         IntervalCase{"10:00", "09:00", "5", 5, true},
+                                         IntervalCase{"23:50", "00:10", "5", 5, true},
                                          // The times are normalised first: 7:5 is 07:05.
                                          IntervalCase{"7:5", "7:25", "10", 10, false},
                                          // A time that is no time: its own problem shows,
@@ -111,22 +108,25 @@ TEST(IntervalNormalisation, ShowsTheNormalisedTimes) {
 struct SelectionCase {
     std::string typed;
     std::optional<long long> number;
-    bool problem; // outside 0..999
+    bool problem; // outside 1..999 (with a sound) or not 0 (without)
+    bool withSound = true;
 };
 
 class SelectionField : public testing::TestWithParam<SelectionCase> {};
 
-TEST_P(SelectionField, ReadsAWholeNumberAndFlagsOneOutside0To999) {
+TEST_P(SelectionField, ReadsAWholeNumberAndFlagsOneOutsideTheRange) {
     const SelectionCase& c = GetParam();
     EXPECT_EQ(parseWholeNumber(c.typed), c.number);
-    EXPECT_EQ(selectionProblem(c.typed).has_value(), c.problem);
+    EXPECT_EQ(selectionProblem(c.typed, c.withSound).has_value(), c.problem);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Typed, SelectionField,
     testing::Values(SelectionCase{"", std::nullopt, false},
                     SelectionCase{"   ", std::nullopt, false},
-                    SelectionCase{"1a", std::nullopt, false}, SelectionCase{"0", 0, false},
+                    SelectionCase{"1a", std::nullopt, false}, SelectionCase{"0", 0, true},
+                    SelectionCase{"1", 1, false}, SelectionCase{"0", 0, false, false},
+                    SelectionCase{"000", 0, false, false}, SelectionCase{"5", 5, true, false},
                     SelectionCase{"007", 7, false}, SelectionCase{" 12 ", 12, false},
                     SelectionCase{"999", 999, false}, SelectionCase{"1000", 1000, true},
                     SelectionCase{"1500", 1500, true}, SelectionCase{"-3", -3, true}));

@@ -103,7 +103,10 @@ TEST(WeekCsv, ImportTakesWhateverExportWrites) {
     pasted.addTable(tables->weekday(Weekday::Wednesday));
     EXPECT_EQ(week.eventsOf(Weekday::Wednesday), pasted.events());
     EXPECT_EQ(week.reports[2], pasted.report());
-    EXPECT_EQ(week.notice(), "Wednesday: 00:10 merged; 1 row without sound or AC removed (00:30)");
+    EXPECT_EQ(
+        week.notice(),
+        "Wednesday: 00:10: Melody 4464 and Voice 12 AC OFF became Voice 4476 AC OFF; 1 row without "
+        "sound or AC removed (00:30)");
 }
 
 TEST(WeekCsv, MergesRowsOfOneMinuteAndSortsThem) {
@@ -114,8 +117,8 @@ TEST(WeekCsv, MergesRowsOfOneMinuteAndSortsThem) {
     EXPECT_EQ(
         week.eventsOf(Weekday::Friday),
         (std::vector{event(8 * 60, "Voice", "2"), event(12 * 60 + 30, "Melody", "4", "ON", "1")}));
-    EXPECT_EQ(week.notice(),
-              "Friday: 12:30 merged; Sunday: 1 row without sound or AC removed (09:00)");
+    EXPECT_EQ(week.notice(), "Friday: 12:30: Melody 4 and AC ON ch1 became Melody 4 AC ON ch1; "
+                             "Sunday: 1 row without sound or AC removed (09:00)");
     EXPECT_TRUE(week.eventsOf(Weekday::Monday).empty());
 }
 
@@ -135,7 +138,7 @@ TEST(WeekCsv, ReadsWhatSpreadsheetsWrite) {
     const std::vector<std::pair<const char*, std::string>> files{
         {"semicolons (a German locale)",
          "weekday;time;sound;selection;ac;ch1;ch2;ch3;ch4\r\n"
-         "Monday;08:00;Melody;1;ON;1;0;0;1\r\nmon;09:00;voice;5;;0;0;0;0\r\n"},
+         "Monday;8:00;Melody;1;ON;1;0;0;1\r\nmon;9:00;voice;5;;0;0;0;0\r\n"},
         {"tabs",
          "weekday\ttime\tsound\tselection\tac\tch1\tch2\tch3\tch4\n"
          "MONDAY\t08:00\tMELODY\t1\ton\tON\tOFF\toff\ton\nMon\t09:00\tVoice\t5\t\t0\t0\t0\t0\n"},
@@ -215,6 +218,19 @@ TEST(WeekCsv, ImportLeavesTheShownWeekdayShownAndReloadsIt) {
     EXPECT_EQ(state->tables.current(), Weekday::Monday);
     EXPECT_EQ(state->list.size(), 0);
     EXPECT_EQ(state->tables.weekday(Weekday::Tuesday).count(), 2);
+}
+
+TEST(WeekCsv, ThePreviewWarnsOfANewSelectionNumber) {
+    const ImportedWeek ored = readClean(kHeader + "Monday,08:00,Melody,1,,0,0,0,0\r\n"
+                                                  "Monday,08:00,Voice,2,,0,0,0,0\r\n"
+                                                  "Tuesday,09:00,Melody,5,,0,0,0,0\r\n"
+                                                  "Tuesday,09:00,Voice,5,,0,0,0,0\r\n");
+    const std::string preview = ored.previewNotice();
+    EXPECT_TRUE(preview.starts_with(ored.notice())) << preview;
+    EXPECT_NE(preview.find("Monday: Events that share a minute"), std::string::npos) << preview;
+    EXPECT_NE(preview.find("08:00: Melody 1 and Voice 2 would become Voice 3"), std::string::npos);
+    // Tuesday fuses to a number it had: told in the notice, no warning.
+    EXPECT_EQ(preview.find("Tuesday: Events"), std::string::npos) << preview;
 }
 
 } // namespace

@@ -76,7 +76,7 @@ protected:
             }
             const bool stillThere =
                 std::any_of(now.begin(), now.end(), [&e](const Kept& k) { return holds(k, e); });
-            const bool named = contains(report.mergedMinutes, *e.slot) ||
+            const bool named = contains(report.fusedMinutes(), *e.slot) ||
                                (e.bits.soundAndAc == 0 && contains(report.droppedMinutes, *e.slot));
             EXPECT_TRUE(stillThere || named)
                 << "the event at minute " << *e.slot << " changed without a word";
@@ -85,7 +85,7 @@ protected:
             EXPECT_FALSE(contains(report.droppedMinutes, *k.slot))
                 << "minute " << *k.slot << " reported removed but still there";
         }
-        for (const int m : report.mergedMinutes) {
+        for (const int m : report.fusedMinutes()) {
             EXPECT_TRUE(
                 std::any_of(now.begin(), now.end(),
                             [m](const Kept& k) { return k.slot == static_cast<std::size_t>(m); }))

@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CommitCase{"PM", "01:05", "13:05"}, CommitCase{"PM", "00:00", "12:00"},
                     CommitCase{"PM", "12:30", "12:30"}, CommitCase{"PM", "08:00", "20:00"},
                     CommitCase{"PM", "09:10", "21:10"}, CommitCase{"PM", "11:45", "23:45"},
-                    CommitCase{"AM", "07:30", "07:30"}, CommitCase{"AM", "12:30", "12:30"},
+                    CommitCase{"AM", "07:30", "07:30"}, CommitCase{"AM", "12:30", "00:30"},
                     CommitCase{"PM", "1:5", "1:5"}));
 
 TEST(DisplayText, ChannelsShowOnOrEmptyAndStoreOneOrZero) {

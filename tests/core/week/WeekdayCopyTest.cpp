@@ -73,13 +73,18 @@ INSTANTIATE_TEST_SUITE_P(
                  CopyMode::Merge,
                  {kBell, kLunch, kLate},
                  ""},
-        CopyCase{"MergeOfTheSameEventsIsSilent", {kBell}, {kBell}, CopyMode::Merge, {kBell}, ""},
+        CopyCase{"MergeOfTheSameEventsIsToldToo",
+                 {kBell},
+                 {kBell},
+                 CopyMode::Merge,
+                 {kBell},
+                 "Wednesday: 08:00: Melody 5 and Melody 5 became Melody 5"},
         CopyCase{"MergeFusesACollision",
                  {event(8 * 60, "", "0", "ON")},
                  {kBell},
                  CopyMode::Merge,
                  {event(8 * 60, "Melody", "5", "ON")},
-                 "Wednesday: 08:00 merged"},
+                 "Wednesday: 08:00: Melody 5 and AC ON became Melody 5 AC ON"},
         CopyCase{"MergeDropsRowsWithoutSoundOrAc",
                  {event(9 * 60, "", "0", "", "1000")},
                  {kBell},
@@ -123,6 +128,27 @@ TEST(CopyWeekdayTo, CopiesTheListAsShownAndLeavesItAlone) {
     EXPECT_EQ(state->tables.weekday(Weekday::Monday).count(), 1);
     EXPECT_EQ(state->tables.weekday(Weekday::Sunday).row(1).Time, tableTime(14 * 60 + 15));
     EXPECT_EQ(state->list.size(), 1);
+}
+
+TEST(CopyMergeWarning, NamesTheTargetsWhereANewNumberWouldComeAndChangesNothing) {
+    auto state = std::make_unique<ScheduleState>();
+    fill(state->tables.weekday(Weekday::Monday), {event(8 * 60, "Melody", "1")});
+    fill(state->tables.weekday(Weekday::Tuesday), {event(8 * 60, "Voice", "2")});
+    fill(state->tables.weekday(Weekday::Wednesday), {event(8 * 60, "Melody", "1")});
+    reloadShownWeekday(state->tables, state->list);
+    // An edit of the shown list not committed yet counts: the copy commits it.
+    state->list.setCell(0, ListColumn::Selection, "4");
+
+    const std::string warning =
+        copyMergeWarning(*state, {Weekday::Tuesday, Weekday::Wednesday, Weekday::Monday});
+    EXPECT_TRUE(warning.starts_with("Tuesday: ")) << warning;
+    EXPECT_NE(warning.find("08:00: Voice 2 and Melody 4 would become Voice 6"), std::string::npos)
+        << warning;
+    EXPECT_NE(warning.find("Wednesday: "), std::string::npos) << warning; // 1 | 4 is 5
+    EXPECT_EQ(warning.find("Monday"), std::string::npos) << warning;
+    EXPECT_EQ(rows(state->tables.weekday(Weekday::Tuesday)),
+              std::vector<ScheduleEvent>{event(8 * 60, "Voice", "2")});
+    EXPECT_EQ(copyMergeWarning(*state, {Weekday::Thursday}), "");
 }
 
 } // namespace

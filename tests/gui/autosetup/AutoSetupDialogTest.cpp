@@ -107,18 +107,18 @@ private Q_SLOTS:
                  QStringList({u"startTime"_s, u"endTime"_s, u"interval"_s, u"melodyVoice"_s,
                               u"ac"_s, u"ch1"_s, u"ch2"_s, u"ch3"_s, u"ch4"_s, u"ok"_s, u"cancel"_s,
                               u"selection"_s, u"weekday"_s}));
-        // Leaving Interval with 00:00 .. 00:00 told the user once.
-        QCOMPARE(d.boxes.shown.size(), std::size_t{1});
-        QCOMPARE(d.boxes.shown[0].text,
-                 std::string("Invalid Input between Start Time and End Time."));
+        // Tab checks nothing: 00:00 .. 00:00 is only a problem once OK is pressed.
+        QVERIFY(d.boxes.shown.empty());
+        QCOMPARE(d.problem(), QString());
+        QCOMPARE(d.edit(u"interval"_s)->text(), u"1"_s);
     }
 
-    void leavingATimeFieldNormalisesIt_data() {
+    void timeFieldsAreCheckedOnOkOnly_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("kept");
         QTest::addColumn<bool>("problem");
-        QTest::newRow("start 7:5") << u"startTime"_s << u"7:5"_s << u"07:05"_s << false;
+        QTest::newRow("start 7:5") << u"startTime"_s << u"7:5"_s << u"7:5"_s << false;
         QTest::newRow("end 24:00") << u"endTime"_s << u"24:00"_s << u"24:00"_s << false;
         QTest::newRow("start 25:00") << u"startTime"_s << u"25:00"_s << u"25:00"_s << true;
         QTest::newRow("end 12:60") << u"endTime"_s << u"12:60"_s << u"12:60"_s << true;
@@ -126,52 +126,100 @@ private Q_SLOTS:
         QTest::newRow("start 24:00") << u"startTime"_s << u"24:00"_s << u"24:00"_s << true;
         QTest::newRow("at most 5 typed") << u"startTime"_s << u"1234567"_s << u"12345"_s << true;
     }
-    void leavingATimeFieldNormalisesIt() {
+    void timeFieldsAreCheckedOnOkOnly() {
         QFETCH(QString, field);
         QFETCH(QString, typed);
-        QFETCH(QString, shown);
+        QFETCH(QString, kept);
         QFETCH(bool, problem);
         OpenDialog d;
         QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+        d.choose(u"melodyVoice"_s, 1);
+        d.type(u"selection"_s, u"4"_s);
+        d.type(field == u"startTime"_s ? u"endTime"_s : u"startTime"_s,
+               field == u"startTime"_s ? u"23:00"_s : u"1:00"_s);
         d.type(field, typed);
-        QCOMPARE(d.edit(field)->text(), shown);
-        QCOMPARE(d.problem().contains(u"is not a time"_s), problem);
-        QVERIFY(d.boxes.shown.empty());
+        QCOMPARE(d.edit(field)->text(), kept); // Tab leaves it as typed
+        QCOMPARE(d.problem(), QString());
+        d.clickOk();
+        QCOMPARE(d.dialog.isVisible(), problem);
         if (problem) {
-            // Corrected, the field is normalised and the problem goes.
-            d.type(field, u"8:0"_s);
-            QCOMPARE(d.edit(field)->text(), u"08:00"_s);
-            QCOMPARE(d.problem(), QString());
+            QCOMPARE(d.edit(field)->text(), kept);
+            QVERIFY2(d.problem().contains(u"is not a time"_s), qPrintable(d.problem()));
+            QCOMPARE(d.tables->weekday(Weekday::Sunday).count(), 0);
         }
+        QVERIFY(d.boxes.shown.empty());
     }
 
-    void intervalIsEmptyWhileFocusedAndFormattedAfter() {
+    void intervalKeepsWhatWasTyped() {
         OpenDialog d;
         QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+        d.choose(u"melodyVoice"_s, 1);
+        d.type(u"selection"_s, u"4"_s);
         d.type(u"startTime"_s, u"08:00"_s);
         d.type(u"endTime"_s, u"09:00"_s);
         QLineEdit* interval = d.edit(u"interval"_s);
         QCOMPARE(QApplication::focusWidget(), interval);
-        QCOMPARE(interval->text(), QString());
+        QCOMPARE(interval->selectedText(), u"1"_s); // "1  Minute" as a bare number
 
-        QTest::keyClicks(interval, u"0x07"_s); // letters are refused
-        QCOMPARE(interval->text(), u"007"_s);
+        QTest::keyClicks(interval, u"0x75"_s); // letters are refused
+        QCOMPARE(interval->text(), u"075"_s);
         QTest::keyClick(interval, Qt::Key_Tab);
-        QCOMPARE(interval->text(), u"7  Minute"_s);
+        QCOMPARE(interval->text(), u"075"_s);
+        QCOMPARE(d.problem(), QString());
 
-        // Longer than the hour from start to end: kept, and the dialog says so.
-        QTest::mouseClick(interval, Qt::LeftButton);
-        QCOMPARE(interval->text(), QString());
-        QTest::keyClicks(interval, u"75"_s);
-        QTest::keyClick(interval, Qt::Key_Tab);
-        QCOMPARE(interval->text(), u"75  Minute"_s);
+        // Longer than the hour from start to end: OK says so and keeps it.
+        d.clickOk();
+        QVERIFY(d.dialog.isVisible());
+        QCOMPARE(interval->text(), u"075"_s);
         QCOMPARE(d.problem(), u"An interval of 75 minutes is longer than the 60 minutes from "
                               u"Start Time to End Time."_s);
-
-        d.type(u"interval"_s, u"60"_s);
-        QCOMPARE(interval->text(), u"60  Minute"_s);
-        QCOMPARE(d.problem(), QString());
         QVERIFY(d.boxes.shown.empty());
+    }
+
+    // A run across midnight is a problem line, not a box, and the interval
+    // typed stays as it was.
+    void acrossMidnightIsAProblemLine() {
+        OpenDialog d;
+        QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+        d.choose(u"melodyVoice"_s, 1);
+        d.type(u"selection"_s, u"4"_s);
+        d.type(u"startTime"_s, u"23:50"_s);
+        d.type(u"endTime"_s, u"00:10"_s);
+        d.type(u"interval"_s, u"5"_s);
+        d.clickOk();
+        QVERIFY(d.dialog.isVisible());
+        QVERIFY(d.boxes.shown.empty());
+        QVERIFY2(d.problem().contains(u"End Time 00:10 is not after Start Time 23:50"_s),
+                 qPrintable(d.problem()));
+        QCOMPARE(d.edit(u"interval"_s)->text(), u"5"_s);
+        QCOMPARE(d.edit(u"startTime"_s)->text(), u"23:50"_s);
+        QCOMPARE(d.tables->weekday(Weekday::Sunday).count(), 0);
+    }
+
+    void selectionRangeFollowsTheSound_data() {
+        QTest::addColumn<int>("sound"); // steps down the Melody / Voice list
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("0 with a Melody") << 1 << u"0"_s << u"type 1 to 999"_s;
+        QTest::newRow("1500 with a Voice") << 2 << u"1500"_s << u"type 1 to 999"_s;
+        QTest::newRow("12 without a sound") << 0 << u"12"_s << u"needs a Melody or Voice"_s;
+    }
+    void selectionRangeFollowsTheSound() {
+        QFETCH(int, sound);
+        QFETCH(QString, typed);
+        QFETCH(QString, says);
+        OpenDialog d;
+        QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
+        d.choose(u"melodyVoice"_s, sound);
+        d.choose(u"ac"_s, 1);
+        d.type(u"startTime"_s, u"8:00"_s);
+        d.type(u"endTime"_s, u"9:00"_s);
+        d.type(u"selection"_s, typed);
+        d.clickOk();
+        QVERIFY(d.dialog.isVisible());
+        QVERIFY2(d.problem().contains(says), qPrintable(d.problem()));
+        QCOMPARE(d.edit(u"selection"_s)->text(), typed);
+        QCOMPARE(d.tables->weekday(Weekday::Sunday).count(), 0);
     }
 
     void okGeneratesNothingUntilTheFieldIsCorrected_data() {
@@ -181,7 +229,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("corrected");
         QTest::newRow("start") << u"startTime"_s << u"25:00"_s << u"25:00"_s << u"8:00"_s;
         QTest::newRow("end") << u"endTime"_s << u"9:75"_s << u"9:75"_s << u"9:00"_s;
-        QTest::newRow("interval") << u"interval"_s << u"75"_s << u"75  Minute"_s << u"60"_s;
+        QTest::newRow("interval") << u"interval"_s << u"75"_s << u"75"_s << u"60"_s;
         QTest::newRow("selection") << u"selection"_s << u"1500"_s << u"1500"_s << u"15"_s;
     }
     void okGeneratesNothingUntilTheFieldIsCorrected() {
@@ -206,10 +254,8 @@ private Q_SLOTS:
         QCOMPARE(d.tables->weekday(Weekday::Sunday).count(), 0);
         QCOMPARE(d.tables->current(), Weekday::Thursday);
 
-        // An interval equal to the span gives both ends. (Tab from End Time
-        // into Interval empties it, so it is typed again.)
+        // An interval equal to the span gives both ends.
         d.type(field, corrected);
-        d.type(u"interval"_s, u"60"_s);
         d.clickOk();
         QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
         const ScheduleTable& sunday = d.tables->weekday(Weekday::Sunday);
@@ -231,10 +277,25 @@ private Q_SLOTS:
         d.type(u"endTime"_s, u"9:00"_s);
         d.type(u"interval"_s, u"30"_s);
         d.type(u"selection"_s, u"3"_s);
+        // 5 OR 3 is a number nobody typed: the first OK says so and writes nothing.
+        d.clickOk();
+        QVERIFY(d.dialog.isVisible());
+        QVERIFY2(d.problem().contains(u"08:00: Melody 5 and Voice 3 would become Voice 7"_s),
+                 qPrintable(d.problem()));
+        QCOMPARE(sunday.row(1).Selection, std::string("5"));
+        // A changed form is warned of again; the same form, OK again, goes ahead.
+        d.type(u"interval"_s, u"20"_s);
+        d.clickOk();
+        QVERIFY(d.dialog.isVisible());
+        d.type(u"interval"_s, u"30"_s);
+        d.clickOk();
+        QVERIFY(d.dialog.isVisible());
         d.clickOk();
         QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(mergeNotice(d.dialog.mergeReport()),
-                 std::string("08:00 merged; 1 row without sound or AC removed (10:30)"));
+        QCOMPARE(
+            mergeNotice(d.dialog.mergeReport()),
+            std::string("08:00: Melody 5 and Voice 3 became Voice 7; 1 row without sound or AC "
+                        "removed (10:30)"));
         QCOMPARE(sunday.row(1).Selection, std::string("7"));
     }
 
@@ -270,11 +331,11 @@ private Q_SLOTS:
         OpenDialog d;
         QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
         d.choose(u"melodyVoice"_s, 2);
+        d.type(u"selection"_s, u"4"_s);
         QTest::mouseClick(d.control<QPushButton>(u"ok"_s), Qt::LeftButton);
         QVERIFY(d.dialog.isVisible());
-        QCOMPARE(d.boxes.shown.size(), std::size_t{1});
-        QCOMPARE(d.boxes.shown[0].text,
-                 std::string("Invalid Input between Start Time and End Time."));
+        QVERIFY(d.boxes.shown.empty());
+        QVERIFY(d.problem().startsWith(u"Invalid Input between Start Time and End Time."_s));
         QCOMPARE(d.tables->current(), Weekday::Thursday);
         QCOMPARE(d.tables->weekday(Weekday::Sunday).count(), 0);
     }
@@ -315,8 +376,7 @@ private Q_SLOTS:
         OpenDialog d;
         QVERIFY(QTest::qWaitForWindowActive(&d.dialog));
         d.choose(u"melodyVoice"_s, 1);
-        // Start and End stay 00:00: leaving Interval now would show the message,
-        // but closing the dialog is no edit of the field.
+        // Start and End stay 00:00: closing the dialog checks nothing.
         QLineEdit* interval = d.edit(u"interval"_s);
         QTest::mouseClick(interval, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(), interval);
@@ -325,13 +385,9 @@ private Q_SLOTS:
             QTest::keyClick(interval, Qt::Key_Escape);
         } else if (how == u"enter"_s) {
             cancel->setFocus(Qt::TabFocusReason);
-            QCOMPARE(d.boxes.shown.size(), std::size_t{1}); // from leaving Interval
-            d.boxes.shown.clear();
             QTest::keyClick(cancel, Qt::Key_Return);
         } else {
             QTest::mouseClick(cancel, Qt::LeftButton);
-            QCOMPARE(d.boxes.shown.size(), std::size_t{1}); // from leaving Interval
-            d.boxes.shown.clear();
         }
         QCOMPARE(d.dialog.result(), int(QDialog::Rejected));
         QVERIFY(!d.dialog.isVisible());

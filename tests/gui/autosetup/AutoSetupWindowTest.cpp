@@ -72,6 +72,8 @@ private Q_SLOTS:
             typeInto(dialog, u"interval"_s, u"30"_s);
             chooseItem(dialog, u"melodyVoice"_s, 2); // " Voice"
             typeInto(dialog, u"selection"_s, u"3"_s);
+            // The first OK warns of the new number 7; the second takes it.
+            QTest::mouseClick(dialog.findChild<QPushButton*>(u"ok"_s), Qt::LeftButton);
             QTest::mouseClick(dialog.findChild<QPushButton*>(u"ok"_s), Qt::LeftButton);
         });
         window.menuAction(u"&Edit"_s, u"Auto Set"_s)->trigger();
@@ -86,7 +88,7 @@ private Q_SLOTS:
                 std::vector<ScheduleEvent>{tableEvent("07:00", "Voice", "99")});
         // Melody 5 and Voice 3 at 08:00 became Voice 7: said without a box.
         QCOMPARE(window.mainWindow().statusBar()->currentMessage(),
-                 u"08:00 merged (Ctrl+Z undoes it)"_s);
+                 u"08:00: Melody 5 and Voice 3 became Voice 7 (Ctrl+Z undoes it)"_s);
         QVERIFY2(window.shownMessages().empty(),
                  window.shownMessages().empty() ? "" : window.shownMessages()[0].text.c_str());
     }

@@ -189,6 +189,68 @@ private Q_SLOTS:
         QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Sunday 23:59:59"_s);
     }
 
+    // A PC clock the test moves on by hand: 30 s pass in no time.
+    void theFieldsRunWithThePcClockUntilAFieldIsChanged() {
+        QDateTime now = kWednesday;
+        TimeSettingDialog dialog(19200, *m_settings, m_messages, nullptr, [&now] { return now; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(dialog.fieldsRunning());
+        now = now.addSecs(5);
+        QTRY_COMPARE(dialog.timePicker()->time(), QTime(10, 20, 35));
+        // Past midnight the weekday runs on too.
+        now = QDateTime(QDate(2026, 12, 31), QTime(0, 0, 2));
+        QTRY_COMPARE(dialog.weekdayList()->currentText(), u" Thursday"_s);
+        QCOMPARE(dialog.timePicker()->time(), QTime(0, 0, 2));
+    }
+
+    void sendSendsWhatTheFieldsShowAtThatMoment() {
+        QDateTime now = kWednesday;
+        TimeSettingDialog dialog(19200, *m_settings, m_messages, nullptr, [&now] { return now; });
+        QSignalSpy status(&dialog, &TimeSettingDialog::statusMessage);
+        now = now.addSecs(30); // the dialog stood open; no refresh ran yet
+        QTest::mouseClick(dialog.sendButton(), Qt::LeftButton);
+        QCOMPARE(status.count(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Wednesday 10:21:00"_s);
+    }
+
+    void theDevicesTimeRunsOnAfterReceive() {
+        QDateTime now = kWednesday;
+        TimeSettingDialog dialog(19200, *m_settings, m_messages, nullptr, [&now] { return now; });
+        QSignalSpy status(&dialog, &TimeSettingDialog::statusMessage);
+        QVERIFY(deliver(*m_pty, dialog, kFridayReply)); // Friday 13:45:12
+        QTRY_COMPARE(dialog.timePicker()->time(), QTime(13, 45, 12));
+        now = now.addSecs(10);
+        QTest::mouseClick(dialog.sendButton(), Qt::LeftButton);
+        QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Friday 13:45:22"_s);
+    }
+
+    void typedDigitsWithTabBetweenThemAreTheValues() {
+        QDateTime now = kWednesday;
+        TimeSettingDialog dialog(19200, *m_settings, m_messages, nullptr, [&now] { return now; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QSignalSpy status(&dialog, &TimeSettingDialog::statusMessage);
+        QTimeEdit* picker = dialog.timePicker();
+        // Tab from the weekday list into the picker, as a user comes to it.
+        dialog.weekdayList()->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(dialog.weekdayList(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), picker);
+        QTest::keyClicks(picker, u"07"_s);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QTest::keyClicks(picker, u"05"_s);
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QTest::keyClicks(picker, u"09"_s);
+        QCOMPARE(picker->time(), QTime(7, 5, 9));
+        QVERIFY(!dialog.fieldsRunning());
+        // What the user typed stays, however long the dialog is open.
+        now = now.addSecs(30);
+        QTest::qWait(300);
+        QCOMPARE(picker->time(), QTime(7, 5, 9));
+        QTest::mouseClick(dialog.sendButton(), Qt::LeftButton);
+        QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Wednesday 07:05:09"_s);
+    }
+
     void cancelSendsNothing_data() {
         QTest::addColumn<int>("way");
         QTest::newRow("Cancel button") << 0;

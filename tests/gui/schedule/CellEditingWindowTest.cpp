@@ -26,7 +26,9 @@ private Q_SLOTS:
     void editorKeys();
     void entryChecks_data();
     void entryChecks();
-    void droppedTextKeepsOnlyWhatTheKeysType();
+    void droppedTextIsTakenWholeOrRefused();
+    void refusedInputSaysWhatTheCellTakes_data();
+    void refusedInputSaysWhatTheCellTakes();
     void rowMarksFollowTheEdits();
     void leftPressClosesTheEditor();
     void doubleClickCyclesFixedValues_data();
@@ -94,9 +96,16 @@ void CellEditingWindowTest::editorKeys_data() {
     QTest::newRow("Ctrl+C copies the text")
         << Keys{int(K::Key_C) | ctrl, K::Key_End, int(K::Key_V) | ctrl} << null << true
         << u"01:3001:30"_s << u"01:30"_s << 1 << 3 << 1;
-    QTest::newRow("a pasted text keeps only what the keys can type")
-        << Keys{int(K::Key_V) | ctrl} << u"8:45 pm!"_s << true << u"8:45"_s << u"01:30"_s << 1 << 3
+    QTest::newRow("a pasted text holding more than a time is refused whole")
+        << Keys{int(K::Key_V) | ctrl} << u"8:45 pm"_s << true << u"01:30"_s << u"01:30"_s << 1 << 3
         << 1;
+    QTest::newRow("a letter O is no zero") << Keys{int(K::Key_V) | ctrl} << u"1O:30"_s << true
+                                           << u"01:30"_s << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("a pasted time with a full stop is taken")
+        << Keys{int(K::Key_V) | ctrl} << u"7.30"_s << true << u"7:30"_s << u"01:30"_s << 1 << 3
+        << 1;
+    QTest::newRow("a typed full stop is a colon") << Keys{K::Key_7, K::Key_Period, K::Key_3} << null
+                                                  << true << u"7:3"_s << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("Ctrl+Z undoes the typing")
         << Keys{K::Key_End, K::Key_Backspace, K::Key_Backspace, int(K::Key_Z) | ctrl} << null
         << true << u"01:30"_s << u"01:30"_s << 1 << 3 << 1;
@@ -112,8 +121,11 @@ void CellEditingWindowTest::editorKeys_data() {
         << typed245 + Keys{K::Key_Down} << null << false << QString() << u"02:45"_s << 2 << 3 << 1;
     QTest::newRow("Escape discards") << typed245 + Keys{K::Key_Escape} << null << false << QString()
                                      << u"01:30"_s << 1 << 3 << 1;
-    QTest::newRow("a letter closes, the cell keeps its text")
-        << Keys{K::Key_1, K::Key_A} << null << false << QString() << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("a letter is refused, the editor keeps what was typed")
+        << Keys{K::Key_1, K::Key_H} << null << true << u"1"_s << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("a blank is refused, the editor keeps what was typed")
+        << Keys{K::Key_1, K::Key_Space, K::Key_2} << null << true << u"12"_s << u"01:30"_s << 1 << 3
+        << 1;
     // Insert adds a row before the anchor (the edited row), which moves down.
     QTest::newRow("an accelerator closes unstored, then runs")
         << Keys{K::Key_9, K::Key_Insert} << null << false << QString() << u"01:30"_s << -1 << 4
@@ -162,24 +174,30 @@ void CellEditingWindowTest::entryChecks_data() {
     QTest::addColumn<bool>("refused");
     QTest::addColumn<QString>("shown");           // the row's texts afterwards
     QTest::addColumn<ScheduleEvent>("committed"); // the table's event after a commit
+    QTest::addColumn<QString>("note");            // the status bar after a stored entry
     const ListColumn time = ListColumn::Time;
     const ScheduleEvent am = tableEvent("06:00", "Melody", "1");
     const ScheduleEvent pm = tableEvent("18:00", "Melody", "1");
     auto timeCase = [&](const char* name, const ScheduleEvent& event, const QString& typed,
-                        const QString& shown, const std::string& committed) {
+                        const QString& shown, const std::string& committed,
+                        const QString& note = {}) {
         QTest::newRow(name) << time << event << typed << false << shown
-                            << tableEvent(committed, "Melody", "1");
+                            << tableEvent(committed, "Melody", "1") << note;
     };
     auto refusedTime = [&](const char* name, const ScheduleEvent& event, const QString& typed) {
         const bool isPm = &event == &pm;
         QTest::newRow(name) << time << event << typed << true
                             << (isPm ? u"PM|06:00|Melody|1|||||"_s : u"AM|06:00|Melody|1|||||"_s)
-                            << event;
+                            << event << QString();
     };
-    timeCase("14:5 on AM", am, u"14:5"_s, u"PM|02:05|Melody|1|||||"_s, "14:05");
+    timeCase("14:5 on AM", am, u"14:5"_s, u"PM|02:05|Melody|1|||||"_s, "14:05",
+             u"14:05 read as 02:05 PM"_s);
     timeCase("7:30 on PM", pm, u"7:30"_s, u"PM|07:30|Melody|1|||||"_s, "19:30");
-    timeCase("12:30 on AM is half past midnight", am, u"12:30"_s, u"AM|00:30|Melody|1|||||"_s,
-             "00:30");
+    timeCase("12:30 on AM is half past noon", am, u"12:30"_s, u"PM|12:30|Melody|1|||||"_s, "12:30",
+             u"12:30 read as 12:30 PM"_s);
+    timeCase("0:30 on PM is half past midnight", pm, u"0:30"_s, u"AM|00:30|Melody|1|||||"_s,
+             "00:30", u"00:30 read as 00:30 AM"_s);
+    timeCase("a full stop is a colon", am, u"7.30"_s, u"AM|07:30|Melody|1|||||"_s, "07:30");
     timeCase("12:30 on PM is half past noon", pm, u"12:30"_s, u"PM|12:30|Melody|1|||||"_s, "12:30");
     timeCase("0:15 on AM", am, u"0:15"_s, u"AM|00:15|Melody|1|||||"_s, "00:15");
     timeCase("45 without a colon", am, u"45"_s, u"AM|00:45|Melody|1|||||"_s, "00:45");
@@ -198,14 +216,14 @@ void CellEditingWindowTest::entryChecks_data() {
                             << refused
                             << u"AM|06:00|"_s + shownSound + u'|' + QString::fromStdString(stored) +
                                    u"|ON||||"_s
-                            << tableEvent("06:00", sound, stored, "ON");
+                            << tableEvent("06:00", sound, stored, "ON") << QString();
     };
     selectionCase("12 with Voice", "Voice", u"12"_s, false, "12");
-    selectionCase("12 with no sound stores 0", "", u"12"_s, false, "0");
+    selectionCase("12 with no sound is refused", "", u"12"_s, true, "3");
+    selectionCase("0 with no sound is taken", "", u"0"_s, false, "0");
     selectionCase("leading zeros stay", "Melody", u"007"_s, false, "007");
     selectionCase("0 is refused", "Voice", u"0"_s, true, "3");
     selectionCase("1200 is refused", "Voice", u"1200"_s, true, "3");
-    selectionCase("a colon is refused", "Voice", u"1:2"_s, true, "3");
 }
 
 void CellEditingWindowTest::entryChecks() {
@@ -215,6 +233,7 @@ void CellEditingWindowTest::entryChecks() {
     QFETCH(bool, refused);
     QFETCH(QString, shown);
     QFETCH(ScheduleEvent, committed);
+    QFETCH(QString, note);
     MainWindowHarness window;
     window.setWeekday(Weekday::Monday, {event});
     window.doubleClick(0, column);
@@ -231,24 +250,20 @@ void CellEditingWindowTest::entryChecks() {
         QVERIFY2(!statusMessage(window).isEmpty(), "no reason shown");
         window.press(Qt::Key_Escape);
     }
-    // A reason goes with the editor: it would mislead about the next entry.
-    QVERIFY(statusMessage(window).isEmpty());
+    // A reason goes with the editor: it would mislead about the next entry. A
+    // note on how the time was read stays, as the row's AM/PM changed.
+    QCOMPARE(statusMessage(window), note);
     QVERIFY(!window.view().isInPlaceEditorOpen());
     QCOMPARE(window.rowText(0), shown);
     switchWeekday(window, 0); // commits the list
     QVERIFY(window.weekdayEvents(Weekday::Monday) == std::vector<ScheduleEvent>{committed});
 }
 
-// Text dragged onto the editor passes the same filter as typed text.
-void CellEditingWindowTest::droppedTextKeepsOnlyWhatTheKeysType() {
-    MainWindowHarness window;
-    window.setWeekday(Weekday::Monday, kThreeEvents);
-    window.doubleClick(0, ListColumn::Time);
-    QLineEdit* editor = window.view().inPlaceEditor();
-    QVERIFY(editor);
-    editor->clear();
+namespace {
+
+void dropText(QLineEdit* editor, const QString& text) {
     QMimeData data;
-    data.setText(u"7:4five5"_s);
+    data.setText(text);
     const QPoint at = editor->rect().center();
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(editor, &enter);
@@ -256,7 +271,68 @@ void CellEditingWindowTest::droppedTextKeepsOnlyWhatTheKeysType() {
     QCoreApplication::sendEvent(editor, &move);
     QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
     QCoreApplication::sendEvent(editor, &drop);
+}
+
+} // namespace
+
+// Text dragged onto the editor passes the same filter as typed text.
+void CellEditingWindowTest::droppedTextIsTakenWholeOrRefused() {
+    MainWindowHarness window;
+    window.setWeekday(Weekday::Monday, kThreeEvents);
+    window.doubleClick(0, ListColumn::Time);
+    QLineEdit* editor = window.view().inPlaceEditor();
+    QVERIFY(editor);
+    editor->clear();
+    dropText(editor, u"7:4five5"_s);
+    QCOMPARE(editor->text(), QString());
+    QVERIFY(statusMessage(window).contains(u"takes"_s));
+    dropText(editor, u"7:45"_s);
     QCOMPARE(editor->text(), u"7:45"_s);
+}
+
+void CellEditingWindowTest::refusedInputSaysWhatTheCellTakes_data() {
+    QTest::addColumn<ListColumn>("column");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("pasted"); // null: the key is typed instead
+    QTest::addColumn<QString>("says");
+    const QString null;
+    QTest::newRow("h in a Time") << ListColumn::Time << int(Qt::Key_H) << null << u"Time"_s;
+    QTest::newRow("a blank in a Time")
+        << ListColumn::Time << int(Qt::Key_Space) << null << u"Time"_s;
+    QTest::newRow("a colon in a Selection")
+        << ListColumn::Selection << int(Qt::Key_Colon) << null << u"Selection"_s;
+    QTest::newRow("a full stop in a Selection")
+        << ListColumn::Selection << int(Qt::Key_Period) << null << u"Selection"_s;
+    QTest::newRow("a pasted 12a in a Selection")
+        << ListColumn::Selection << 0 << u"12a"_s << u"Selection"_s;
+    QTest::newRow("a pasted 8:45 pm in a Time")
+        << ListColumn::Time << 0 << u"8:45 pm"_s << u"Time"_s;
+}
+
+void CellEditingWindowTest::refusedInputSaysWhatTheCellTakes() {
+    QFETCH(ListColumn, column);
+    QFETCH(int, key);
+    QFETCH(QString, pasted);
+    QFETCH(QString, says);
+    MainWindowHarness window;
+    window.setWeekday(Weekday::Monday, kThreeEvents);
+    window.doubleClick(1, column);
+    QLineEdit* editor = window.view().inPlaceEditor();
+    QVERIFY(editor);
+    const QString before = editor->text();
+    if (pasted.isNull()) {
+        window.press(static_cast<Qt::Key>(key));
+    } else {
+        QGuiApplication::clipboard()->setText(pasted);
+        window.press(Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY(window.view().isInPlaceEditorOpen());
+    QCOMPARE(editor->text(), before);
+    QVERIFY2(statusMessage(window).contains(says + u" cell takes"_s),
+             qPrintable(statusMessage(window)));
+    window.press(Qt::Key_Escape); // the reason goes with the editor
+    QVERIFY(statusMessage(window).isEmpty());
+    QVERIFY(window.weekdayEvents(Weekday::Monday) == kThreeEvents);
 }
 
 // A row that the next rebuild would fuse or drop is marked while it exists.

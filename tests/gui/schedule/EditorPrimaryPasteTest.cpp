@@ -1,5 +1,6 @@
 // The X11 primary selection pasted into the in-place editor with the middle
-// button: it passes the same filter as typed text. Needs a real X server.
+// button: it is taken whole or refused, as a typed or pasted text. Needs a
+// real X server.
 #include "ListWindowSteps.h"
 #include "TestEnvironment.h"
 
@@ -16,7 +17,7 @@ class EditorPrimaryPasteTest final : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void middleClickPastesOnlyWhatTheKeysCanType() {
+    void middleClickPastesATimeWholeOrNothing() {
         if (!QGuiApplication::clipboard()->supportsSelection())
             QSKIP("this windowing system has no primary selection");
         MainWindowHarness window;
@@ -28,6 +29,9 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(u"7:4five5 pm"_s, QClipboard::Selection);
         QTest::mouseClick(editor, Qt::MiddleButton, {}, editor->rect().center());
         QVERIFY(window.view().isInPlaceEditorOpen()); // only a left press closes it
+        QCOMPARE(editor->text(), QString());
+        QGuiApplication::clipboard()->setText(u"7.45"_s, QClipboard::Selection);
+        QTest::mouseClick(editor, Qt::MiddleButton, {}, editor->rect().center());
         QCOMPARE(editor->text(), u"7:45"_s);
         window.press(Qt::Key_Return);
         QCOMPARE(window.cell(1, ListColumn::Time), u"07:45"_s);

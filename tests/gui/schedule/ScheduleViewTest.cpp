@@ -6,6 +6,7 @@
 #include "gui/schedule/ScheduleListModel.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScreen>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void contextMenuChoosesTheEditColumn_data();
     void contextMenuChoosesTheEditColumn();
     void contextMenuOffTheCells();
+    void contextMenuKeyOpensOnTheCurrentCell_data();
+    void contextMenuKeyOpensOnTheCurrentCell();
     void headerClickRebuildsByTime();
     void copyMondayToTuesdayFusesTheMinute();
     void selectAllThenCutEmptiesTheWeekday();
@@ -150,7 +153,8 @@ void ScheduleViewTest::contextMenuChoosesTheEditColumn_data() {
     QTest::addColumn<QString>("afterModify");
     QTest::addColumn<bool>("editorOpens");
     QTest::newRow("ID: nothing") << ListColumn::Id << u"AM|00:00||0|||||"_s << false;
-    QTest::newRow("AM/PM toggles") << ListColumn::AmPm << u"PM|00:00||0|||||"_s << false;
+    // Midnight's toggle is noon.
+    QTest::newRow("AM/PM toggles") << ListColumn::AmPm << u"PM|12:00||0|||||"_s << false;
     QTest::newRow("Time opens the editor") << ListColumn::Time << u"AM|00:00||0|||||"_s << true;
     QTest::newRow("Melody/Voice") << ListColumn::MelodyVoice << u"AM|00:00|Melody|0|||||"_s
                                   << false;
@@ -192,6 +196,40 @@ void ScheduleViewTest::contextMenuOffTheCells() {
     QCOMPARE(window.view().editColumn(), ListColumn::Id);
     window.chooseMenuItem(*menu, u"Modify"_s);
     QCOMPARE(window.rowText(0), u"AM|06:00|Melody|1|ON||||"_s);
+}
+
+void ScheduleViewTest::contextMenuKeyOpensOnTheCurrentCell_data() {
+    QTest::addColumn<bool>("menuKey");
+    QTest::newRow("Menu") << true;
+    QTest::newRow("Shift+F10") << false;
+}
+
+// The keyboard's menu opens for the current cell, and Modify then edits that cell.
+void ScheduleViewTest::contextMenuKeyOpensOnTheCurrentCell() {
+    QFETCH(bool, menuKey);
+    MainWindowHarness window;
+    window.setWeekday(Weekday::Monday, kThreeEvents);
+    ScheduleView& view = window.view();
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {},
+                      window.cellCentre(2, ListColumn::Selection));
+    QCOMPARE(view.currentIndex().row(), 2);
+    if (menuKey) {
+        // The event Qt makes of the menu key: at the centre of the focused
+        // widget's cursor rectangle, in that widget's coordinates.
+        const QPoint pos = view.inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, pos, view.mapToGlobal(pos));
+        QApplication::sendEvent(&view, &event);
+    } else {
+        QTest::keyClick(&view, Qt::Key_F10, Qt::ShiftModifier);
+    }
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu == &window.mainWindow().contextMenu());
+    QCOMPARE(view.currentIndex().row(), 2);
+    QCOMPARE(view.editColumn(), ListColumn::Selection);
+    window.chooseMenuItem(*menu, u"Modify"_s);
+    QVERIFY(view.isInPlaceEditorOpen());
+    QCOMPARE(view.editCell()->row, 2);
+    QCOMPARE(view.editCell()->column, ListColumn::Selection);
 }
 
 void ScheduleViewTest::headerClickRebuildsByTime() {
@@ -271,12 +309,12 @@ void ScheduleViewTest::mergeNotices_data() {
     const ScheduleEvent channelsOnly = tableEvent("10:30", {}, "0", {}, "1000");
     QTest::newRow("nothing to merge")
         << Events{tableEvent("08:00", "Melody", "1")} << false << none << QString() << 1 << true;
-    QTest::newRow("the same event twice fuses without a word")
+    QTest::newRow("the same event twice is told too")
         << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "1")} << false
-        << none << QString() << 1 << true;
+        << none << u"08:00: Melody 1 and Melody 1 became Melody 1"_s << 1 << true;
     QTest::newRow("two sounds at one minute")
         << Events{tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "2")} << false
-        << none << u"08:00 merged"_s << 1 << true;
+        << none << u"08:00: Melody 1 and Melody 2 became Melody 3"_s << 1 << true;
     QTest::newRow("a row without sound or AC")
         << Events{tableEvent("08:00", "Melody", "1"), channelsOnly} << false << none
         << u"1 row without sound or AC removed (10:30)"_s << 1 << true;
@@ -288,11 +326,13 @@ void ScheduleViewTest::mergeNotices_data() {
                   channelsOnly,
                   tableEvent("11:00", {}, "0", {}, "0001")}
         << false << none
-        << u"08:00, 21:15 merged; 2 rows without sound or AC removed (10:30, 11:00)"_s << 2 << true;
+        << u"08:00: Voice 300 and Melody 456 became Voice 492; 21:15: AC ON and AC OFF became AC "
+           u"ON; 2 rows without sound or AC removed (10:30, 11:00)"_s
+        << 2 << true;
     QTest::newRow("paste onto another sound")
         << Events{tableEvent("07:00", "Voice", "4")} << true
         << Events{tableEvent("07:00", "Melody", "3"), tableEvent("12:00", "Voice", "9")}
-        << u"07:00 merged"_s << 2 << true;
+        << u"07:00: Melody 3 and Voice 4 became Voice 7"_s << 2 << true;
     QTest::newRow("paste into free minutes")
         << Events{tableEvent("07:00", "Voice", "4")} << true
         << Events{tableEvent("12:00", "Voice", "9")} << QString() << 2 << true;

@@ -126,27 +126,38 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Wednesday, {tableEvent("12:30", "Melody", "4")});
         window.setWeekday(Weekday::Friday, {tableEvent("12:30", "", "0", "ON")});
         window.setWeekday(Weekday::Sunday, {tableEvent("06:00", "Voice", "1")});
+        window.setWeekday(Weekday::Tuesday, {tableEvent("12:30", "Voice", "3")});
         window.commands().context().showWeekday(Weekday::Wednesday);
 
         QStringList offered;
-        onNextDialog<CopyWeekdayDialog>([&offered](CopyWeekdayDialog& dialog) {
+        QString replaceWarning, mergeWarning;
+        onNextDialog<CopyWeekdayDialog>([&](CopyWeekdayDialog& dialog) {
             for (const Weekday day : kAllWeekdays)
                 offered.append(dialog.targetBox(day).isEnabled() ? u"+"_s : u"-"_s);
             dialog.checkWorkdays();
+            replaceWarning = dialog.shownWarning();
             dialog.setMode(CopyMode::Merge);
+            mergeWarning = dialog.shownWarning(); // said before OK is pressed
             dialog.accept();
         });
         window.menuAction(u"&Edit"_s, u"Copy &Weekday To..."_s)->trigger();
 
         QCOMPARE(offered.join(QString()), u"++-++++"_s); // not onto itself
-        for (const Weekday day : {Weekday::Monday, Weekday::Tuesday, Weekday::Thursday})
+        QCOMPARE(replaceWarning, QString());
+        QVERIFY2(mergeWarning.startsWith(u"Tuesday: "_s) &&
+                     mergeWarning.contains(u"12:30: Voice 3 and Melody 4 would become Voice 7"_s) &&
+                     !mergeWarning.contains(u"Friday"_s),
+                 qPrintable(mergeWarning));
+        QCOMPARE(window.weekdayEvents(Weekday::Tuesday),
+                 std::vector{tableEvent("12:30", "Voice", "7")});
+        for (const Weekday day : {Weekday::Monday, Weekday::Thursday})
             QCOMPARE(window.weekdayEvents(day), std::vector{tableEvent("12:30", "Melody", "4")});
         QCOMPARE(window.weekdayEvents(Weekday::Friday),
                  std::vector{tableEvent("12:30", "Melody", "4", "ON")});
         QCOMPARE(window.weekdayEvents(Weekday::Sunday),
                  std::vector{tableEvent("06:00", "Voice", "1")});
         QVERIFY2(window.mainWindow().mainStatusBar().currentMessage().contains(
-                     u"Friday: 12:30 merged"_s),
+                     u"Friday: 12:30: AC ON and Melody 4 became Melody 4 AC ON"_s),
                  qPrintable(window.mainWindow().mainStatusBar().currentMessage()));
     }
 
