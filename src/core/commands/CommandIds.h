@@ -59,6 +59,7 @@ enum class CommandId : int {
     FilePrintWeek = 32902,
     FileExportCsv = 32903,
     FileImportCsv = 32904,
+    EditAddEvents = 32905,
 };
 
 constexpr int commandNumber(CommandId id) {

@@ -11,7 +11,7 @@ using Prompt = std::pair<CommandId, std::string_view>;
 
 // The program's own prompts, and the window library's standard texts for the
 // standard commands the program does not word itself.
-constexpr std::array<Prompt, 41> kPrompts{{
+constexpr std::array<Prompt, 42> kPrompts{{
     {CommandId::Insert, "Insert an Item."},
     {CommandId::Modify, "Modify an Item."},
     {CommandId::Delete, "Delete an Item"},
@@ -53,6 +53,7 @@ constexpr std::array<Prompt, 41> kPrompts{{
     {CommandId::FilePrintWeek, "Print the whole week on one page"},
     {CommandId::FileExportCsv, "Write the week to a CSV file for a spreadsheet"},
     {CommandId::FileImportCsv, "Replace the week with the events of a CSV file"},
+    {CommandId::EditAddEvents, "Add events at many times on chosen weekdays at once\nAdd Events"},
 }};
 
 } // namespace

@@ -71,6 +71,7 @@ void buildMainMenu(QMenuBar& bar, CommandActions& actions) {
               {u"Delete\t[Delete]", Delete},
               kSeparator,
               {u"Copy &Weekday To...", EditCopyWeekdayTo},
+              {u"Add &Events...\tCtrl+E", EditAddEvents},
               kSeparator,
               {u"Auto Set\tF3", AutoSet}});
     addItems(*addMenu(bar, u"&View"), actions,

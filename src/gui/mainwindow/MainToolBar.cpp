@@ -29,7 +29,7 @@ struct ToolItem {
 
 constexpr ToolItem kSeparator{};
 
-constexpr std::array<ToolItem, 19> kToolItems{{
+constexpr std::array<ToolItem, 20> kToolItems{{
     {u"New", CommandId::FileNew, 0},
     {u"Open", CommandId::FileOpen, 1},
     {u"Save", CommandId::FileSave, 2},
@@ -39,6 +39,7 @@ constexpr std::array<ToolItem, 19> kToolItems{{
     kSeparator,
     {u"Time Set", CommandId::TimeSetting, 4},
     {u"Auto Set", CommandId::AutoSet, 5},
+    {u"Add Events", CommandId::EditAddEvents, 16},
     {u"Download", CommandId::Download, 6},
     {u"Upload", CommandId::Upload, 7},
     kSeparator,
@@ -131,12 +132,14 @@ void MainToolBar::applyButtonSizes(const ButtonSizes& sizes) {
 }
 
 void MainToolBar::fitToWidth(int width) {
-    static constexpr std::array<ButtonSizes, 5> kSizes{{
+    static constexpr std::array<ButtonSizes, 6> kSizes{{
         {kButtonSize, kButtonSize, Qt::ToolButtonTextUnderIcon},
         {kButtonSize, {56, 52}, Qt::ToolButtonTextUnderIcon},
         {{80, 52}, {48, 52}, Qt::ToolButtonTextUnderIcon},
         {{64, 52}, {44, 52}, Qt::ToolButtonTextUnderIcon},
         {{44, 40}, {44, 40}, Qt::ToolButtonIconOnly},
+        // The images are 40 wide: at 800 pixels every button fits, without a gap.
+        {{42, 40}, {40, 40}, Qt::ToolButtonIconOnly},
     }};
     if (orientation() == Qt::Vertical)
         return;

@@ -1,6 +1,7 @@
 #include "gui/mainwindow/ScheduleController.h"
 
 #include "adapters/settings/AppSettings.h"
+#include "core/addevents/AddEventsPlan.h"
 #include "core/editing/Clipboard.h"
 #include "core/editing/EventEditing.h"
 #include "core/editing/MergeReport.h"
@@ -18,6 +19,7 @@
 #include "gui/mainwindow/WeekChangeCommand.h"
 #include "gui/schedule/ScheduleListModel.h"
 #include "gui/schedule/ScheduleView.h"
+#include "gui/week/AddEventsDialog.h"
 #include "gui/week/CopyWeekdayDialog.h"
 #include "gui/week/CsvFileChooser.h"
 #include "gui/week/ImportPreviewDialog.h"
@@ -139,6 +141,7 @@ void ScheduleController::bindCommands(CommandActions& actions) {
     actions.bind(CommandId::Baud9600, [this] { chooseBaudrate(SerialSpeed::Choice::Baud9600); });
     actions.bind(CommandId::Baud19200, [this] { chooseBaudrate(SerialSpeed::Choice::Baud19200); });
     actions.bind(CommandId::EditCopyWeekdayTo, [this] { copyWeekdayTo(); });
+    actions.bind(CommandId::EditAddEvents, [this] { addEvents(); });
     actions.bind(CommandId::FilePrintWeek, [this] { filePrintWeek(); });
     actions.bind(CommandId::FileExportCsv, [this] { exportCsv(); });
     actions.bind(CommandId::FileImportCsv, [this] { importCsv(); });
@@ -407,6 +410,28 @@ void ScheduleController::copyWeekdayTo(const std::vector<Weekday>& targets, Copy
     const bool recorded = recordChange(
         u"Copy Weekday"_s, [&] { result = qm530::copyWeekdayTo(*m_state, targets, mode); });
     if (const std::string notice = result.notice(); !notice.empty())
+        Q_EMIT statusMessage(stepNotice(QString::fromStdString(notice), recorded));
+    Q_EMIT stateChanged();
+}
+
+void ScheduleController::addEvents() {
+    m_view->closeInPlaceEditor();
+    AddEventsDialog dialog(*m_state, m_dialogParent);
+    if (dialog.exec() == QDialog::Accepted)
+        addEvents(dialog.plan());
+}
+
+void ScheduleController::addEvents(const AddEventsPlan& plan) {
+    m_view->closeInPlaceEditor();
+    AddEventsResult result;
+    const bool recorded = recordChange(u"Add Events"_s, [&] {
+        m_view->changeRows([&] {
+            result = addPlannedEvents(*m_state, plan);
+            return 0;
+        });
+    });
+    showMessage(result.message);
+    if (const std::string notice = result.notice(plan); !notice.empty())
         Q_EMIT statusMessage(stepNotice(QString::fromStdString(notice), recorded));
     Q_EMIT stateChanged();
 }

@@ -26,6 +26,7 @@ class MessageBoxes;
 class ScheduleDocument;
 class ScheduleFileCommands;
 class ScheduleView;
+struct AddEventsPlan;
 struct MergeReport;
 struct ScheduleState;
 struct WeekSnapshot;
@@ -102,6 +103,10 @@ public:
     void copyWeekdayTo();
     // Changes the week: the shown weekday into each target, in one step.
     void copyWeekdayTo(const std::vector<Weekday>& targets, CopyMode mode);
+    // The dialog, then addEvents with its plan.
+    void addEvents();
+    // Changes the week: the plan's events into its weekdays, in one step.
+    void addEvents(const AddEventsPlan& plan);
     void filePrintWeek();
     SchedulePrinter::Outcome printWeek(bool withLists);
     void exportCsv();

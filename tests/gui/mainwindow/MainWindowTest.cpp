@@ -218,6 +218,7 @@ void MainWindowTest::menuBarItems_data() {
                                          u"Delete\t[Delete]=32773"_s,
                                          u"---"_s,
                                          u"Copy &Weekday To...=32901"_s,
+                                         u"Add &Events...\tCtrl+E=32905"_s,
                                          u"---"_s,
                                          u"Auto Set\tF3=32816"_s};
     QTest::newRow("View") << u"&View"_s
@@ -282,16 +283,18 @@ void MainWindowTest::toolbarLayout() {
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
     QCOMPARE(texts,
-             (QStringList{u"New"_s, u"Open"_s, u"Save"_s, u"---"_s, u"Print"_s, u"Week"_s, u"---"_s,
-                          u"Time Set"_s, u"Auto Set"_s, u"Download"_s, u"Upload"_s, u"---"_s,
-                          u"MON"_s, u"TUE"_s, u"WED"_s, u"THU"_s, u"FRI"_s, u"SAT"_s, u"SUN"_s}));
-    QCOMPARE(ids, (QList<int>{57600, 57601, 57603, 0, 57607, 32900, 0, 32776, 32816, 32777, 32778,
-                              0, 32787, 32780, 32781, 32782, 32783, 32784, 32785}));
+             (QStringList{u"New"_s,      u"Open"_s,   u"Save"_s,     u"---"_s,      u"Print"_s,
+                          u"Week"_s,     u"---"_s,    u"Time Set"_s, u"Auto Set"_s, u"Add Events"_s,
+                          u"Download"_s, u"Upload"_s, u"---"_s,      u"MON"_s,      u"TUE"_s,
+                          u"WED"_s,      u"THU"_s,    u"FRI"_s,      u"SAT"_s,      u"SUN"_s}));
+    QCOMPARE(ids,
+             (QList<int>{57600, 57601, 57603, 0,     57607, 32900, 0,     32776, 32816, 32905,
+                         32777, 32778, 0,     32787, 32780, 32781, 32782, 32783, 32784, 32785}));
     QCOMPARE(bar.iconSize(), QSize(40, 32));
     // Tool tips only where the command's prompt has a tool-tip part.
-    const QList<std::pair<int, QString>> tips{{0, u"New"_s},   {2, u"Save As"_s},
-                                              {4, u"Print"_s}, {5, u"Week Overview"_s},
-                                              {8, QString()},  {12, QString()}};
+    const QList<std::pair<int, QString>> tips{
+        {0, u"New"_s},  {2, u"Save As"_s},    {4, u"Print"_s}, {5, u"Week Overview"_s},
+        {8, QString()}, {9, u"Add Events"_s}, {13, QString()}};
     for (const auto& [index, tip] : tips) {
         QToolTip::hideText();
         QTRY_VERIFY(QToolTip::text().isEmpty());
