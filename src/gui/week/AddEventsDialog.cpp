@@ -124,6 +124,8 @@ QWidget* AddEventsDialog::makeWeekdayFields() {
     }
     auto* workdays = new QPushButton(u"Mon–Fr&i"_s);
     auto* all = new QPushButton(u"A&ll"_s);
+    workdays->setObjectName(u"workdays"_s);
+    all->setObjectName(u"allWeekdays"_s);
     for (QPushButton* button : {workdays, all}) {
         // Enter in the dialog is OK, never a shortcut button.
         button->setAutoDefault(false);
