@@ -39,7 +39,7 @@ constexpr std::array<ToolItem, 20> kToolItems{{
     kSeparator,
     {u"Time Set", CommandId::TimeSetting, 4},
     {u"Auto Set", CommandId::AutoSet, 5},
-    {u"Add Events", CommandId::EditAddEvents, 16},
+    {u"Events", CommandId::EditAddEvents, 16},
     {u"Download", CommandId::Download, 6},
     {u"Upload", CommandId::Upload, 7},
     kSeparator,

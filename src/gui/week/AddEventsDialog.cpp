@@ -48,6 +48,9 @@ AddEventsDialog::AddEventsDialog(const ScheduleState& state, QWidget* parent)
     m_times->setObjectName(u"times"_s);
     // Tab moves on: the list is separated by blanks, commas, semicolons or lines.
     m_times->setTabChangesFocus(true);
+    // The style draws no focus frame round a text box, and the caret blinks:
+    // the field the dialog opens on must show that it has the keys.
+    m_times->setStyleSheet(u"QPlainTextEdit:focus { border: 2px solid palette(highlight); }"_s);
     m_times->setPlaceholderText(u"08:00 08:45 08:50 09:35"_s);
     m_times->setFixedHeight(m_times->fontMetrics().lineSpacing() * 4 + 12);
     layout->addWidget(buddyLabel(

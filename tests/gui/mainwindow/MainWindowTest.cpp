@@ -284,7 +284,7 @@ void MainWindowTest::toolbarLayout() {
     }
     QCOMPARE(texts,
              (QStringList{u"New"_s,      u"Open"_s,   u"Save"_s,     u"---"_s,      u"Print"_s,
-                          u"Week"_s,     u"---"_s,    u"Time Set"_s, u"Auto Set"_s, u"Add Events"_s,
+                          u"Week"_s,     u"---"_s,    u"Time Set"_s, u"Auto Set"_s, u"Events"_s,
                           u"Download"_s, u"Upload"_s, u"---"_s,      u"MON"_s,      u"TUE"_s,
                           u"WED"_s,      u"THU"_s,    u"FRI"_s,      u"SAT"_s,      u"SUN"_s}));
     QCOMPARE(ids,

@@ -1,6 +1,7 @@
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
 #include "core/editing/ScheduleState.h"
+#include "gui/mainwindow/CommandActions.h"
 #include "gui/mainwindow/MainStatusBar.h"
 #include "gui/mainwindow/MainToolBar.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -164,10 +165,12 @@ private Q_SLOTS:
         test::MainWindowHarness window;
         QAction* button = nullptr;
         for (QAction* action : window.mainWindow().toolBar().actions()) {
-            if (action->text() == u"Add Events"_s)
+            if (!action->isSeparator() &&
+                CommandActions::commandOf(*action) == CommandId::EditAddEvents)
                 button = action;
         }
         QVERIFY(button != nullptr);
+        QCOMPARE(button->toolTip(), u"Add Events"_s);
         test::ModalDialogCloser closer;
         button->trigger();
         QCOMPARE(closer.closed, QStringList{u"qm530::AddEventsDialog"_s});
