@@ -10,7 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-fuzzers=(reply_buffer decoder encoder text_conversion editing auto_setup clock_reply simulator_frames json_rows week_csv packed_insert)
+fuzzers=(reply_buffer decoder encoder text_conversion editing auto_setup clock_reply simulator_frames json_rows week_csv packed_insert add_events)
 
 usage() {
   echo "usage: scripts/fuzz.sh NAME [seconds] [libFuzzer options...] | --all [seconds] | --list" >&2

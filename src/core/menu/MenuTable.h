@@ -65,6 +65,7 @@ enum class CommandId : int {
     FilePrintWeek = 32902,
     FileExportCsv = 32903,
     FileImportCsv = 32904,
+    EditAddEvents = 32905,
 };
 
 constexpr int commandNumber(CommandId id) {
@@ -204,6 +205,12 @@ inline constexpr auto kCommandRows = std::to_array<CommandRow>({
     {.id = CommandId::EditCopyWeekdayTo,
      .menuText = "Copy &Weekday To...",
      .prompt = "Copy the shown weekday to other weekdays"},
+    {.id = CommandId::EditAddEvents,
+     .menuText = "Add &Events...",
+     .keyHint = "Ctrl+E",
+     .prompt = "Add events at many times on chosen weekdays at once\nAdd Events",
+     .toolbarText = "Events",
+     .picture = 16},
     {.id = CommandId::AutoSet,
      .menuText = "Auto Set",
      .keyHint = "F3",
@@ -369,7 +376,7 @@ inline constexpr auto kFile = std::to_array<MenuItem>(
      FileImportCsv, FileExportCsv, kSeparator, BackUpDevice, kSeparator, AppExit});
 inline constexpr auto kEdit = std::to_array<MenuItem>(
     {Undo, Redo, kSeparator, EditCut, EditCopy, EditPaste, kSeparator, EditSelectAll, kSeparator,
-     Insert, Modify, Delete, kSeparator, EditCopyWeekdayTo, kSeparator, AutoSet});
+     Insert, Modify, Delete, kSeparator, EditCopyWeekdayTo, EditAddEvents, kSeparator, AutoSet});
 inline constexpr auto kView =
     std::to_array<MenuItem>({ViewToolbar, ViewStatusBar, ViewWeekOverview});
 inline constexpr auto kDevice = std::to_array<MenuItem>({TimeSetting, Download, Upload});
@@ -403,10 +410,10 @@ inline constexpr auto kContextMenu =
 
 // The toolbar; the weekday buttons are one exclusive check group.
 inline constexpr auto kToolBar = std::to_array<MenuItem>(
-    {CommandId::FileNew, CommandId::FileOpen, CommandId::FileSave, kSeparator, CommandId::FilePrint,
-     CommandId::ViewWeekOverview, kSeparator, CommandId::TimeSetting, CommandId::AutoSet,
-     CommandId::Download, CommandId::Upload, kSeparator, CommandId::Monday, CommandId::Tuesday,
-     CommandId::Wednesday, CommandId::Thursday, CommandId::Friday, CommandId::Saturday,
-     CommandId::Sunday});
+    {CommandId::FileNew,   CommandId::FileOpen,         CommandId::FileSave, kSeparator,
+     CommandId::FilePrint, CommandId::ViewWeekOverview, kSeparator,          CommandId::TimeSetting,
+     CommandId::AutoSet,   CommandId::EditAddEvents,    CommandId::Download, CommandId::Upload,
+     kSeparator,           CommandId::Monday,           CommandId::Tuesday,  CommandId::Wednesday,
+     CommandId::Thursday,  CommandId::Friday,           CommandId::Saturday, CommandId::Sunday});
 
 } // namespace qm530

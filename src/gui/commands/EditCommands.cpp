@@ -1,5 +1,6 @@
 #include "gui/commands/EditCommands.h"
 
+#include "core/addevents/AddEventsPlan.h"
 #include "core/editing/Clipboard.h"
 #include "core/editing/EventEditing.h"
 #include "core/editing/MergeReport.h"
@@ -9,6 +10,7 @@
 #include "gui/autosetup/AutoSetupDialog.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/schedule/ScheduleView.h"
+#include "gui/week/AddEventsDialog.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -111,6 +113,29 @@ void EditCommands::autoSet() {
         report = dialog.mergeReport();
     });
     m_context.history().reportMerges(report, recorded);
+}
+
+void EditCommands::addEvents() {
+    m_context.view().closeInPlaceEditor();
+    AddEventsDialog dialog(m_context.state(), m_context.dialogParent());
+    if (dialog.exec() == QDialog::Accepted)
+        addEvents(dialog.plan());
+}
+
+void EditCommands::addEvents(const AddEventsPlan& plan) {
+    ScheduleView& view = m_context.view();
+    view.closeInPlaceEditor();
+    AddEventsResult result;
+    const bool recorded = m_context.history().recordChange(u"Add Events"_s, [&] {
+        view.changeRows([&] {
+            result = addPlannedEvents(m_context.state(), plan);
+            return 0;
+        });
+    });
+    m_context.showMessage(result.message);
+    if (const std::string notice = result.notice(plan); !notice.empty())
+        m_context.history().reportStep(QString::fromStdString(notice), recorded);
+    m_context.reportStateChanged();
 }
 
 } // namespace qm530

@@ -12,6 +12,8 @@ std::optional<AcceleratorKey> acceleratorKey(int key) {
         return AcceleratorKey::A;
     case Qt::Key_C:
         return AcceleratorKey::C;
+    case Qt::Key_E:
+        return AcceleratorKey::E;
     case Qt::Key_N:
         return AcceleratorKey::N;
     case Qt::Key_O:

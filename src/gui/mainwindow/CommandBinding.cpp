@@ -43,6 +43,7 @@ void bindCommands(CommandActions& actions, ScheduleCommands& commands, MainWindo
     actions.bind(Modify, [&edit] { edit.modify(); });
     actions.bind(Delete, [&edit] { edit.deleteEvents(); });
     actions.bind(EditCopyWeekdayTo, [&week] { week.copyWeekdayTo(); });
+    actions.bind(EditAddEvents, [&edit] { edit.addEvents(); });
     actions.bind(AutoSet, [&edit] { edit.autoSet(); });
 
     actions.bind(ViewToolbar, [&window] { window.toggleToolBar(); });

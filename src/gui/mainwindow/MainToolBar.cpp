@@ -100,12 +100,14 @@ void MainToolBar::applyButtonSizes(const ButtonSizes& sizes) {
 }
 
 void MainToolBar::fitToWidth(int width) {
-    static constexpr std::array<ButtonSizes, 5> kSizes{{
+    static constexpr std::array<ButtonSizes, 6> kSizes{{
         {kButtonSize, kButtonSize, Qt::ToolButtonTextUnderIcon},
         {kButtonSize, {56, 52}, Qt::ToolButtonTextUnderIcon},
         {{80, 52}, {48, 52}, Qt::ToolButtonTextUnderIcon},
         {{64, 52}, {44, 52}, Qt::ToolButtonTextUnderIcon},
         {{44, 40}, {44, 40}, Qt::ToolButtonIconOnly},
+        // The images are 40 wide: at 800 pixels every button fits, without a gap.
+        {{42, 40}, {40, 40}, Qt::ToolButtonIconOnly},
     }};
     if (orientation() == Qt::Vertical)
         return;

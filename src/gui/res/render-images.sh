@@ -8,8 +8,8 @@ trap 'rm -rf "$(dirname "$tool")"' EXIT
 g++ -std=c++20 -fPIC -o "$tool" "$here/tools/RenderSvg.cpp" $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
 export QT_QPA_PLATFORM=offscreen
 render() { "$tool" "$here/svg/$1.svg" "$here/images/$2.png" "$3" "$4"; }
-render toolbar toolbar 640 32
-render toolbar toolbar@2x 1280 64
+render toolbar toolbar 680 32
+render toolbar toolbar@2x 1360 64
 render qm530 qm530 32 32
 render qm530 qm530-64 64 64
 # The device dialogs' weekday boxes.

@@ -37,6 +37,7 @@ std::string hintOf(const AcceleratorEntry& entry) {
     static const std::map<AcceleratorKey, std::string> kNames{
         {AcceleratorKey::A, "A"},
         {AcceleratorKey::C, "C"},
+        {AcceleratorKey::E, "E"},
         {AcceleratorKey::N, "N"},
         {AcceleratorKey::O, "O"},
         {AcceleratorKey::P, "P"},
@@ -79,7 +80,7 @@ TEST(MenuTableTest, EveryPlacedCommandIsWordedForItsPlace) {
 }
 
 TEST(MenuTableTest, ToolbarButtonsEachShowTheirOwnPictureOfTheStrip) {
-    constexpr int kStripImages = 16;
+    constexpr int kStripImages = 17;
     std::set<int> pictures;
     for (const MenuItem& item : kToolBar) {
         if (!item)

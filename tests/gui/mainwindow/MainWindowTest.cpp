@@ -241,6 +241,7 @@ void MainWindowTest::menuBarItems_data() {
                                    {u"Delete\t[Delete]"_s, Delete},
                                    kRule,
                                    {u"Copy &Weekday To..."_s, EditCopyWeekdayTo},
+                                   {u"Add &Events...\tCtrl+E"_s, EditAddEvents},
                                    kRule,
                                    {u"Auto Set\tF3"_s, AutoSet}};
     QTest::newRow("View") << u"&View"_s
@@ -334,6 +335,7 @@ void MainWindowTest::toolbarLayout() {
                                             kRule,
                                             {u"Time Set"_s, TimeSetting},
                                             {u"Auto Set"_s, AutoSet},
+                                            {u"Events"_s, EditAddEvents},
                                             {u"Download"_s, Download},
                                             {u"Upload"_s, Upload},
                                             kRule,
@@ -346,9 +348,9 @@ void MainWindowTest::toolbarLayout() {
                                             {u"SUN"_s, Sunday}}));
     QCOMPARE(bar.iconSize(), QSize(40, 32));
     // Tool tips only where the command's prompt has a tool-tip part.
-    const QList<std::pair<int, QString>> tips{{0, u"New"_s},   {2, u"Save As"_s},
-                                              {4, u"Print"_s}, {5, u"Week Overview"_s},
-                                              {8, QString()},  {12, QString()}};
+    const QList<std::pair<int, QString>> tips{
+        {0, u"New"_s},  {2, u"Save As"_s},    {4, u"Print"_s}, {5, u"Week Overview"_s},
+        {8, QString()}, {9, u"Add Events"_s}, {13, QString()}};
     for (const auto& [index, tip] : tips) {
         QToolTip::hideText();
         QTRY_VERIFY(QToolTip::text().isEmpty());

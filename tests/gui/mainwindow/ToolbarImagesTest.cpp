@@ -29,7 +29,7 @@ private Q_SLOTS:
         QVERIFY(!strip.isNull());
         const QSize size = MainToolBar::kImageSize;
         // The strip's image of each button, in the toolbar's order.
-        const QList<int> expected{0, 1, 2, 3, 15, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
+        const QList<int> expected{0, 1, 2, 3, 15, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14};
         QList<int> matched;
         for (QAction* action : window.mainWindow().toolBar().actions()) {
             if (action->isSeparator())

@@ -16,7 +16,7 @@ private Q_SLOTS:
     void picturesLoadWithTheirSizes_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("toolbar strip") << u":/toolbar.png"_s << QSize(640, 32);
+        QTest::newRow("toolbar strip") << u":/toolbar.png"_s << QSize(680, 32);
         QTest::newRow("icon") << u":/qm530.png"_s << QSize(32, 32);
         QTest::newRow("large icon") << u":/qm530-64.png"_s << QSize(64, 64);
         for (const char* box : {"box-unticked", "box-ticked", "box-transferred", "box-under-mouse"})

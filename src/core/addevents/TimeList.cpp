@@ -1,0 +1,54 @@
+#include "core/addevents/TimeList.h"
+
+#include "core/common/ClockText.h"
+
+#include <algorithm>
+
+namespace qm530 {
+
+namespace {
+
+constexpr std::string_view kSeparators = " \t\r\n,;";
+
+} // namespace
+
+// The one reading of a typed time, as the list's editor and CSV have it.
+std::variant<int, std::string> readListedTime(std::string_view text) {
+    const auto time = readTimeOfDay(text);
+    if (const auto* reason = std::get_if<std::string>(&time))
+        return *reason;
+    const ClockReading clock = std::get<ClockReading>(time);
+    return clock.hour * 60 + clock.minute;
+}
+
+TimeList readTimeList(std::string_view text) {
+    TimeList list;
+    std::vector<int> typed;
+    std::size_t pos = 0;
+    while ((pos = text.find_first_not_of(kSeparators, pos)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find_first_of(kSeparators, pos), text.size());
+        auto time = readListedTime(text.substr(pos, end - pos));
+        if (const int* minute = std::get_if<int>(&time))
+            typed.push_back(*minute);
+        else
+            list.problems.push_back(std::move(std::get<std::string>(time)));
+        pos = end;
+    }
+    std::sort(typed.begin(), typed.end());
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (i > 0 && typed[i] == typed[i - 1]) {
+            if (list.repeated.empty() || list.repeated.back() != typed[i])
+                list.repeated.push_back(typed[i]);
+            continue;
+        }
+        list.minutes.push_back(typed[i]);
+    }
+    return list;
+}
+
+std::string clockOfMinute(int minuteOfDay) {
+    const auto two = [](int v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    return two(minuteOfDay / 60) + ":" + two(minuteOfDay % 60);
+}
+
+} // namespace qm530
