@@ -130,6 +130,11 @@ void SerialLink::close() {
     m_owner.clear();
 }
 
+qint64 SerialLink::lineMillisecondsOf(qint64 bytes) const {
+    const qint64 speed = std::max<qint64>(m_speed, 1);
+    return (bytes * kBitsPerByte * 1000 + speed - 1) / speed;
+}
+
 bool SerialLink::write(std::span<const std::uint8_t> bytes) {
     if (isOpen() && !bytes.empty()) {
         m_port->write(reinterpret_cast<const char*>(bytes.data()),
@@ -137,14 +142,11 @@ bool SerialLink::write(std::span<const std::uint8_t> bytes) {
         // To the driver now, as far as it takes it without blocking; Qt's write
         // notifier sends any rest.
         m_port->flush();
-        // The block cannot have left the line before its last bit did.
-        const qint64 speed = std::max<qint64>(m_speed, 1);
-        const qint64 lineMilliseconds =
-            (static_cast<qint64>(bytes.size()) * kBitsPerByte * 1000 + speed - 1) / speed;
-        // It queues behind a block still on its way.
+        // The block cannot have left the line before its last bit did; it
+        // queues behind a block still on its way.
         const QDeadlineTimer from =
             m_lineFreeAt.hasExpired() ? QDeadlineTimer::current(Qt::PreciseTimer) : m_lineFreeAt;
-        m_lineFreeAt = from + lineMilliseconds;
+        m_lineFreeAt = from + lineMillisecondsOf(static_cast<qint64>(bytes.size()));
     }
     return true;
 }
@@ -163,11 +165,17 @@ bool SerialLink::waitUntilWritten(int msecs) {
             return false;
         QThread::msleep(1);
     }
+    // A pty's far end (a bridge to a line, or a device simulator) shows no
+    // queue: it takes the bytes whenever it next reads, and they travel the
+    // line from then on. Give it time to read before the line counts as free.
+    QDeadlineTimer lineFree = m_lineFreeAt;
+    if (isPseudoTerminal(*m_port))
+        lineFree += kPtyReadMargin;
     // The driver's queue does not count the bytes still in the UART.
-    const qint64 untilFree = std::min(m_lineFreeAt.remainingTime(), deadline.remainingTime());
+    const qint64 untilFree = std::min(lineFree.remainingTime(), deadline.remainingTime());
     if (untilFree > 0)
         QThread::msleep(static_cast<unsigned long>(untilFree));
-    return m_lineFreeAt.hasExpired();
+    return lineFree.hasExpired();
 }
 
 std::size_t SerialLink::read(std::span<std::uint8_t> buffer) {

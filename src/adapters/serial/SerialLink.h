@@ -25,6 +25,8 @@ class SerialLink final : public QObject {
 public:
     static constexpr std::size_t kChunkSize = 2048;
     static constexpr int kBitsPerByte = 10; // start, 8 data, stop
+    // How long a pty's far end may take to read what was written, under load.
+    static constexpr int kPtyReadMargin = 250;
 
     // The system path of a port number (port 1 is "COM1", 5 and above
     // "\\.\TELNET"); the program takes it from its settings.
@@ -67,6 +69,7 @@ Q_SIGNALS:
     void lineLost();
 
 private:
+    qint64 lineMillisecondsOf(qint64 bytes) const;
     void onReadyRead();
     void onError(QSerialPort::SerialPortError error);
     void closeAfterLineLoss();
