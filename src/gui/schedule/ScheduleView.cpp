@@ -86,6 +86,12 @@ void ScheduleView::setClockMode(ClockMode mode) {
     m_model->setClockMode(mode);
     const bool twentyFourHour = mode == ClockMode::TwentyFourHour;
     setColumnHidden(static_cast<int>(ListColumn::AmPm), twentyFourHour);
+    // Enter on a hidden current cell would toggle an AM/PM nobody sees.
+    if (const QModelIndex current = currentIndex();
+        twentyFourHour && current.column() == static_cast<int>(ListColumn::AmPm))
+        selectionModel()->setCurrentIndex(
+            m_model->index(current.row(), static_cast<int>(ListColumn::Time)),
+            QItemSelectionModel::NoUpdate);
     // The list keeps its width: the Time column takes what AM/PM leaves.
     const int amPmWidth = twentyFourHour ? columnWidthFor(ListColumn::AmPm, screenWidth()) : 0;
     setColumnWidth(static_cast<int>(ListColumn::Time),

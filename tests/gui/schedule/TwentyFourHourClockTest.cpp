@@ -128,6 +128,20 @@ private Q_SLOTS:
         QCOMPARE(window.weekdayEvents(Weekday::Monday).at(1).Time, std::string(11, ' ') + stored);
     }
 
+    // The current cell on AM/PM moves to Time as the column goes out of
+    // sight, so that Enter opens the time rather than toggling a hidden cell.
+    void enterOnTheCurrentCellEditsTheTime() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kThreeEvents);
+        window.click(1, ListColumn::AmPm);
+        useClock(window, true);
+        window.press(Qt::Key_Return);
+        QVERIFY(window.view().isInPlaceEditorOpen());
+        QCOMPARE(window.view().inPlaceEditor()->text(), u"13:30"_s);
+        window.press(Qt::Key_Escape);
+        QCOMPARE(window.commands().state().list.cell(1, ListColumn::AmPm), std::string("PM"));
+    }
+
     void aTimeThatIsNoTimeIsRefusedOnTheTwentyFourHourClock() {
         MainWindowHarness window;
         window.setWeekday(Weekday::Monday, kThreeEvents);
