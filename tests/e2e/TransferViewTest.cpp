@@ -193,6 +193,32 @@ private Q_SLOTS:
         QCOMPARE(state().tables.weekday(Weekday::Friday).count(), 0); // committed first
     }
 
+    // An empty weekday read into an empty one changes no table: the list shows
+    // it, but the week is not modified and there is nothing to undo.
+    void uploadOfAnEmptyWeekdayIsNoStep() {
+        QVERIFY(startSimulator()); // a device with nothing on it
+        showSampleWeek(Weekday::Monday);
+        state().tables.weekday(Weekday::Wednesday).setCount(0);
+        ScheduleDocument& document = m_window->commands().document();
+
+        bool driven = false;
+        whenOpen<UploadDialog>(
+            [](UploadDialog& dialog) {
+                test::clickBoxesThenOk(dialog, {DeviceBox::Wednesday});
+                return true;
+            },
+            driven);
+        m_window->commands().device().upload();
+        QVERIFY(driven);
+
+        QCOMPARE(m_messages.shown.size(), 1u);
+        QCOMPARE(m_messages.shown.front().text, "Uploading complete");
+        QCOMPARE(state().tables.current(), Weekday::Wednesday);
+        QCOMPARE(state().list.size(), 0);
+        QVERIFY(!document.history().canUndo());
+        QVERIFY(!document.isModified());
+    }
+
     // Upload replaces another weekday and shows it: the shown weekday's edits
     // were committed before, so the inserted row is still in its table.
     void uploadCommitsTheListFirst() {

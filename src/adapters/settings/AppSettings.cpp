@@ -127,6 +127,14 @@ void AppSettings::setVerifyAfterDownload(bool verify) {
     m_settings.setValue(u"Device/VerifyAfterDownload"_s, verify);
 }
 
+bool AppSettings::twentyFourHourClock() const {
+    return m_settings.value(u"View/TwentyFourHourClock"_s, false).toBool();
+}
+
+void AppSettings::setTwentyFourHourClock(bool on) {
+    m_settings.setValue(u"View/TwentyFourHourClock"_s, on);
+}
+
 QString AppSettings::odbcDriver() const {
     return m_settings.value(u"Storage/OdbcDriver"_s, u"SQLite3"_s).toString();
 }

@@ -62,6 +62,11 @@ public:
     bool verifyAfterDownload() const;
     void setVerifyAfterDownload(bool verify);
 
+    // Whether the list shows and takes 24-hour times, with no AM/PM column
+    // (View/TwentyFourHourClock, off).
+    bool twentyFourHourClock() const;
+    void setTwentyFourHourClock(bool on);
+
     // The ODBC driver behind the schedule data source (Storage/OdbcDriver).
     QString odbcDriver() const;
     void setOdbcDriver(const QString& driver);

@@ -12,8 +12,8 @@ std::string quoted(std::string_view text) {
 
 } // namespace
 
-std::variant<TimeEntry, EntryRefusal> checkTimeEntry(std::string_view typed,
-                                                     std::string_view amPm) {
+std::variant<TimeEntry, EntryRefusal> checkTimeEntry(std::string_view typed, std::string_view amPm,
+                                                     ClockMode mode) {
     if (typed.find_first_not_of(" \t") == std::string_view::npos)
         return EntryRefusal{"Type a time such as 7:30; the time was not changed."};
     auto read = readTimeOfDay(typed);
@@ -21,7 +21,8 @@ std::variant<TimeEntry, EntryRefusal> checkTimeEntry(std::string_view typed,
         return EntryRefusal{*reason + "; the time was not changed."};
     const ClockReading reading = std::get<ClockReading>(read);
 
-    TimeEntry entry{std::string(amPm), {}};
+    const bool twentyFourHour = mode == ClockMode::TwentyFourHour;
+    TimeEntry entry{twentyFourHour ? std::string("AM") : std::string(amPm), {}};
     int hour = reading.hour;
     if (hour == 0) {
         entry.amPm = "AM";
@@ -31,7 +32,7 @@ std::variant<TimeEntry, EntryRefusal> checkTimeEntry(std::string_view typed,
             hour -= 12;
     }
     entry.time = clockText(hour, reading.minute);
-    if (entry.amPm != amPm)
+    if (entry.amPm != amPm && !twentyFourHour)
         entry.note =
             clockText(reading.hour, reading.minute) + " read as " + entry.time + " " + entry.amPm;
     return entry;
@@ -61,12 +62,13 @@ std::variant<std::string, EntryRefusal> checkSelectionEntry(std::string_view typ
     return std::string(typed);
 }
 
-EntryResult enterEditorText(ListRows& list, const CellEdit& edit, std::string_view typed) {
+EntryResult enterEditorText(ListRows& list, const CellEdit& edit, std::string_view typed,
+                            ClockMode mode) {
     if (edit.row < 0 || edit.row >= list.size())
         return {};
     ListRow& row = list.row(edit.row);
     if (edit.column == ListColumn::Time) {
-        auto checked = checkTimeEntry(typed, row.cell(ListColumn::AmPm));
+        auto checked = checkTimeEntry(typed, row.cell(ListColumn::AmPm), mode);
         if (auto* refusal = std::get_if<EntryRefusal>(&checked))
             return {std::move(*refusal), {}};
         TimeEntry& entry = std::get<TimeEntry>(checked);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/CellEditing.h"
+#include "core/schedule/DisplayText.h"
 #include "core/schedule/ListRows.h"
 
 #include <optional>
@@ -31,9 +32,11 @@ struct TimeEntry {
 // Reads a time typed into a row whose AM/PM cell is amPm, by the one reading
 // of a typed time: hours 0 and 12..23 are a 24-hour clock (0 is midnight, shown
 // "00" AM; 12 is noon, shown "12" PM; 13..23 are PM), hours 1..11 keep the
-// row's AM/PM. Minutes 0..59, one or two digits. Anything else is refused, and
-// then nothing of the row may change.
-std::variant<TimeEntry, EntryRefusal> checkTimeEntry(std::string_view typed, std::string_view amPm);
+// row's AM/PM. On a 24-hour clock the AM/PM is out of sight, so every hour is
+// read as 24-hour (1..11 are AM) and no note is given. Minutes 0..59, one or
+// two digits. Anything else is refused, and then nothing of the row may change.
+std::variant<TimeEntry, EntryRefusal> checkTimeEntry(std::string_view typed, std::string_view amPm,
+                                                     ClockMode mode = ClockMode::TwelveHour);
 
 // Reads a Selection typed into a row with the Melody/Voice cell sound: digits
 // only, 1..999, kept as typed (leading zeros too). A row without a sound holds
@@ -50,6 +53,7 @@ struct EntryResult {
 // Enter in the in-place editor of the cell edit: stores the checked text into
 // the row (Time also sets AM/PM), or returns the refusal and changes nothing.
 // Columns without an editor, and a row that no longer exists, change nothing.
-EntryResult enterEditorText(ListRows& list, const CellEdit& edit, std::string_view typed);
+EntryResult enterEditorText(ListRows& list, const CellEdit& edit, std::string_view typed,
+                            ClockMode mode = ClockMode::TwelveHour);
 
 } // namespace qm530

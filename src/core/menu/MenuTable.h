@@ -66,6 +66,7 @@ enum class CommandId : int {
     FileExportCsv = 32903,
     FileImportCsv = 32904,
     EditAddEvents = 32905,
+    ViewTwentyFourHourClock = 32920,
 };
 
 constexpr int commandNumber(CommandId id) {
@@ -232,6 +233,10 @@ inline constexpr auto kCommandRows = std::to_array<CommandRow>({
      .toolbarText = "Week",
      .picture = 15,
      .checkable = true},
+    {.id = CommandId::ViewTwentyFourHourClock,
+     .menuText = "24-&Hour Clock",
+     .prompt = "Show and type times as 00:00 to 23:59, without the AM/PM column\n24-Hour Clock",
+     .checkable = true},
 
     {.id = CommandId::TimeSetting,
      .menuText = "Time setting",
@@ -377,8 +382,8 @@ inline constexpr auto kFile = std::to_array<MenuItem>(
 inline constexpr auto kEdit = std::to_array<MenuItem>(
     {Undo, Redo, kSeparator, EditCut, EditCopy, EditPaste, kSeparator, EditSelectAll, kSeparator,
      Insert, Modify, Delete, kSeparator, EditCopyWeekdayTo, EditAddEvents, kSeparator, AutoSet});
-inline constexpr auto kView =
-    std::to_array<MenuItem>({ViewToolbar, ViewStatusBar, ViewWeekOverview});
+inline constexpr auto kView = std::to_array<MenuItem>(
+    {ViewToolbar, ViewStatusBar, ViewWeekOverview, kSeparator, ViewTwentyFourHourClock});
 inline constexpr auto kDevice = std::to_array<MenuItem>({TimeSetting, Download, Upload});
 inline constexpr auto kWeekly =
     std::to_array<MenuItem>({Monday, Tuesday, Wednesday, Thursday, Friday, Saturday, Sunday});

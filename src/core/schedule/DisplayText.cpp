@@ -30,6 +30,19 @@ void putTwoDigits(std::string& text, std::size_t at, int value) {
     text[at + 1] = static_cast<char>('0' + value % 10);
 }
 
+// Turns the 12-hour hour at `at` of a shown time into the 24-hour one that
+// is stored: 00..11 PM are 12..23 and 12 PM stays 12; 12 AM is midnight, 00.
+// Other texts are kept as they are.
+inline void putStoredHour(std::string& time, std::size_t at, std::string_view amPm) {
+    const int hour = leadingHour(std::string_view(time).substr(at));
+    if (amPm == "PM") {
+        if (hour >= 0 && hour <= 11)
+            putTwoDigits(time, at, hour + 12);
+    } else if (hour == 12) {
+        putTwoDigits(time, at, 0);
+    }
+}
+
 std::string_view channelToDisplay(std::string_view stored) {
     return stored == "1" ? "ON" : "";
 }
@@ -43,15 +56,7 @@ template <typename CellOf> EventTexts shownTextsAsStored(CellOf cellOf, std::str
     time.resize(kTimePrefix + shown.size());
     kPrefix.copy(time.data(), kTimePrefix); // a fixed length: no call
     overwriteAt(time, kTimePrefix, shown);
-    // A 12-hour clock: 00..11 PM are 12..23 and 12 PM stays 12; 12 AM is
-    // midnight, 00. Other texts are kept as they are.
-    const int hour = leadingHour(shown);
-    if (std::string_view(cellOf(ListColumn::AmPm)) == "PM") {
-        if (hour >= 0 && hour <= 11)
-            putTwoDigits(time, kTimePrefix, hour + 12);
-    } else if (hour == 12) {
-        putTwoDigits(time, kTimePrefix, 0);
-    }
+    putStoredHour(time, kTimePrefix, cellOf(ListColumn::AmPm));
     const auto channel = [&cellOf](ListColumn column) -> std::string_view {
         return std::string_view(cellOf(column)) == "ON" ? "1" : "0";
     };
@@ -143,6 +148,13 @@ EventTexts storedTextsOf(const ListRow& row, std::string& time) {
 
 EventTexts storedTextsOf(const ClipBuffer::Row& clipRow, std::string& time) {
     return shownTextsAsStored(cellsOf(clipRow), time);
+}
+
+std::string shownTime(const ListRow& row, ClockMode mode) {
+    std::string time = row.cell(ListColumn::Time);
+    if (mode == ClockMode::TwentyFourHour)
+        putStoredHour(time, 0, row.cell(ListColumn::AmPm));
+    return time;
 }
 
 } // namespace qm530

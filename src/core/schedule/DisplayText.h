@@ -5,7 +5,14 @@
 #include "core/schedule/ListRows.h"
 #include "core/schedule/ScheduleEvent.h"
 
+#include <string>
+
 namespace qm530 {
+
+// How the list shows and takes its times: a 12-hour time beside the AM/PM
+// column, or 00:00..23:59 with that column out of sight. The list rows keep
+// their 12-hour texts in both, so what is stored never depends on the mode.
+enum class ClockMode { TwelveHour, TwentyFourHour };
 
 // The two directions between a table event and a list row's display texts:
 // 24-hour "hh:mm" after an eleven-character prefix in the table, AM/PM with a
@@ -24,5 +31,11 @@ void storeClipRow(const ClipBuffer::Row& clipRow, ScheduleEvent& event);
 // constants. Valid while the row and `time` are unchanged.
 EventTexts storedTextsOf(const ListRow& row, std::string& time);
 EventTexts storedTextsOf(const ClipBuffer::Row& clipRow, std::string& time);
+
+// The row's Time cell as the list shows it: as it stands on a 12-hour clock;
+// on a 24-hour clock with the hour that storeDisplayRow would store ("PM"
+// "01:05" is "13:05", "AM" "12:30" is "00:30"). A text that is no time is
+// shown as it stands.
+std::string shownTime(const ListRow& row, ClockMode mode);
 
 } // namespace qm530

@@ -1,5 +1,6 @@
 #include "gui/commands/ScheduleCommands.h"
 
+#include "adapters/settings/AppSettings.h"
 #include "core/editing/ScheduleState.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/DeviceCommands.h"
@@ -40,7 +41,17 @@ ScheduleView& ScheduleCommands::createView(QWidget* parent) {
     view.setEditRecorder([&history](const QString& what, const std::function<void()>& edit) {
         history.recordChange(what, edit);
     });
+    view.setClockMode(m_context->settings().twentyFourHourClock() ? ClockMode::TwentyFourHour
+                                                                  : ClockMode::TwelveHour);
     return view;
+}
+
+void ScheduleCommands::toggleTwentyFourHourClock() {
+    ScheduleView& view = m_context->view();
+    const bool on = view.clockMode() != ClockMode::TwentyFourHour;
+    view.setClockMode(on ? ClockMode::TwentyFourHour : ClockMode::TwelveHour);
+    m_context->settings().setTwentyFourHourClock(on);
+    m_context->reportStateChanged();
 }
 
 } // namespace qm530

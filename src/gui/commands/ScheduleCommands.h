@@ -37,6 +37,10 @@ public:
     // Its header clicks sort by time, and its in-place edits are history steps.
     ScheduleView& createView(QWidget* parent);
 
+    // View > 24-Hour Clock: the list's times on the other clock, kept in the
+    // settings for the next start. What is stored does not change.
+    void toggleTwentyFourHourClock();
+
     ScheduleState& state() { return *m_state; }
     ScheduleDocument& document();
     CommandContext& context() { return *m_context; }

@@ -14,6 +14,7 @@ WeekChangeCommand::WeekChangeCommand(const QString& text, WeekSnapshot before, W
 void WeekChangeCommand::undo() {
     m_history.showSnapshot(m_before);
     m_done = false;
+    m_history.stepUndone();
 }
 
 void WeekChangeCommand::redo() {
@@ -21,6 +22,7 @@ void WeekChangeCommand::redo() {
         return;
     m_history.showSnapshot(m_after);
     m_done = true;
+    m_history.stepRedone(*this);
 }
 
 } // namespace qm530

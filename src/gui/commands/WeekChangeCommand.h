@@ -19,7 +19,12 @@ public:
     void undo() override;
     void redo() override;
 
+    // What the status bar said of the step when it was done; shown again on redo.
+    void setNotice(const QString& notice) { m_notice = notice; }
+    const QString& notice() const { return m_notice; }
+
 private:
+    QString m_notice;
     WeekSnapshot m_before;
     WeekSnapshot m_after;
     WeekHistory& m_history;

@@ -14,6 +14,21 @@
 
 namespace qm530 {
 
+namespace {
+
+constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
+
+} // namespace
+
+WeekHistory::WeekHistory(CommandContext& context)
+    : m_context(context) {
+    // Another line in the status bar replaced the notice: nothing to take back.
+    QObject::connect(&m_context, &CommandContext::statusMessage, &m_context, [this] {
+        if (!m_showingNotice)
+            m_noticeStep = nullptr;
+    });
+}
+
 bool WeekHistory::recordChange(const QString& what, const std::function<void()>& action) {
     ScheduleState& state = m_context.state();
     WeekSnapshot before = snapshotOf(state);
@@ -21,8 +36,10 @@ bool WeekHistory::recordChange(const QString& what, const std::function<void()>&
     WeekSnapshot after = snapshotOf(state);
     if (!keepDifferences(before, after))
         return false;
-    m_context.document().history().push(
-        new WeekChangeCommand(what, std::move(before), std::move(after), *this));
+    // The new step is the one Ctrl+Z takes back now, not the noticed one.
+    clearNotice();
+    m_lastKept = new WeekChangeCommand(what, std::move(before), std::move(after), *this);
+    m_context.document().history().push(m_lastKept);
     return true;
 }
 
@@ -42,16 +59,43 @@ void WeekHistory::showSnapshot(const WeekSnapshot& snapshot) {
 
 void WeekHistory::undo() {
     m_context.view().closeInPlaceEditor();
+    m_lastKept = nullptr;
     m_context.document().history().undo();
 }
 
 void WeekHistory::redo() {
     m_context.view().closeInPlaceEditor();
+    m_lastKept = nullptr;
     m_context.document().history().redo();
 }
 
 void WeekHistory::forget() {
+    m_lastKept = nullptr;
+    clearNotice();
     m_context.document().forgetHistory();
+}
+
+void WeekHistory::stepUndone() {
+    clearNotice();
+}
+
+void WeekHistory::stepRedone(const WeekChangeCommand& step) {
+    if (step.notice().isEmpty())
+        clearNotice();
+    else
+        showNotice(step.notice() + kUndoHint, &step);
+}
+
+void WeekHistory::showNotice(const QString& text, const WeekChangeCommand* step) {
+    m_showingNotice = true;
+    m_context.reportStatus(text);
+    m_showingNotice = false;
+    m_noticeStep = step;
+}
+
+void WeekHistory::clearNotice() {
+    if (m_noticeStep != nullptr)
+        showNotice(QString(), nullptr);
 }
 
 void WeekHistory::drive(QAction& action, CommandId id) const {
@@ -77,8 +121,12 @@ void WeekHistory::drive(QAction& action, CommandId id) const {
 }
 
 void WeekHistory::reportStep(const QString& notice, bool kept) {
-    constexpr QStringView kUndoHint = u" (Ctrl+Z undoes it)";
-    m_context.reportStatus(notice + (kept ? kUndoHint : QStringView()));
+    if (!kept || m_lastKept == nullptr) {
+        m_context.reportStatus(notice);
+        return;
+    }
+    m_lastKept->setNotice(notice);
+    showNotice(notice + kUndoHint, m_lastKept);
 }
 
 void WeekHistory::reportMerges(const MergeReport& report, bool kept) {

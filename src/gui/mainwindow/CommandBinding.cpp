@@ -49,6 +49,7 @@ void bindCommands(CommandActions& actions, ScheduleCommands& commands, MainWindo
     actions.bind(ViewToolbar, [&window] { window.toggleToolBar(); });
     actions.bind(ViewStatusBar, [&window] { window.toggleStatusBar(); });
     actions.bind(ViewWeekOverview, [&window] { window.toggleWeekOverview(); });
+    actions.bind(ViewTwentyFourHourClock, [&commands] { commands.toggleTwentyFourHourClock(); });
 
     actions.bind(TimeSetting, [&device] { device.timeSetting(); });
     actions.bind(Download, [&device] { device.download(); });

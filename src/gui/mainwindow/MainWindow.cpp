@@ -175,7 +175,8 @@ void MainWindow::updateCheckMarks() {
     applyUpdateRules(*m_actions, m_commands->state(),
                      {.toolBar = m_toolBar != nullptr && !m_toolBar->isHidden(),
                       .statusBar = m_statusBar != nullptr && !m_statusBar->isHidden(),
-                      .weekOverview = m_weekOverview != nullptr && !m_weekOverview->isHidden()});
+                      .weekOverview = m_weekOverview != nullptr && !m_weekOverview->isHidden(),
+                      .twentyFourHourClock = m_view->clockMode() == ClockMode::TwentyFourHour});
 }
 
 } // namespace qm530

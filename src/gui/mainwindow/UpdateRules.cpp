@@ -35,6 +35,9 @@ void applyUpdateRules(CommandActions& actions, const ScheduleState& state, const
         case CommandId::ViewWeekOverview:
             action->setChecked(bars.weekOverview);
             break;
+        case CommandId::ViewTwentyFourHourClock:
+            action->setChecked(bars.twentyFourHourClock);
+            break;
         default:
             break;
         }

@@ -10,6 +10,7 @@ struct ShownBars {
     bool toolBar = false;
     bool statusBar = false;
     bool weekOverview = false;
+    bool twentyFourHourClock = false; // the list's clock, not a bar, but shown the same way
 };
 
 // The state of every menu item and toolbar button, as menus open and after

@@ -39,6 +39,8 @@ QVariant ScheduleListModel::data(const QModelIndex& index, int role) const {
         return {};
     switch (role) {
     case Qt::DisplayRole:
+        if (index.column() == static_cast<int>(ListColumn::Time))
+            return QString::fromStdString(shownTime(m_rows.row(index.row()), m_clockMode));
         return QString::fromStdString(
             m_rows.cell(index.row(), static_cast<ListColumn>(index.column())));
     case Qt::TextAlignmentRole:
@@ -73,6 +75,16 @@ QVariant ScheduleListModel::headerData(int section, Qt::Orientation orientation,
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     default:
         return {};
+    }
+}
+
+void ScheduleListModel::setClockMode(ClockMode mode) {
+    if (mode == m_clockMode)
+        return;
+    m_clockMode = mode;
+    if (!m_rows.empty()) {
+        const int time = static_cast<int>(ListColumn::Time);
+        Q_EMIT dataChanged(index(0, time), index(m_rows.size() - 1, time), {Qt::DisplayRole});
     }
 }
 

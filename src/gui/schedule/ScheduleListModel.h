@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/RowMarks.h"
+#include "core/schedule/DisplayText.h"
 #include "core/schedule/ListRows.h"
 
 #include <QAbstractTableModel>
@@ -43,6 +44,10 @@ public:
         return change();
     }
 
+    // The clock the Time column is shown on; the rows' texts stay as they are.
+    void setClockMode(ClockMode mode);
+    ClockMode clockMode() const { return m_clockMode; }
+
     // A cell of the row changed: it is redrawn, and so is every row whose mark
     // the change gave or took away.
     void rowChanged(int row);
@@ -76,6 +81,7 @@ private:
     const Colours& colours() const;
 
     ListRows& m_rows;
+    ClockMode m_clockMode = ClockMode::TwelveHour;
     std::vector<std::optional<RowMark>> m_marks; // one per row
     mutable Colours m_colours;
 };

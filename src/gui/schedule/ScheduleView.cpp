@@ -64,13 +64,42 @@ int ScheduleView::columnWidthFor(ListColumn column, int screenWidth) {
     return screenWidth * ScheduleListModel::columnWidthPercent(column) / 100;
 }
 
-void ScheduleView::setUpColumns() {
+namespace {
+
+int screenWidth() {
     const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->size().width() : 1024;
+    return screen ? screen->size().width() : 1024;
+}
+
+} // namespace
+
+void ScheduleView::setUpColumns() {
     for (int c = 0; c < kListColumnCount; ++c)
-        setColumnWidth(c, columnWidthFor(static_cast<ListColumn>(c), screenWidth));
+        setColumnWidth(c, columnWidthFor(static_cast<ListColumn>(c), screenWidth()));
     setFont(listFont());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    setClockMode(clockMode());
+}
+
+void ScheduleView::setClockMode(ClockMode mode) {
+    closeInPlaceEditor();
+    m_model->setClockMode(mode);
+    const bool twentyFourHour = mode == ClockMode::TwentyFourHour;
+    setColumnHidden(static_cast<int>(ListColumn::AmPm), twentyFourHour);
+    // Enter on a hidden current cell would toggle an AM/PM nobody sees.
+    if (const QModelIndex current = currentIndex();
+        twentyFourHour && current.column() == static_cast<int>(ListColumn::AmPm))
+        selectionModel()->setCurrentIndex(
+            m_model->index(current.row(), static_cast<int>(ListColumn::Time)),
+            QItemSelectionModel::NoUpdate);
+    // The list keeps its width: the Time column takes what AM/PM leaves.
+    const int amPmWidth = twentyFourHour ? columnWidthFor(ListColumn::AmPm, screenWidth()) : 0;
+    setColumnWidth(static_cast<int>(ListColumn::Time),
+                   columnWidthFor(ListColumn::Time, screenWidth()) + amPmWidth);
+}
+
+ClockMode ScheduleView::clockMode() const {
+    return m_model->clockMode();
 }
 
 // ---------------------------------------------------------------- rows and selection
@@ -151,8 +180,7 @@ void ScheduleView::openInPlaceEditor() {
         return;
     const QModelIndex index = m_model->index(m_editCell->row, static_cast<int>(m_editCell->column));
     scrollTo(index);
-    m_editor.open(visualRect(index),
-                  QString::fromStdString(m_rows.cell(m_editCell->row, m_editCell->column)),
+    m_editor.open(visualRect(index), m_model->data(index, Qt::DisplayRole).toString(),
                   m_editCell->column);
 }
 
@@ -178,7 +206,8 @@ bool ScheduleView::storeInPlaceEditor() {
     }
     const std::string text = m_editor.text().toStdString();
     EntryResult result;
-    m_recordEdit(u"Edit"_s, [&] { result = enterEditorText(m_rows, *m_editCell, text); });
+    m_recordEdit(u"Edit"_s,
+                 [&] { result = enterEditorText(m_rows, *m_editCell, text, clockMode()); });
     if (result.refusal) {
         m_refusalShown = true;
         Q_EMIT entryMessage(QString::fromStdString(result.refusal->message));

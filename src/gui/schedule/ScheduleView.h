@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/editing/CellEditing.h"
+#include "core/schedule/DisplayText.h"
 #include "core/schedule/ListRows.h"
 #include "gui/schedule/InPlaceEditor.h"
 
@@ -37,6 +38,10 @@ public:
 
     // Column widths from the screen width, and the list font.
     void setUpColumns();
+    // Times shown and typed on this clock; on a 24-hour one the AM/PM column
+    // is hidden and the Time column takes its width.
+    void setClockMode(ClockMode mode);
+    ClockMode clockMode() const;
     // The list's context menu, owned by the window so its commands take the
     // window's route.
     void setContextMenu(QMenu* menu) { m_contextMenu = menu; }

@@ -87,6 +87,46 @@ TEST(TimeEntryCheck, TwelveIsNoonAndZeroIsMidnightWhateverTheRow) {
     EXPECT_EQ(eventFromDisplayRow(list.row(2)).Time, prefix + "00:15");
 }
 
+// On a 24-hour clock the AM/PM cell is out of sight: it follows the typed
+// hour whatever it held, and there is no note about it.
+TEST(TimeEntryCheck, OnATwentyFourHourClockEveryHourIsTwentyFourHour) {
+    struct Case {
+        const char* amPm;
+        const char* typed;
+        const char* storedAmPm;
+        const char* storedTime;
+        const char* shown; // on the 24-hour clock
+    };
+    for (const Case& c :
+         {Case{"PM", "7:30", "AM", "07:30", "07:30"}, Case{"AM", "19:30", "PM", "07:30", "19:30"},
+          Case{"PM", "0:05", "AM", "00:05", "00:05"}, Case{"AM", "12:00", "PM", "12:00", "12:00"},
+          Case{"PM", "11:59", "AM", "11:59", "11:59"},
+          Case{"AM", "23:59", "PM", "11:59", "23:59"}}) {
+        ListRows list;
+        fillList(list, {listRow(c.amPm, "03:33", "Melody", "1")});
+        const EntryResult result =
+            enterEditorText(list, {0, ListColumn::Time, CellAction::OpenEditor}, c.typed,
+                            ClockMode::TwentyFourHour);
+        SCOPED_TRACE(std::string(c.typed) + " on " + c.amPm);
+        EXPECT_EQ(result.refusal, std::nullopt);
+        EXPECT_EQ(result.note, "");
+        EXPECT_EQ(list.cell(0, ListColumn::AmPm), c.storedAmPm);
+        EXPECT_EQ(list.cell(0, ListColumn::Time), c.storedTime);
+        EXPECT_EQ(shownTime(list.row(0), ClockMode::TwentyFourHour), c.shown);
+    }
+    // What is refused on one clock is refused on the other, and changes nothing.
+    ListRows list;
+    fillList(list, {listRow("PM", "03:33", "Melody", "1")});
+    for (const char* typed : {"24:00", "7:60", "7:", ""}) {
+        EXPECT_TRUE(enterEditorText(list, {0, ListColumn::Time, CellAction::OpenEditor}, typed,
+                                    ClockMode::TwentyFourHour)
+                        .refusal)
+            << typed;
+        EXPECT_EQ(list.cell(0, ListColumn::AmPm), "PM");
+        EXPECT_EQ(list.cell(0, ListColumn::Time), "03:33");
+    }
+}
+
 struct SelectionCase {
     std::string sound;
     std::string typed;

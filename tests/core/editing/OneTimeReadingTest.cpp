@@ -1,7 +1,8 @@
 // A typed time means the same minute wherever it is typed or imported: the
 // cell editor (on an AM and a PM row), the editor's paste (the same entry),
 // a CSV file and Auto Setup's fields. Hours 1..11 alone take the row's half
-// of the day; the other paths have no row and read them as morning.
+// of the day, on a 12-hour clock only; the other paths have no row and read
+// them as morning.
 #include "ScheduleRows.h"
 #include "core/autosetup/AutoSetupRules.h"
 #include "core/csv/WeekCsv.h"
@@ -30,10 +31,10 @@ void PrintTo(const ReadingCase& c, std::ostream* os) {
 }
 
 // The minute the editor stores for the text on a row of the given half, or -1.
-int editorMinute(const char* typed, const char* amPm) {
+int editorMinute(const char* typed, const char* amPm, ClockMode mode = ClockMode::TwelveHour) {
     ListRows list;
     fillList(list, {listRow(amPm, "03:33", "Melody", "1")});
-    if (enterEditorText(list, {0, ListColumn::Time, CellAction::OpenEditor}, typed).refusal)
+    if (enterEditorText(list, {0, ListColumn::Time, CellAction::OpenEditor}, typed, mode).refusal)
         return -1;
     const std::optional<std::size_t> slot = slotOfTime(eventFromDisplayRow(list.row(0)).Time);
     return slot ? static_cast<int>(*slot) : -2;
@@ -62,6 +63,10 @@ TEST_P(OneTimeReading, EveryPathReadsTheSameMinute) {
     const ReadingCase& c = GetParam();
     EXPECT_EQ(editorMinute(c.typed, "AM"), c.onAmRow) << "editor, AM row";
     EXPECT_EQ(editorMinute(c.typed, "PM"), c.onPmRow) << "editor, PM row";
+    // With no AM/PM in sight, the row's half of the day plays no part.
+    for (const char* amPm : {"AM", "PM"})
+        EXPECT_EQ(editorMinute(c.typed, amPm, ClockMode::TwentyFourHour), c.onAmRow)
+            << "editor on a 24-hour clock, " << amPm << " row";
     EXPECT_EQ(csvMinute(c.typed), c.onAmRow) << "CSV import";
     EXPECT_EQ(autoSetupMinute(c.typed), c.onAmRow) << "Auto Setup";
 }

@@ -22,6 +22,7 @@ struct ShowCase {
     std::string storedTime;
     std::string amPm;
     std::string shownTime;
+    std::string shownOn24HourClock;
 };
 
 class ShowTime : public testing::TestWithParam<ShowCase> {};
@@ -34,19 +35,21 @@ TEST_P(ShowTime, ConvertsTheStoredHourToTwelveHourForm) {
     EXPECT_EQ(row.cell(ListColumn::Id), "3");
     EXPECT_EQ(row.cell(ListColumn::AmPm), c.amPm);
     EXPECT_EQ(row.cell(ListColumn::Time), c.shownTime);
+    EXPECT_EQ(shownTime(row, ClockMode::TwelveHour), c.shownTime);
+    EXPECT_EQ(shownTime(row, ClockMode::TwentyFourHour), c.shownOn24HourClock);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hours, ShowTime,
-                         testing::Values(ShowCase{kPrefix + "13:05", "PM", "01:05"},
-                                         ShowCase{kPrefix + "00:30", "AM", "00:30"},
-                                         ShowCase{kPrefix + "11:59", "AM", "11:59"},
-                                         ShowCase{kPrefix + "12:00", "PM", "12:00"},
-                                         ShowCase{kPrefix + "20:15", "PM", "08:15"},
-                                         ShowCase{kPrefix + "23:59", "PM", "11:59"},
-                                         ShowCase{"2024-03-05 07:45:00", "AM", "07:45"},
-                                         ShowCase{"2024-03-05 13:45:00", "PM", "01:45"},
-                                         ShowCase{"short", "AM", ""},
-                                         ShowCase{kPrefix + "ab:cd", "AM", "ab:cd"}));
+                         testing::Values(ShowCase{kPrefix + "13:05", "PM", "01:05", "13:05"},
+                                         ShowCase{kPrefix + "00:30", "AM", "00:30", "00:30"},
+                                         ShowCase{kPrefix + "11:59", "AM", "11:59", "11:59"},
+                                         ShowCase{kPrefix + "12:00", "PM", "12:00", "12:00"},
+                                         ShowCase{kPrefix + "20:15", "PM", "08:15", "20:15"},
+                                         ShowCase{kPrefix + "23:59", "PM", "11:59", "23:59"},
+                                         ShowCase{"2024-03-05 07:45:00", "AM", "07:45", "07:45"},
+                                         ShowCase{"2024-03-05 13:45:00", "PM", "01:45", "13:45"},
+                                         ShowCase{"short", "AM", "", ""},
+                                         ShowCase{kPrefix + "ab:cd", "AM", "ab:cd", "ab:cd"}));
 
 struct CommitCase {
     std::string amPm;
@@ -62,6 +65,9 @@ TEST_P(CommitTime, StoresTwentyFourHourTimeAfterTheElevenSpacePrefix) {
     row.cell(ListColumn::AmPm) = c.amPm;
     row.cell(ListColumn::Time) = c.shownTime;
     EXPECT_EQ(eventFromDisplayRow(row).Time, kPrefix + c.storedTime);
+    // A 24-hour clock shows the hour the row stores; a 12-hour one, the cell.
+    EXPECT_EQ(shownTime(row, ClockMode::TwentyFourHour), c.storedTime);
+    EXPECT_EQ(shownTime(row, ClockMode::TwelveHour), c.shownTime);
 }
 
 INSTANTIATE_TEST_SUITE_P(

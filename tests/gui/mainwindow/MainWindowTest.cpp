@@ -247,7 +247,9 @@ void MainWindowTest::menuBarItems_data() {
     QTest::newRow("View") << u"&View"_s
                           << Items{{u"&Toolbar"_s, ViewToolbar},
                                    {u"&Status Bar"_s, ViewStatusBar},
-                                   {u"&Week Overview"_s, ViewWeekOverview}};
+                                   {u"&Week Overview"_s, ViewWeekOverview},
+                                   kRule,
+                                   {u"24-&Hour Clock"_s, ViewTwentyFourHourClock}};
     QTest::newRow("QM-530") << u"&QM-530"_s
                             << Items{{u"Time setting\t   F2"_s, TimeSetting},
                                      {u"Download\t   F4"_s, Download},

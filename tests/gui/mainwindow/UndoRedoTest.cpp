@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QUndoStack>
 
 #include <functional>
@@ -173,6 +174,85 @@ private Q_SLOTS:
         switchWeekday(window, 2);
         QVERIFY(!window.commands().document().history().canUndo());
         QVERIFY(!window.commands().document().isModified());
+    }
+
+    // A click moves the anchor and selects a row, neither of which is the
+    // week: the header click that follows sorts nothing and is no step.
+    void aHeaderClickOnAListInTimeOrderIsNoStep_data() {
+        QTest::addColumn<WindowAction>("before");
+        QTest::newRow("after a row click")
+            << WindowAction([](MainWindowHarness& w) { w.click(1); });
+        QTest::newRow("after a Shift-click") << WindowAction([](MainWindowHarness& w) {
+            w.click(0);
+            w.click(2, ListColumn::Id, Qt::ShiftModifier);
+        });
+        QTest::newRow("on another weekday") << WindowAction([](MainWindowHarness& w) {
+            switchWeekday(w, 3);
+            w.click(0);
+        });
+    }
+
+    void aHeaderClickOnAListInTimeOrderIsNoStep() {
+        QFETCH(WindowAction, before);
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Thursday, {tableEvent("12:30", "Voice", "9")});
+        window.setWeekday(Weekday::Monday, kThreeEvents);
+        window.commands().document().forgetHistory();
+        before(window);
+        const QStringList shown = week(window);
+        clickHeader(window, ListColumn::Time);
+        QCOMPARE(week(window), shown);
+        QVERIFY(!window.commands().document().history().canUndo());
+        QVERIFY(!window.commands().document().isModified());
+        QVERIFY(!window.mainWindow().isWindowModified());
+    }
+
+    // A step's notice offers Ctrl+Z only while that step is the last one done.
+    void theNoticeFollowsItsStep() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday,
+                          {tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "2"),
+                           tableEvent("09:00", "Voice", "4")});
+        const auto status = [&window] { return window.mainWindow().statusBar()->currentMessage(); };
+        const QString notice = u"08:00: Melody 1 and Melody 2 became Melody 3 (Ctrl+Z undoes it)"_s;
+        clickHeader(window, ListColumn::Time);
+        QCOMPARE(status(), notice);
+
+        window.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.rowCount(), 3);
+        QCOMPARE(status(), QString());
+        // Done again, the fusion is there again, and so is what undoes it.
+        window.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(window.rowCount(), 2);
+        QCOMPARE(status(), notice);
+
+        // Another step is now the one Ctrl+Z takes back: the notice goes, and
+        // taking that step back or doing it again does not bring it back.
+        window.click(1);
+        window.press(Qt::Key_Insert);
+        QCOMPARE(status(), QString());
+        window.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(status(), QString());
+        window.press(Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(status(), QString());
+        window.press(Qt::Key_Z, Qt::ControlModifier);
+        window.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.rowCount(), 3);
+        QCOMPARE(status(), QString());
+    }
+
+    // A line that took the notice's place is not the history's to clear.
+    void undoLeavesAnotherLineStanding() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday,
+                          {tableEvent("08:00", "Melody", "1"), tableEvent("08:00", "Melody", "2")});
+        clickHeader(window, ListColumn::Time);
+        QVERIFY(
+            window.mainWindow().statusBar()->currentMessage().endsWith(u"(Ctrl+Z undoes it)"_s));
+        window.commands().context().reportStatus(u"Clock set"_s);
+        window.press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(window.rowCount(), 2);
+        QCOMPARE(window.mainWindow().statusBar()->currentMessage(), u"Clock set"_s);
     }
 };
 
