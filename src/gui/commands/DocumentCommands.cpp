@@ -111,11 +111,18 @@ void DocumentCommands::openRecentFile(const QString& path) {
 }
 
 bool DocumentCommands::fileSave() {
-    return fileCommands().fileSave();
+    return reportSaved(fileCommands().fileSave());
 }
 
 bool DocumentCommands::fileSaveAs() {
-    return fileCommands().fileSaveAs();
+    return reportSaved(fileCommands().fileSaveAs());
+}
+
+bool DocumentCommands::reportSaved(bool saved) {
+    // Without a dialog nothing else says where the week went.
+    if (saved)
+        m_context.reportStatus(u"Saved to "_s + fileCommands().userFileInUse());
+    return saved;
 }
 
 void DocumentCommands::filePrint() {

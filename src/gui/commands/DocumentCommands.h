@@ -46,6 +46,8 @@ public:
     FileChooser& fileChooser();
 
 private:
+    bool reportSaved(bool saved);
+
     CommandContext& m_context;
     // Made at the first file command; removes the data source with the
     // commands, before the store it uses goes.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
@@ -88,7 +89,10 @@ private Q_SLOTS:
 
         insertEvent(window);
         QCOMPARE(windowTitle(window), u"quiet.mdb* -   QM-530 (Program Timer)"_s);
+        QSignalSpy status(&window.commands().context(), &CommandContext::statusMessage);
         window.press(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(status.size(), 1);
+        QCOMPARE(status.at(0).at(0).toString(), u"Saved to "_s + path);
         QCOMPARE(window.fileChooser().saveRuns, 1);
         QVERIFY(window.messages().asked.empty());
         QVERIFY(window.shownMessages().empty());
