@@ -66,6 +66,7 @@ enum class CommandId : int {
     FileExportCsv = 32903,
     FileImportCsv = 32904,
     EditAddEvents = 32905,
+    FileSaveAs = 32906,
     ViewTwentyFourHourClock = 32920,
 };
 
@@ -138,9 +139,13 @@ inline constexpr auto kCommandRows = std::to_array<CommandRow>({
     {.id = CommandId::FileSave,
      .menuText = "&Save",
      .keyHint = "Ctrl+S",
-     .prompt = "Save the active document\nSave As",
+     .prompt = "Save the active document\nSave",
      .toolbarText = "Save",
      .picture = 2},
+    {.id = CommandId::FileSaveAs,
+     .menuText = "Save &As...",
+     .keyHint = "Ctrl+Shift+S",
+     .prompt = "Save the active document with a new name\nSave As"},
     {.id = CommandId::FileSaveSecondEntry,
      .prompt = "Save the active document with a new name\nSave As"},
     {.id = CommandId::FilePrint,
@@ -377,8 +382,8 @@ inline constexpr MenuItem kSeparator = std::nullopt;
 namespace menu_layout {
 using enum CommandId;
 inline constexpr auto kFile = std::to_array<MenuItem>(
-    {FileNew, FileOpen, FileSave, kSeparator, FilePrint, FilePrintSetup, FilePrintWeek, kSeparator,
-     FileImportCsv, FileExportCsv, kSeparator, BackUpDevice, kSeparator, AppExit});
+    {FileNew, FileOpen, FileSave, FileSaveAs, kSeparator, FilePrint, FilePrintSetup, FilePrintWeek,
+     kSeparator, FileImportCsv, FileExportCsv, kSeparator, BackUpDevice, kSeparator, AppExit});
 inline constexpr auto kEdit = std::to_array<MenuItem>(
     {Undo, Redo, kSeparator, EditCut, EditCopy, EditPaste, kSeparator, EditSelectAll, kSeparator,
      Insert, Modify, Delete, kSeparator, EditCopyWeekdayTo, EditAddEvents, kSeparator, AutoSet});

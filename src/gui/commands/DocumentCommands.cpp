@@ -31,21 +31,18 @@ void DocumentCommands::initialUpdate() {
 ScheduleFileCommands& DocumentCommands::fileCommands() {
     if (!m_fileCommands) {
         ScheduleViewHooks hooks;
-        hooks.reloadShownWeekday = [this] {
-            m_context.history().forget();
-            m_context.reloadShownWeekday();
-        };
+        hooks.reloadShownWeekday = [this] { m_context.reloadShownWeekday(); };
         hooks.showListAsItIs = [this] {
-            m_context.history().forget();
             m_context.view().closeInPlaceEditor();
             m_context.view().changeRows([] { return 0; });
             m_context.reportStateChanged();
         };
-        // The title changes when the week now is what a file holds.
         hooks.setDocumentTitle = [this](const QString& title) {
             m_context.document().setTitle(title);
-            m_context.document().markSaved();
         };
+        hooks.weekReplaced = [this] { m_context.history().forget(); };
+        // Undo can still go back past the saved week, which then shows modified.
+        hooks.weekSaved = [this] { m_context.document().markSaved(); };
         m_fileStore =
             std::make_unique<OdbcScheduleStore>(m_context.settings().odbcDriver().toStdString());
         m_fileCommands = std::make_unique<ScheduleFileCommands>(
@@ -114,7 +111,18 @@ void DocumentCommands::openRecentFile(const QString& path) {
 }
 
 bool DocumentCommands::fileSave() {
-    return fileCommands().fileSave();
+    return reportSaved(fileCommands().fileSave());
+}
+
+bool DocumentCommands::fileSaveAs() {
+    return reportSaved(fileCommands().fileSaveAs());
+}
+
+bool DocumentCommands::reportSaved(bool saved) {
+    // Without a dialog nothing else says where the week went.
+    if (saved)
+        m_context.reportStatus(u"Saved to "_s + fileCommands().userFileInUse());
+    return saved;
 }
 
 void DocumentCommands::filePrint() {

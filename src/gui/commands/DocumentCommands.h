@@ -12,7 +12,7 @@ class ScheduleFileCommands;
 class ScheduleStore;
 
 // The commands on the week as a document: New, Open, a file of the recent-file
-// list or of the command line, Save, the question about unsaved changes,
+// list or of the command line, Save, Save As, the question about unsaved changes,
 // Print and Print Setup.
 class DocumentCommands final {
     Q_DISABLE_COPY_MOVE(DocumentCommands)
@@ -34,7 +34,9 @@ public:
     void openFile(const QString& path);
     // A file of the recent-file list; one that is gone leaves the list.
     void openRecentFile(const QString& path);
+    // Writes the file in use without a dialog (asks while there is none).
     bool fileSave();
+    bool fileSaveAs();
     void filePrint();
     void filePrintSetup();
 
@@ -44,6 +46,8 @@ public:
     FileChooser& fileChooser();
 
 private:
+    bool reportSaved(bool saved);
+
     CommandContext& m_context;
     // Made at the first file command; removes the data source with the
     // commands, before the store it uses goes.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <string>
 #include <vector>
@@ -65,6 +66,16 @@ QString ScheduleFileCommands::userFileInUse() const {
     return QFile::decodeName(QByteArray::fromStdString(inUse));
 }
 
+QString ScheduleFileCommands::startFolder() const {
+    const QString last = m_settings.lastFolder();
+    if (!last.isEmpty() && QFileInfo(last).isDir())
+        return last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 void ScheduleFileCommands::remember(const QString& path) {
     const QFileInfo file(path);
     m_settings.setLastFolder(file.absolutePath());
@@ -77,12 +88,12 @@ bool ScheduleFileCommands::fileNew() {
         BusyCursor busy;
         outcome = m_session.newSchedule(m_state);
     }
-    apply(outcome);
+    apply(outcome, Change::Replaced);
     return outcome.reload;
 }
 
 bool ScheduleFileCommands::fileOpen() {
-    return open(m_chooser->chooseFilesToOpen(m_parent, m_settings.lastFolder()));
+    return open(m_chooser->chooseFilesToOpen(m_parent, startFolder()));
 }
 
 bool ScheduleFileCommands::openFile(const QString& path) {
@@ -111,7 +122,7 @@ bool ScheduleFileCommands::open(const QStringList& chosen) {
         BusyCursor busy;
         outcome = m_session.open(m_state, paths);
     }
-    apply(outcome);
+    apply(outcome, Change::Replaced);
     if (!outcome.reload)
         return false;
     remember(chosen.constLast());
@@ -119,26 +130,41 @@ bool ScheduleFileCommands::open(const QStringList& chosen) {
 }
 
 bool ScheduleFileCommands::fileSave() {
+    const QString inUse = userFileInUse();
+    if (inUse.isEmpty())
+        return fileSaveAs();
+    return saveTo(inUse);
+}
+
+bool ScheduleFileCommands::fileSaveAs() {
     // Enter in the dialog re-saves the user's file, never the template.
     const QString inUse = userFileInUse();
     const QFileInfo inUseFile(inUse);
     const std::optional<QString> target =
         inUse.isEmpty()
-            ? m_chooser->chooseSaveTarget(m_parent, m_settings.lastFolder(), {})
+            ? m_chooser->chooseSaveTarget(m_parent, startFolder(), {})
             : m_chooser->chooseSaveTarget(m_parent, inUseFile.absolutePath(), inUseFile.fileName());
-    if (!target)
+    if (!target || !confirmReplace(*target))
         return false;
-    const QFileInfo targetFile(*target);
-    if (targetFile.exists() && (inUse.isEmpty() || !m_session.isFileInUse(localPath(*target)))) {
-        const UserMessage replace{
-            .text = QString(targetFile.fileName() + u" already exists.\nDo you want to replace it?")
-                        .toStdString(),
-            .title = {},
-            .icon = UserMessage::Icon::Warning};
-        if (!m_messages.ask(replace, m_parent))
-            return false;
-    }
-    const std::string path = localPath(*target);
+    return saveTo(*target);
+}
+
+bool ScheduleFileCommands::confirmReplace(const QString& target) {
+    const QFileInfo targetFile(target);
+    // The template is never the user's file, even while it is in use.
+    if (!targetFile.exists() ||
+        (!userFileInUse().isEmpty() && m_session.isFileInUse(localPath(target))))
+        return true;
+    const UserMessage replace{
+        .text = QString(targetFile.fileName() + u" already exists.\nDo you want to replace it?")
+                    .toStdString(),
+        .title = {},
+        .icon = UserMessage::Icon::Warning};
+    return m_messages.ask(replace, m_parent);
+}
+
+bool ScheduleFileCommands::saveTo(const QString& target) {
+    const std::string path = localPath(target);
     FileCommandOutcome outcome;
     {
         BusyCursor busy;
@@ -150,16 +176,21 @@ bool ScheduleFileCommands::fileSave() {
         BusyCursor busy;
         outcome = m_session.save(m_state, path, ScheduleFileSession::Overwrite::Confirmed);
     }
-    apply(outcome);
+    apply(outcome, Change::Saved);
     if (!outcome.title)
         return false;
-    remember(*target);
+    remember(target);
     return true;
 }
 
-void ScheduleFileCommands::apply(const FileCommandOutcome& outcome) {
+void ScheduleFileCommands::apply(const FileCommandOutcome& outcome, Change change) {
     if (outcome.title && m_hooks.setDocumentTitle)
         m_hooks.setDocumentTitle(QFile::decodeName(QByteArray::fromStdString(*outcome.title)));
+    if (change == Change::Replaced && (outcome.reload || outcome.listEmptied) &&
+        m_hooks.weekReplaced)
+        m_hooks.weekReplaced();
+    if (change == Change::Saved && outcome.title && m_hooks.weekSaved)
+        m_hooks.weekSaved();
     if (outcome.reload && m_hooks.reloadShownWeekday)
         m_hooks.reloadShownWeekday();
     else if (outcome.listEmptied && m_hooks.showListAsItIs)

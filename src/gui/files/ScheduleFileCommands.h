@@ -24,10 +24,14 @@ struct ScheduleViewHooks {
     // The list rows were emptied without a reload: show them as they are.
     std::function<void()> showListAsItIs;
     std::function<void(const QString&)> setDocumentTitle;
+    // New or Open put another week in place: its history is not this one's.
+    std::function<void()> weekReplaced;
+    // Save wrote the week: the history stays, the saved step is now clean.
+    std::function<void()> weekSaved;
 };
 
-// New, Open and Save as the window runs them: the dialogs, the messages and
-// the overwrite question, and the window brought in step with the tables. The
+// New, Open, Save and Save As as the window runs them: the dialogs, the
+// messages and the overwrite question, and the window brought in step with the tables. The
 // hooks run only for what a command changed: after a failure the title stays.
 // Removes the data source when it goes. The files are reached through the
 // store, which outlives the commands.
@@ -45,7 +49,16 @@ public:
     bool fileOpen();
     // A file named outside the dialog: the command line, the recent-file list.
     bool openFile(const QString& path);
+    // Writes the user's file in use without a dialog; asks for a name only
+    // while the template is in use.
     bool fileSave();
+    // Always asks, starting at the file in use.
+    bool fileSaveAs();
+
+    // Where the Open dialog, and the Save dialog of a week without a file,
+    // start: the last folder used while it exists, else the documents folder,
+    // never the working folder.
+    QString startFolder() const;
 
     // The user's file in use; empty while the template is (after New).
     QString userFileInUse() const;
@@ -58,7 +71,11 @@ public:
 
 private:
     bool open(const QStringList& paths);
-    void apply(const FileCommandOutcome& outcome);
+    // Another existing file is replaced only when the user says so.
+    bool confirmReplace(const QString& target);
+    bool saveTo(const QString& target);
+    enum class Change { Replaced, Saved };
+    void apply(const FileCommandOutcome& outcome, Change change);
     // A file that was opened or saved: the next dialogs start in its folder.
     void remember(const QString& path);
 

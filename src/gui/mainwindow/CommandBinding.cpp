@@ -25,6 +25,7 @@ void bindCommands(CommandActions& actions, ScheduleCommands& commands, MainWindo
     actions.bind(FileNew, [&documents] { documents.fileNew(); });
     actions.bind(FileOpen, [&documents] { documents.fileOpen(); });
     actions.bind(FileSave, [&documents] { documents.fileSave(); });
+    actions.bind(FileSaveAs, [&documents] { documents.fileSaveAs(); });
     actions.bind(FilePrint, [&documents] { documents.filePrint(); });
     actions.bind(FilePrintSetup, [&documents] { documents.filePrintSetup(); });
     actions.bind(FilePrintWeek, [&week] { week.filePrintWeek(); });

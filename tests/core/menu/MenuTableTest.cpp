@@ -119,7 +119,8 @@ TEST(MenuTableTest, PromptsSplitIntoStatusTextAndToolTip) {
         std::string_view toolTip;
     };
     const Case cases[] = {
-        {CommandId::FileSave, "Save the active document", "Save As"},
+        {CommandId::FileSave, "Save the active document", "Save"},
+        {CommandId::FileSaveAs, "Save the active document with a new name", "Save As"},
         {CommandId::Insert, "Insert an Item.", ""},
         {CommandId::ViewWeekOverview, "Show or hide the whole week beside the list",
          "Week Overview"},

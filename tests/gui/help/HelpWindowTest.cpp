@@ -77,6 +77,7 @@ const QMap<CommandId, QString> kCommandWords{
     {CommandId::FileOpen, u"Open"_s},
     {CommandId::FilePrint, u"Print"_s},
     {CommandId::FileSave, u"Save"_s},
+    {CommandId::FileSaveAs, u"Save As"_s},
     {CommandId::Delete, u"Delete"_s},
     {CommandId::Insert, u"Insert"_s},
     {CommandId::HelpKey, u"Help"_s},

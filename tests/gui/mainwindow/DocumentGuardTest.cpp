@@ -21,7 +21,7 @@ namespace qm530::test {
 using SaveChoice = MessageBoxes::SaveChoice;
 
 // The week as a document: nothing is lost without the user choosing
-// Discard; Save starts where the user's file is; files from outside open.
+// Discard; Save As starts where the user's file is; files from outside open.
 class DocumentGuardTest final : public QObject {
     Q_OBJECT
 
@@ -110,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(window.messages().asked.empty());
     }
 
-    void saveStartsAtTheUsersFileAndAsksOnlyForAnotherExistingOne() {
+    void saveAsStartsAtTheUsersFileAndAsksOnlyForAnotherExistingOne() {
         const QString mine = m_dir.filePath(u"mine.mdb"_s);
         const QString theirs = m_dir.filePath(u"theirs.mdb"_s);
         saveSampleWeek(theirs);
@@ -122,9 +122,9 @@ private Q_SLOTS:
         QCOMPARE(window.mainWindow().windowHandle()->title(),
                  u"mine.mdb -   QM-530 (Program Timer)"_s);
 
-        // The file in use: its folder and name, and no question to re-save it.
+        // The file in use: Save As starts at its folder and name, and no question to re-save it.
         editSomething(window);
-        QVERIFY(window.commands().documents().fileSave());
+        QVERIFY(window.commands().documents().fileSaveAs());
         QCOMPARE(window.fileChooser().saveFolder, m_dir.path());
         QCOMPARE(window.fileChooser().saveFileName, u"mine.mdb"_s);
         QVERIFY(window.messages().asked.empty());
@@ -137,7 +137,7 @@ private Q_SLOTS:
         }();
         window.fileChooser().saveTarget = theirs;
         window.messages().answers = {false};
-        QVERIFY(!window.commands().documents().fileSave());
+        QVERIFY(!window.commands().documents().fileSaveAs());
         QCOMPARE(window.messages().asked.size(), std::size_t{1});
         QCOMPARE(window.messages().asked.front().text,
                  "theirs.mdb already exists.\nDo you want to replace it?");

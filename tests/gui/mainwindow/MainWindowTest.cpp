@@ -143,8 +143,10 @@ void MainWindowTest::accelerators_data() {
     QTest::newRow("F5 Upload") << int(Qt::Key_F5) << none << QList<CommandId>{Upload};
     QTest::newRow("Insert") << int(Qt::Key_Insert) << none << QList<CommandId>{Insert};
     QTest::newRow("plain S is no accelerator") << int(Qt::Key_S) << none << QList<CommandId>{};
-    QTest::newRow("Ctrl+Shift+S is no accelerator")
-        << int(Qt::Key_S) << (ctrl | Qt::ShiftModifier) << QList<CommandId>{};
+    QTest::newRow("Ctrl+Shift+S Save As")
+        << int(Qt::Key_S) << (ctrl | Qt::ShiftModifier) << QList<CommandId>{FileSaveAs};
+    QTest::newRow("Ctrl+Alt+S is no accelerator")
+        << int(Qt::Key_S) << (ctrl | Qt::AltModifier) << QList<CommandId>{};
     QTest::newRow("Shift+Delete is no accelerator")
         << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier) << QList<CommandId>{};
     QTest::newRow("F6 is no accelerator") << int(Qt::Key_F6) << none << QList<CommandId>{};
@@ -215,6 +217,7 @@ void MainWindowTest::menuBarItems_data() {
                           << Items{{u"&New\tCtrl+N"_s, FileNew},
                                    {u"&Open...\tCtrl+O"_s, FileOpen},
                                    {u"&Save\tCtrl+S"_s, FileSave},
+                                   {u"Save &As...\tCtrl+Shift+S"_s, FileSaveAs},
                                    kRule,
                                    {u"&Print...\tCtrl+P"_s, FilePrint},
                                    {u"P&rint Setup..."_s, FilePrintSetup},
@@ -351,7 +354,7 @@ void MainWindowTest::toolbarLayout() {
     QCOMPARE(bar.iconSize(), QSize(40, 32));
     // Tool tips only where the command's prompt has a tool-tip part.
     const QList<std::pair<int, QString>> tips{
-        {0, u"New"_s},  {2, u"Save As"_s},    {4, u"Print"_s}, {5, u"Week Overview"_s},
+        {0, u"New"_s},  {2, u"Save"_s},       {4, u"Print"_s}, {5, u"Week Overview"_s},
         {8, QString()}, {9, u"Add Events"_s}, {13, QString()}};
     for (const auto& [index, tip] : tips) {
         QToolTip::hideText();
