@@ -80,6 +80,19 @@ std::string outcomeText(AddOutcome outcome, const std::optional<SlotBits>& there
            describeSlot(orBits(*there, added));
 }
 
+// The form's action at a minute: an ON or OFF typed after the time overrides its AC.
+AddedAction actionAt(const AddedAction& action, const TimeList& times, int minute) {
+    AddedAction at = action;
+    const auto listed = [minute](const std::vector<int>& minutes) {
+        return std::binary_search(minutes.begin(), minutes.end(), minute);
+    };
+    if (listed(times.acOn))
+        at.ac = AddedAc::On;
+    else if (listed(times.acOff))
+        at.ac = AddedAc::Off;
+    return at;
+}
+
 std::optional<std::string> refusalOf(const AddEventsForm& form, const TimeList& times) {
     if (!times.problems.empty()) {
         std::string text = times.problems.front();
@@ -90,8 +103,12 @@ std::optional<std::string> refusalOf(const AddEventsForm& form, const TimeList& 
     if (times.minutes.empty())
         return "Type the times to add, such as 8:00 8:45 12:30.";
     const AddedAction& action = form.action;
-    if (action.sound == AddedSound::None && action.ac == AddedAc::None)
-        return "Choose a sound or an AC switch: an event with neither is not kept.";
+    for (const int minute : times.minutes) {
+        const AddedAction at = actionAt(action, times, minute);
+        if (at.sound == AddedSound::None && at.ac == AddedAc::None)
+            return "Choose a sound or an AC switch (or type ON or OFF after the time): an "
+                   "event with neither is not kept.";
+    }
     if (action.sound != AddedSound::None &&
         (action.selection < 1 || action.selection > kMaxSelection))
         return "The Selection runs from 1 to 999.";
@@ -154,15 +171,19 @@ AddEventsPlan planAddEvents(const ScheduleState& state, const AddEventsForm& for
     if (!plan.ready())
         return plan;
 
-    for (const int minute : plan.times.minutes)
-        plan.events.push_back(addedEvent(form.action, minute));
-    const SlotBits added = slotBitsOf(plan.events.front());
+    std::vector<SlotBits> addedAt;
+    for (const int minute : plan.times.minutes) {
+        plan.events.push_back(addedEvent(actionAt(form.action, plan.times, minute), minute));
+        addedAt.push_back(slotBitsOf(plan.events.back()));
+    }
 
     // Lines keyed by minute and words; the weekdays gather in order.
     std::map<std::pair<int, std::string>, PlanLine> lines;
     for (const Weekday day : plan.weekdays) {
         const WeekdaySlots slots = slotsOf(state, day);
-        for (const int minute : plan.times.minutes) {
+        for (std::size_t t = 0; t < plan.times.minutes.size(); ++t) {
+            const int minute = plan.times.minutes[t];
+            const SlotBits& added = addedAt[t];
             const std::optional<SlotBits>& there = slots.at(minute);
             AddOutcome outcome = AddOutcome::New;
             if (there)

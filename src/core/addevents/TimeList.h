@@ -15,11 +15,13 @@ namespace qm530 {
 std::variant<int, std::string> readListedTime(std::string_view text);
 
 // A typed or pasted list of times: entries are separated by blanks, commas,
-// semicolons or line breaks.
+// semicolons or line breaks. A time may be followed by ON or OFF (any case):
+// that time switches the AC so, whatever the form says ("7:30 on, 15:00 off").
 struct TimeList {
     std::vector<int> minutes;          // each readable minute once, ascending
     std::vector<std::string> problems; // one per unreadable entry, in the order typed
     std::vector<int> repeated;         // minutes typed more than once, ascending
+    std::vector<int> acOn, acOff;      // minutes followed by ON or OFF, ascending
 
     bool operator==(const TimeList&) const = default;
 };

@@ -51,7 +51,7 @@ AddEventsDialog::AddEventsDialog(const ScheduleState& state, QWidget* parent)
     // The style draws no focus frame round a text box, and the caret blinks:
     // the field the dialog opens on must show that it has the keys.
     m_times->setStyleSheet(u"QPlainTextEdit:focus { border: 2px solid palette(highlight); }"_s);
-    m_times->setPlaceholderText(u"08:00 08:45 08:50 09:35"_s);
+    m_times->setPlaceholderText(u"08:00 08:45 08:50 09:35    (7:30 on, 15:00 off: the AC there)"_s);
     m_times->setFixedHeight(m_times->fontMetrics().lineSpacing() * 4 + 12);
     layout->addWidget(buddyLabel(
         u"&Times (24-hour clock; blanks, commas, semicolons or line breaks between them):"_s,

@@ -176,23 +176,24 @@ const std::vector<Weekday> kMonday{Weekday::Monday};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AddEventsRefusal,
-    testing::Values(
-        RefusalCase{"ABadTime", "8:00 25:00", melody(1), kMonday,
-                    "\"25:00\": hours run from 0 to 23"},
-        RefusalCase{"SeveralBadTimes", "8:6o 8:00 9:99 x", melody(1), kMonday,
-                    "\"8:6o\" is not a time such as 7:30 (and 2 more)"},
-        RefusalCase{"NoTimes", " , ", melody(1), kMonday,
-                    "Type the times to add, such as 8:00 8:45 12:30."},
-        RefusalCase{"NeitherSoundNorAc",
-                    "8:00",
-                    {AddedSound::None, 1, AddedAc::None, {true}},
-                    kMonday,
-                    "Choose a sound or an AC switch: an event with neither is not kept."},
-        RefusalCase{"SelectionZero", "8:00", melody(0), kMonday,
-                    "The Selection runs from 1 to 999."},
-        RefusalCase{"SelectionTooLarge", "8:00", voice(1000), kMonday,
-                    "The Selection runs from 1 to 999."},
-        RefusalCase{"NoWeekday", "8:00", melody(1), {}, "Choose at least one weekday."}));
+    testing::Values(RefusalCase{"ABadTime", "8:00 25:00", melody(1), kMonday,
+                                "\"25:00\": hours run from 0 to 23"},
+                    RefusalCase{"SeveralBadTimes", "8:6o 8:00 9:99 x", melody(1), kMonday,
+                                "\"8:6o\" is not a time such as 7:30 (and 2 more)"},
+                    RefusalCase{"NoTimes", " , ", melody(1), kMonday,
+                                "Type the times to add, such as 8:00 8:45 12:30."},
+                    RefusalCase{"NeitherSoundNorAc",
+                                "8:00",
+                                {AddedSound::None, 1, AddedAc::None, {true}},
+                                kMonday,
+                                "Choose a sound or an AC switch (or type ON or OFF after the "
+                                "time): an event with neither is not kept."},
+                    RefusalCase{"SelectionZero", "8:00", melody(0), kMonday,
+                                "The Selection runs from 1 to 999."},
+                    RefusalCase{"SelectionTooLarge", "8:00", voice(1000), kMonday,
+                                "The Selection runs from 1 to 999."},
+                    RefusalCase{
+                        "NoWeekday", "8:00", melody(1), {}, "Choose at least one weekday."}));
 
 TEST_F(AddEvents, ASelectionWithoutASoundIsNoProblem) {
     setWeek({});
@@ -309,6 +310,22 @@ TEST_F(AddEvents, TheNoticeIsPastesForEachWeekday) {
               (std::vector{event(at(8, 0), "Voice", "3"), event(at(9, 0), "Voice", "2")}));
     EXPECT_EQ(rows(state->tables.weekday(Weekday::Thursday)),
               (std::vector{event(at(8, 0), "Voice", "2"), event(at(9, 0), "Voice", "3")}));
+}
+
+// "One dialog for AC": each time may carry its own switch, with no sound.
+TEST_F(AddEvents, AnOnOrOffTypedAfterATimeSwitchesTheAcThere) {
+    const std::vector<Weekday> workdays{Weekday::Monday, Weekday::Tuesday, Weekday::Wednesday,
+                                        Weekday::Thursday, Weekday::Friday};
+    const AddEventsPlan p = plan("7:30 on, 15:00 off", ac(AddedAc::None), workdays);
+    ASSERT_TRUE(p.ready()) << *p.refusal;
+    addPlannedEvents(*state, p);
+    for (const Weekday day : workdays)
+        EXPECT_EQ(rows(state->tables.weekday(day)),
+                  (std::vector{event(at(7, 30), "", "0", "ON"), event(at(15, 0), "", "0", "OFF")}))
+            << weekdayName(day);
+    // A time without a word of its own takes the form's switch, or is refused without one.
+    EXPECT_FALSE(plan("7:30 on 9:00", ac(AddedAc::None), workdays).ready());
+    EXPECT_TRUE(plan("7:30 on 9:00", melody(1), workdays).ready());
 }
 
 TEST_F(AddEvents, TheShownWeekdayLeftOutKeepsItsListAsItIs) {

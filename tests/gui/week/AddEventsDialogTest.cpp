@@ -119,7 +119,7 @@ private Q_SLOTS:
                                   << u"Type the times to add, such as 8:00 8:45 12:30."_s;
         QTest::newRow("neither sound nor AC")
             << u"8:00"_s << 2 << 0 << false
-            << u"Choose a sound or an AC switch: an event with neither is not kept."_s;
+            << u"Choose a sound or an AC switch (or type ON or OFF after the time): an event with neither is not kept."_s;
         QTest::newRow("no weekday")
             << u"8:00"_s << 0 << 1 << true << u"Choose at least one weekday."_s;
     }
