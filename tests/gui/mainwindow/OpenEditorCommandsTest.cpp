@@ -251,6 +251,9 @@ private Q_SLOTS:
             QVERIFY(window.messages().asked.empty());
             QVERIFY(window.weekdayEvents(Weekday::Monday) == kUnsorted); // nothing committed
             QVERIFY(window.mainWindow().isVisible());
+            // A weekday button that was pressed shows Monday again.
+            const QActionGroup* weekdays = window.mainWindow().toolBar().weekdayGroup();
+            QCOMPARE(weekdays->checkedAction(), weekdays->actions().at(0));
         }
     }
 
