@@ -257,6 +257,21 @@ private Q_SLOTS:
         }
     }
 
+    // A command that leaves the week alone leaves the editor alone too.
+    void commandsOffTheWeekKeepTheEditorOpen() {
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kUnsorted);
+        window.doubleClick(kEditedRow, ListColumn::Time);
+        window.typeText(kTaken);
+        for (const CommandId id :
+             {CommandId::ViewStatusBar, CommandId::ViewWeekOverview, CommandId::Baud9600}) {
+            runCommand(window, id);
+            QVERIFY(window.view().isInPlaceEditorOpen());
+            QCOMPARE(window.view().inPlaceEditor()->text(), kTaken);
+        }
+        QCOMPARE(window.cell(kEditedRow, ListColumn::Time), u"01:30"_s);
+    }
+
     // The title's marker and the unsaved question count text typed and not yet stored.
     void typedTextMarksTheWeekModified() {
         MainWindowHarness window;
