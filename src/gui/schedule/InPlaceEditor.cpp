@@ -29,6 +29,7 @@ void InPlaceEditor::open(const QRect& rect, const QString& text, ListColumn colu
     m_edit->show();
     m_edit->selectAll();
     m_edit->setFocus(Qt::OtherFocusReason);
+    m_onTextChanged(); // a move to another cell may leave the text as it was
 }
 
 void InPlaceEditor::close() {
