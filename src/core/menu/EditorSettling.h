@@ -6,9 +6,10 @@ namespace qm530 {
 
 // Whether a command reads, writes, sends, prints, replaces or leaves the week.
 // Such a command stores the text typed in the open cell editor first, as Enter
-// would, and does not run when the text is refused. The row commands (Insert,
-// Delete, Cut, Paste, Modify, Undo, Redo) and those that leave the week alone
-// (Time Setting, the port, the bars, help) keep the editor's own rule.
+// would, and does not run when the text is refused. The row commands are among
+// them: rows they insert or remove would otherwise leave the editor over
+// another event. Undo and Redo take the editor's text back with it; those that
+// leave the week alone (Time Setting, the port, the bars, help) leave the editor.
 constexpr bool storesTypedTextFirst(CommandId id) {
     if (weekdayOfCommand(id))
         return true;
@@ -23,6 +24,12 @@ constexpr bool storesTypedTextFirst(CommandId id) {
     case CommandId::FileImportCsv:
     case CommandId::BackUpDevice:
     case CommandId::AppExit:
+    case CommandId::Insert:
+    case CommandId::Modify:
+    case CommandId::Delete:
+    case CommandId::EditCut:
+    case CommandId::EditCopy:
+    case CommandId::EditPaste:
     case CommandId::EditCopyWeekdayTo:
     case CommandId::EditAddEvents:
     case CommandId::AutoSet:

@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 
 #include "core/editing/ScheduleState.h"
+#include "core/schedule/ClipBuffer.h"
 #include "gui/mainwindow/CommandActions.h"
 #include "gui/overview/WeekOverview.h"
 #include "gui/overview/WeekOverviewDock.h"
@@ -20,7 +21,6 @@
 #include <QUndoStack>
 #include <QWindow>
 
-#include <algorithm>
 #include <functional>
 
 using namespace Qt::Literals::StringLiterals;
@@ -166,6 +166,17 @@ const std::vector<EditorCommand>& editorCommands() {
              window.menuAction(u"&File"_s, u"&1 recent.mdb"_s)->trigger();
          },
          asked},
+        {"Insert key", key(Qt::Key_Insert),
+         [](MainWindowHarness& window, const Probe&) { return window.rowCount() == 4; }},
+        {"menu Insert", menuCommand(CommandId::Insert),
+         [](MainWindowHarness& window, const Probe&) { return window.rowCount() == 4; }},
+        // The copy holds what the list shows.
+        {"menu Copy", menuCommand(CommandId::EditCopy),
+         [](MainWindowHarness& window, const Probe&) {
+             const ClipBuffer& clip = window.commands().state().clip;
+             return clip.count() == 1 && QString::fromStdString(clip.row(0).at(1)) ==
+                                             window.cell(kEditedRow, ListColumn::Time);
+         }},
         {"Exit", menuCommand(CommandId::AppExit), asked},
         {"close box", [](MainWindowHarness& window, Probe&) { window.mainWindow().close(); },
          asked},
@@ -173,24 +184,26 @@ const std::vector<EditorCommand>& editorCommands() {
     return commands;
 }
 
-// Monday's events as minutes of the day: from the list while it is shown,
-// else from its table.
-std::vector<int> mondayMinutes(MainWindowHarness& window) {
-    std::vector<int> minutes;
+// The minute of Monday's one Voice event, the edited one, wherever rows moved:
+// from the list while Monday is shown, else from its table.
+int editedEventMinute(MainWindowHarness& window) {
     if (window.commands().state().tables.current() == Weekday::Monday) {
         for (int r = 0; r < window.rowCount(); ++r) {
+            if (window.cell(r, ListColumn::MelodyVoice) != u"Voice"_s)
+                continue;
             const QStringList hhmm = window.cell(r, ListColumn::Time).split(u':');
             const bool pm = window.cell(r, ListColumn::AmPm) == u"PM"_s;
-            minutes.push_back((hhmm.at(0).toInt() % 12 + (pm ? 12 : 0)) * 60 + hhmm.at(1).toInt());
+            return (hhmm.at(0).toInt() % 12 + (pm ? 12 : 0)) * 60 + hhmm.at(1).toInt();
         }
     } else {
         for (const ScheduleEvent& event : window.weekdayEvents(Weekday::Monday)) {
+            if (event.MelodyVoice != "Voice")
+                continue;
             const QStringList hhmm = QString::fromStdString(event.Time).trimmed().split(u':');
-            minutes.push_back(hhmm.at(0).toInt() * 60 + hhmm.at(1).toInt());
+            return hhmm.at(0).toInt() * 60 + hhmm.at(1).toInt();
         }
     }
-    std::sort(minutes.begin(), minutes.end());
-    return minutes;
+    return -1;
 }
 
 QString statusMessage(MainWindowHarness& window) {
@@ -242,14 +255,14 @@ private Q_SLOTS:
 
         QCOMPARE(editorCommand.ran(window, probe), !refused);
         QCOMPARE(window.view().isInPlaceEditorOpen(), refused);
-        const std::vector<int> expected{6 * 60, (refused ? 13 * 60 + 30 : 19 * 60), 20 * 60 + 15};
-        QVERIFY(mondayMinutes(window) == expected);
+        QCOMPARE(editedEventMinute(window), refused ? 13 * 60 + 30 : 19 * 60);
         if (refused) {
             QCOMPARE(window.view().inPlaceEditor()->text(), typed);
             QCOMPARE(QApplication::focusWidget(), window.view().inPlaceEditor());
             QVERIFY2(statusMessage(window).contains(typed), qPrintable(statusMessage(window)));
             QVERIFY(window.messages().asked.empty());
             QVERIFY(window.weekdayEvents(Weekday::Monday) == kUnsorted); // nothing committed
+            QCOMPARE(window.rowCount(), 3);
             QVERIFY(window.mainWindow().isVisible());
             // A weekday button that was pressed shows Monday again.
             const QActionGroup* weekdays = window.mainWindow().toolBar().weekdayGroup();

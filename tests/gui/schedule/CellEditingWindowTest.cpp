@@ -136,9 +136,8 @@ void CellEditingWindowTest::editorKeys_data() {
         << Keys{K::Key_1, K::Key_Space, K::Key_2} << null << true << u"12"_s << u"01:30"_s << 1 << 3
         << 1;
     // Insert adds a row before the anchor (the edited row), which moves down.
-    QTest::newRow("an accelerator closes unstored, then runs")
-        << Keys{K::Key_9, K::Key_Insert} << null << false << QString() << u"01:30"_s << -1 << 4
-        << 1;
+    QTest::newRow("Insert stores, then runs") << typed245 + Keys{K::Key_Insert} << null << false
+                                              << QString() << u"02:45"_s << -1 << 4 << 1;
 }
 
 void CellEditingWindowTest::editorKeys() {
