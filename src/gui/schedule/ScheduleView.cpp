@@ -292,7 +292,10 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ScheduleView::openContextMenuAt(const QModelIndex& index, std::optional<QPoint> globalPos) {
-    closeInPlaceEditor();
+    // Its commands work on the week: the typed text is stored first, and a
+    // refused one keeps the editor open instead of the menu.
+    if (!settleInPlaceEditor())
+        return;
     // Off every cell there is no column to edit; the ID column edits nothing.
     m_editColumn = index.isValid() ? static_cast<ListColumn>(index.column()) : ListColumn::Id;
     selectionModel()->setCurrentIndex(index.isValid() ? index : QModelIndex(),

@@ -270,6 +270,27 @@ private Q_SLOTS:
         }
     }
 
+    void contextMenuStoresFirst_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("a time is stored, the menu opens") << false;
+        QTest::newRow("a refused time keeps the editor, no menu") << true;
+    }
+
+    // The context menu offers commands on the rows: it stores the typed text first.
+    void contextMenuStoresFirst() {
+        QFETCH(bool, refused);
+        MainWindowHarness window;
+        window.setWeekday(Weekday::Monday, kUnsorted);
+        window.doubleClick(kEditedRow, ListColumn::Time);
+        window.typeText(refused ? kRefused : kTaken);
+        QMenu* menu = window.openContextMenu(window.cellCentre(0, ListColumn::AC));
+        QCOMPARE(menu != nullptr, !refused);
+        if (menu)
+            menu->close();
+        QCOMPARE(window.view().isInPlaceEditorOpen(), refused);
+        QCOMPARE(window.cell(kEditedRow, ListColumn::Time), refused ? u"01:30"_s : u"07:00"_s);
+    }
+
     // A command that leaves the week alone leaves the editor alone too.
     void commandsOffTheWeekKeepTheEditorOpen() {
         MainWindowHarness window;
