@@ -24,6 +24,10 @@ void CommandContext::showMessage(const std::optional<UserMessage>& message) {
         m_messages.show(*message, m_dialogParent);
 }
 
+bool CommandContext::settleEditor() {
+    return m_view == nullptr || m_view->settleInPlaceEditor();
+}
+
 void CommandContext::reloadShownWeekday() {
     m_view->closeInPlaceEditor();
     m_view->changeRows([this] {

@@ -46,6 +46,10 @@ public:
     QWidget* dialogParent() const { return m_dialogParent; }
 
     void showMessage(const std::optional<UserMessage>& message);
+    // Before a command reads, writes or leaves the week: the text typed in the
+    // list's editor is stored as Enter would. False when it was refused (the
+    // editor stays open with the reason) and the command must not run.
+    bool settleEditor();
     // Closes the editor, loads the current weekday's table into the list and shows it.
     void reloadShownWeekday();
     // Commits the list, then shows the weekday's table.

@@ -58,6 +58,9 @@ FileChooser& DocumentCommands::fileChooser() {
 }
 
 bool DocumentCommands::settleUnsavedChanges() {
+    // Typed text counts: stored first, it is what Save would write.
+    if (!m_context.settleEditor())
+        return false;
     const ScheduleDocument& document = m_context.document();
     if (!document.isModified())
         return true;

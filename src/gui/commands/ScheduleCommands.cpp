@@ -6,6 +6,7 @@
 #include "gui/commands/DeviceCommands.h"
 #include "gui/commands/DocumentCommands.h"
 #include "gui/commands/EditCommands.h"
+#include "gui/commands/ScheduleDocument.h"
 #include "gui/commands/WeekCommands.h"
 #include "gui/schedule/ScheduleView.h"
 
@@ -35,8 +36,13 @@ WeekHistory& ScheduleCommands::history() {
 ScheduleView& ScheduleCommands::createView(QWidget* parent) {
     auto& view = *new ScheduleView(m_state->list, parent);
     m_context->setView(view);
-    connect(&view, &ScheduleView::headerClicked, this, [this] { m_edit->rebuildByTime(); });
+    connect(&view, &ScheduleView::headerClicked, this, [this] {
+        if (m_context->settleEditor())
+            m_edit->rebuildByTime();
+    });
     connect(&view, &ScheduleView::entryMessage, m_context.get(), &CommandContext::statusMessage);
+    connect(&view, &ScheduleView::typedTextChanged, &m_context->document(),
+            &ScheduleDocument::setTypedText);
     WeekHistory& history = m_context->history();
     view.setEditRecorder([&history](const QString& what, const std::function<void()>& edit) {
         history.recordChange(what, edit);

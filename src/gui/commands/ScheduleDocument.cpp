@@ -7,8 +7,20 @@ namespace qm530 {
 ScheduleDocument::ScheduleDocument(QObject* parent)
     : QObject(parent) {
     m_history.setUndoLimit(kUndoLimit);
-    connect(&m_history, &QUndoStack::cleanChanged, this,
-            [this](bool clean) { Q_EMIT modifiedChanged(!clean); });
+    connect(&m_history, &QUndoStack::cleanChanged, this, &ScheduleDocument::updateModified);
+}
+
+void ScheduleDocument::setTypedText(bool typed) {
+    m_typedText = typed;
+    updateModified();
+}
+
+void ScheduleDocument::updateModified() {
+    const bool modified = isModified();
+    if (modified == m_modifiedShown)
+        return;
+    m_modifiedShown = modified;
+    Q_EMIT modifiedChanged(modified);
 }
 
 bool ScheduleDocument::newDocument() {

@@ -33,6 +33,10 @@ void CommandActions::bind(CommandId id, std::function<void()> handler) {
 }
 
 void CommandActions::run(CommandId id) {
+    if (m_guard && !m_guard(id)) {
+        Q_EMIT commandHeld(id);
+        return;
+    }
     Q_EMIT commandIssued(id);
     if (const auto handler = m_handlers.find(id); handler != m_handlers.end())
         handler->second();

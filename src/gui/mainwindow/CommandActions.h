@@ -28,6 +28,9 @@ public:
     QAction* create(CommandId id, CommandPlace place, QObject* owner);
     void bind(CommandId id, std::function<void()> handler);
     bool isBound(CommandId id) const { return m_handlers.contains(id); }
+    // Asked before every command, however issued; a command it answers false
+    // for does not run (commandHeld instead).
+    void setGuard(std::function<bool(CommandId)> guard) { m_guard = std::move(guard); }
     // Runs the command: its handler, if any, between commandIssued and commandDone.
     void run(CommandId id);
 
@@ -38,10 +41,13 @@ public:
 Q_SIGNALS:
     void commandIssued(CommandId id);
     void commandDone(CommandId id);
+    // The guard kept the command from running: a check mark its trigger moved goes back.
+    void commandHeld(CommandId id);
 
 private:
     std::vector<QAction*> m_actions;
     std::map<CommandId, std::function<void()>> m_handlers;
+    std::function<bool(CommandId)> m_guard;
 };
 
 } // namespace qm530

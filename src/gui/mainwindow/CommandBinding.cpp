@@ -1,5 +1,6 @@
 #include "gui/mainwindow/CommandBinding.h"
 
+#include "core/menu/EditorSettling.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/DeviceCommands.h"
 #include "gui/commands/DocumentCommands.h"
@@ -21,6 +22,9 @@ void bindCommands(CommandActions& actions, ScheduleCommands& commands, MainWindo
     WeekCommands& week = commands.week();
     DocumentCommands& documents = commands.documents();
     DeviceCommands& device = commands.device();
+
+    actions.setGuard(
+        [&context](CommandId id) { return !storesTypedTextFirst(id) || context.settleEditor(); });
 
     actions.bind(FileNew, [&documents] { documents.fileNew(); });
     actions.bind(FileOpen, [&documents] { documents.fileOpen(); });

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/KeyRouter.h"
 
+#include "core/menu/EditorSettling.h"
 #include "gui/mainwindow/AcceleratorKeys.h"
 #include "gui/mainwindow/CommandActions.h"
 #include "gui/mainwindow/MainStatusBar.h"
@@ -37,29 +38,36 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     default:
-        notePointerPress(watched, *static_cast<QMouseEvent*>(event));
-        return false;
+        return notePointerPress(watched, *static_cast<QMouseEvent*>(event));
     }
 }
 
 bool KeyRouter::routeKeyPress(const QKeyEvent& event) {
-    const EditorKeyRoute route =
-        m_view.isInPlaceEditorOpen() ? m_view.routeEditorKey(event) : EditorKeyRoute::Continue;
+    const std::optional<CommandId> id = acceleratorCommand(event);
+    // A command on the week leaves the editor open for its guard, which
+    // stores the typed text or keeps the command from running.
+    const EditorKeyRoute route = m_view.isInPlaceEditorOpen()
+                                     ? m_view.routeEditorKey(event, id && storesTypedTextFirst(*id))
+                                     : EditorKeyRoute::Continue;
     if (route == EditorKeyRoute::Consumed)
         return true;
     if (route == EditorKeyRoute::EditorOnly)
         return false;
-    if (const std::optional<CommandId> id = acceleratorCommand(event)) {
+    if (id) {
         m_actions.run(*id);
         return true;
     }
     return route == EditorKeyRoute::AcceleratorsOnly;
 }
 
-void KeyRouter::notePointerPress(QObject* receiver, const QMouseEvent& event) {
-    // A left click anywhere on the list closes its in-place editor unstored.
-    if (event.button() == Qt::LeftButton && m_view.isViewOrChild(receiver))
-        m_view.closeInPlaceEditor();
+bool KeyRouter::notePointerPress(QObject* receiver, const QMouseEvent& event) {
+    // A left press on the list outside its editor (another cell, the header,
+    // a scroll bar) leaves the edited cell: the typed text is stored first, as
+    // Enter would. A refused text keeps the editor open and the press goes nowhere.
+    if (event.button() != Qt::LeftButton || !m_view.isInPlaceEditorOpen() ||
+        !m_view.isViewOrChild(receiver) || m_view.isInPlaceEditorOrChild(receiver))
+        return false;
+    return !m_view.settleInPlaceEditor();
 }
 
 } // namespace qm530

@@ -29,7 +29,8 @@ protected:
 
 private:
     bool routeKeyPress(const QKeyEvent& event);
-    void notePointerPress(QObject* receiver, const QMouseEvent& event);
+    // True when the press is consumed.
+    bool notePointerPress(QObject* receiver, const QMouseEvent& event);
 
     QWidget& m_window;
     ScheduleView& m_view;

@@ -45,6 +45,7 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
     bindCommands(*m_actions, *m_commands, *this);
     connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
     connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
+    connect(m_actions, &CommandActions::commandHeld, this, &MainWindow::updateCheckMarks);
     connect(&m_commands->context(), &CommandContext::stateChanged, this,
             &MainWindow::updateCheckMarks);
     connect(&m_document, &ScheduleDocument::titleChanged, this, &MainWindow::updateTitle);

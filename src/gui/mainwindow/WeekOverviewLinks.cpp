@@ -20,8 +20,12 @@ void linkWeekOverview(WeekOverview& overview, ScheduleCommands& commands, Comman
     QObject::connect(&rows, &QAbstractItemModel::rowsInserted, &overview, &WeekOverview::refresh);
     QObject::connect(&rows, &QAbstractItemModel::rowsRemoved, &overview, &WeekOverview::refresh);
     WeekCommands& week = commands.week();
+    CommandContext& context = commands.context();
     QObject::connect(&overview, &WeekOverview::eventClicked, &overview,
-                     [&week](Weekday day, int row) { week.showEventRow(day, row); });
+                     [&week, &context](Weekday day, int row) {
+                         if (context.settleEditor())
+                             week.showEventRow(day, row);
+                     });
 }
 
 } // namespace qm530

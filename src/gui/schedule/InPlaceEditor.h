@@ -16,12 +16,15 @@ namespace qm530 {
 
 // The single-line editor laid over a Time or Selection cell. It exists only
 // while open; at most one exists. Its text holds only what its cell takes;
-// onRefused runs when an edit brought anything else and was refused.
+// onRefused runs when an edit brought anything else and was refused;
+// onTextChanged after every change of its text, and when it closes.
 class InPlaceEditor final {
 public:
-    InPlaceEditor(QWidget& parent, std::function<void()> onRefused)
+    InPlaceEditor(QWidget& parent, std::function<void()> onRefused,
+                  std::function<void()> onTextChanged)
         : m_parent(parent)
-        , m_onRefused(std::move(onRefused)) {}
+        , m_onRefused(std::move(onRefused))
+        , m_onTextChanged(std::move(onTextChanged)) {}
     ~InPlaceEditor();
     InPlaceEditor(const InPlaceEditor&) = delete;
     InPlaceEditor& operator=(const InPlaceEditor&) = delete;
@@ -38,11 +41,17 @@ public:
     bool isEditorOrChild(const QObject* object) const;
 
     QString text() const;
+    // Open with a text other than the cell's: an edit not yet stored.
+    bool hasTypedText() const;
+    // The editor's own redo of its text (Ctrl+Y is no line-edit key everywhere).
+    void redoText();
 
 private:
     QWidget& m_parent;
     std::function<void()> m_onRefused;
+    std::function<void()> m_onTextChanged;
     QPointer<QLineEdit> m_edit;
+    QString m_cellText;
 };
 
 } // namespace qm530

@@ -41,6 +41,9 @@ EditorKeyAction classifyEditorKey(const QKeyEvent& event, ListColumn column) {
     if (modifiers.testFlag(Qt::AltModifier))
         return EditorKeyAction::Pass;
     const int key = event.key();
+    if (modifiers.testFlag(Qt::ControlModifier) &&
+        (key == Qt::Key_Y || (key == Qt::Key_Z && modifiers.testFlag(Qt::ShiftModifier))))
+        return EditorKeyAction::RedoText;
     if (isEditorShortcut(key, modifiers))
         return EditorKeyAction::Edit;
     if (key >= Qt::Key_0 && key <= Qt::Key_9) // main keyboard and keypad alike

@@ -10,6 +10,7 @@ namespace qm530 {
 enum class EditorKeyAction {
     Pass,         // what the cell takes, lone modifiers: accelerators, then the editor
     Edit,         // caret, deletion, the editor's clipboard and undo: the editor only
+    RedoText,     // Ctrl+Y, Ctrl+Shift+Z: the editor's own redo, never the week's
     Store,        // Enter, Tab: the cell takes the editor's text, the editor closes
     StoreAndUp,   // Up: as Store, then the row above becomes current
     StoreAndDown, // Down: as Store, then the row below becomes current

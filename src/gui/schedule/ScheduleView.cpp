@@ -26,7 +26,8 @@ ScheduleView::ScheduleView(ListRows& rows, QWidget* parent)
     : QTableView(parent)
     , m_rows(rows)
     , m_model(new ScheduleListModel(rows, this))
-    , m_editor(*viewport(), [this] { showEditorRefusal(); }) {
+    , m_editor(
+          *viewport(), [this] { showEditorRefusal(); }, [this] { noteTypedText(); }) {
     setModel(m_model);
     setItemDelegate(new CurrentCellDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -191,6 +192,14 @@ void ScheduleView::showEditorRefusal() {
     Q_EMIT entryMessage(QString::fromStdString(cellTakesMessage(m_editCell->column)));
 }
 
+void ScheduleView::noteTypedText() {
+    const bool typed = m_editor.hasTypedText();
+    if (typed == m_typedTextShown)
+        return;
+    m_typedTextShown = typed;
+    Q_EMIT typedTextChanged(typed);
+}
+
 void ScheduleView::closeInPlaceEditor() {
     m_editor.close();
     if (m_refusalShown) {
@@ -220,6 +229,16 @@ bool ScheduleView::storeInPlaceEditor() {
     return true;
 }
 
+bool ScheduleView::settleInPlaceEditor() {
+    if (!m_editor.isOpen())
+        return true;
+    if (storeInPlaceEditor())
+        return true;
+    // The command that asked waits: the keyboard goes back to the text to correct.
+    m_editor.widget()->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void ScheduleView::moveCurrentRow(int step) {
     if (!m_editCell || m_model->rowCount() == 0)
         return;
@@ -231,13 +250,16 @@ void ScheduleView::moveCurrentRow(int step) {
     scrollTo(target);
 }
 
-EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event) {
+EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event, bool storedByCommand) {
     const ListColumn column = m_editCell ? m_editCell->column : ListColumn::Time;
     switch (classifyEditorKey(event, column)) {
     case EditorKeyAction::Pass:
         return EditorKeyRoute::Continue;
     case EditorKeyAction::Edit:
         return EditorKeyRoute::EditorOnly;
+    case EditorKeyAction::RedoText:
+        m_editor.redoText();
+        return EditorKeyRoute::Consumed;
     case EditorKeyAction::Store:
         storeInPlaceEditor();
         return EditorKeyRoute::Consumed;
@@ -253,7 +275,8 @@ EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event) {
         showEditorRefusal();
         return EditorKeyRoute::Consumed;
     case EditorKeyAction::Close:
-        closeInPlaceEditor();
+        if (!storedByCommand)
+            closeInPlaceEditor();
         return EditorKeyRoute::AcceleratorsOnly;
     }
     return EditorKeyRoute::Continue;
@@ -298,7 +321,10 @@ void ScheduleView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void ScheduleView::openContextMenuAt(const QModelIndex& index, std::optional<QPoint> globalPos) {
-    closeInPlaceEditor();
+    // Its commands work on the week: the typed text is stored first, and a
+    // refused one keeps the editor open instead of the menu.
+    if (!settleInPlaceEditor())
+        return;
     // Off every cell there is no column to edit; the ID column edits nothing.
     m_editColumn = index.isValid() ? static_cast<ListColumn>(index.column()) : ListColumn::Id;
     selectionModel()->setCurrentIndex(index.isValid() ? index : QModelIndex(),

@@ -71,10 +71,19 @@ public:
     bool isInPlaceEditorOpen() const { return m_editor.isOpen(); }
     QLineEdit* inPlaceEditor() const { return m_editor.widget(); }
     void closeInPlaceEditor();
+    // Stores the open editor's text through the entry check, as Enter would.
+    // True when no editor is left open; false when the text was refused: the
+    // editor stays open and focused, and entryMessage says why.
+    bool settleInPlaceEditor();
     // A key pressed while the editor is open: what it does to the editor, and
-    // whether the accelerators still see it.
-    EditorKeyRoute routeEditorKey(const QKeyEvent& event);
+    // whether the accelerators still see it. A key that is no editor key closes
+    // the editor unstored, unless its command stores the typed text itself
+    // (storedByCommand).
+    EditorKeyRoute routeEditorKey(const QKeyEvent& event, bool storedByCommand = false);
     bool isViewOrChild(const QObject* object) const;
+    bool isInPlaceEditorOrChild(const QObject* object) const {
+        return m_editor.isEditorOrChild(object);
+    }
 
     ScheduleListModel* listModel() const { return m_model; }
 
@@ -89,6 +98,9 @@ Q_SIGNALS:
     // editor stays open with the text so that it can be corrected. Once the
     // editor closes, an empty text takes the reason back.
     void entryMessage(const QString& text);
+    // The editor holds text other than its cell's (true), or no longer does:
+    // the week has an edit that is not stored yet.
+    void typedTextChanged(bool typed);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -105,6 +117,7 @@ private:
     bool storeInPlaceEditor();
     // Says in the status bar what the edited cell takes; the editor stays open.
     void showEditorRefusal();
+    void noteTypedText();
     // Makes the row step rows away from the edited one current and selected,
     // as an arrow key of the list would; the first and last rows stop it.
     void moveCurrentRow(int step);
@@ -120,6 +133,7 @@ private:
     ListColumn m_editColumn = ListColumn::Id;
     std::optional<CellEdit> m_editCell;
     bool m_refusalShown = false;
+    bool m_typedTextShown = false;
     int m_scrollPosition = 0;
     EditRecorder m_recordEdit = [](const QString&, const std::function<void()>& edit) { edit(); };
 };

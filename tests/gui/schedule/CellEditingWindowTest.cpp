@@ -30,7 +30,8 @@ private Q_SLOTS:
     void refusedInputSaysWhatTheCellTakes_data();
     void refusedInputSaysWhatTheCellTakes();
     void rowMarksFollowTheEdits();
-    void leftPressClosesTheEditor();
+    void leftPressStoresAndMoves_data();
+    void leftPressStoresAndMoves();
     void doubleClickCyclesFixedValues_data();
     void doubleClickCyclesFixedValues();
 };
@@ -109,6 +110,14 @@ void CellEditingWindowTest::editorKeys_data() {
     QTest::newRow("Ctrl+Z undoes the typing")
         << Keys{K::Key_End, K::Key_Backspace, K::Key_Backspace, int(K::Key_Z) | ctrl} << null
         << true << u"01:30"_s << u"01:30"_s << 1 << 3 << 1;
+    const Keys twoDeletedThenUndone{K::Key_End, K::Key_Backspace, K::Key_Backspace,
+                                    int(K::Key_Z) | ctrl};
+    QTest::newRow("Ctrl+Y redoes the typing, not the week's step")
+        << twoDeletedThenUndone + Keys{int(K::Key_Y) | ctrl} << null << true << u"01:"_s
+        << u"01:30"_s << 1 << 3 << 1;
+    QTest::newRow("Ctrl+Shift+Z redoes the typing")
+        << twoDeletedThenUndone + Keys{int(K::Key_Z) | ctrl | shift} << null << true << u"01:"_s
+        << u"01:30"_s << 1 << 3 << 1;
     QTest::newRow("Enter stores") << typed245 + Keys{K::Key_Return} << null << false << QString()
                                   << u"02:45"_s << 1 << 3 << 1;
     QTest::newRow("keypad Enter stores") << typed245 + Keys{keypad(K::Key_Enter)} << null << false
@@ -127,9 +136,8 @@ void CellEditingWindowTest::editorKeys_data() {
         << Keys{K::Key_1, K::Key_Space, K::Key_2} << null << true << u"12"_s << u"01:30"_s << 1 << 3
         << 1;
     // Insert adds a row before the anchor (the edited row), which moves down.
-    QTest::newRow("an accelerator closes unstored, then runs")
-        << Keys{K::Key_9, K::Key_Insert} << null << false << QString() << u"01:30"_s << -1 << 4
-        << 1;
+    QTest::newRow("Insert stores, then runs") << typed245 + Keys{K::Key_Insert} << null << false
+                                              << QString() << u"02:45"_s << -1 << 4 << 1;
 }
 
 void CellEditingWindowTest::editorKeys() {
@@ -375,26 +383,46 @@ void CellEditingWindowTest::rowMarksFollowTheEdits() {
     QVERIFY(toolTipOf(window, 2).isEmpty());
 }
 
-void CellEditingWindowTest::leftPressClosesTheEditor() {
+void CellEditingWindowTest::leftPressStoresAndMoves_data() {
+    QTest::addColumn<QString>("typed"); // into the Time cell "06:00" of row 1
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("a time is stored") << u"7:45"_s << false;
+    QTest::newRow("a time out of range keeps the editor open") << u"25:00"_s << true;
+}
+
+// A left press on another cell leaves the edited one: the typed text is stored
+// as Enter would, and the press moves there; a refused text keeps the editor
+// open over its cell and the press goes nowhere.
+void CellEditingWindowTest::leftPressStoresAndMoves() {
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
     MainWindowHarness window;
     window.setWeekday(Weekday::Monday, kThreeEvents);
     window.doubleClick(0, ListColumn::Time);
-    window.typeText(u"1111"_s);
-    QTest::mousePress(window.view().inPlaceEditor(), Qt::LeftButton);
-    QVERIFY(!window.view().isInPlaceEditorOpen());
-    QTest::mouseRelease(window.view().viewport(), Qt::LeftButton);
-    QCOMPARE(window.cell(0, ListColumn::Time), u"06:00"_s);
-
-    window.doubleClick(0, ListColumn::Selection);
-    window.typeText(u"44"_s);
-    window.click(2, ListColumn::AC);
-    QVERIFY(!window.view().isInPlaceEditorOpen());
-    QCOMPARE(window.cell(0, ListColumn::Selection), u"1"_s);
-    // A right press does not close it.
-    window.doubleClick(0, ListColumn::Selection);
-    QTest::mousePress(window.view().viewport(), Qt::RightButton, {},
-                      window.cellCentre(2, ListColumn::AC));
+    window.typeText(typed);
+    // A press on the editor itself places the caret; it stays open.
+    QLineEdit* editor = window.view().inPlaceEditor();
+    QTest::mouseClick(editor, Qt::LeftButton, {}, editor->rect().center());
     QVERIFY(window.view().isInPlaceEditorOpen());
+    QCOMPARE(editor->text(), typed);
+    // A right press leaves it open too.
+    QTest::mousePress(window.view().viewport(), Qt::RightButton, {},
+                      window.cellCentre(1, ListColumn::AC));
+    QVERIFY(window.view().isInPlaceEditorOpen());
+    const int currentBefore = window.view().currentIndex().row();
+
+    window.click(2, ListColumn::AC);
+    QCOMPARE(window.view().isInPlaceEditorOpen(), refused);
+    QCOMPARE(window.cell(0, ListColumn::Time), refused ? u"06:00"_s : u"07:45"_s);
+    QCOMPARE(window.view().currentIndex().row(), refused ? currentBefore : 2);
+    if (refused) {
+        QCOMPARE(window.view().inPlaceEditor()->text(), typed);
+        QCOMPARE(QApplication::focusWidget(), window.view().inPlaceEditor());
+        QVERIFY2(statusMessage(window).contains(typed), qPrintable(statusMessage(window)));
+    } else {
+        QVERIFY(window.view().selectionModel()->isRowSelected(2, {}));
+        QCOMPARE(QApplication::focusWidget(), &window.view());
+    }
 }
 
 void CellEditingWindowTest::doubleClickCyclesFixedValues_data() {
