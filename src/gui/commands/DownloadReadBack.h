@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/exchange/DownloadVerdict.h"
 #include "core/schedule/Weekday.h"
 
 #include <vector>
@@ -9,8 +10,9 @@ namespace qm530 {
 class CommandContext;
 
 // The Verify of a Download: reads the weekdays just sent back from the device
-// into tables of their own, compares them with the week and says what differs.
+// into tables of their own and compares them with the week. Returns the
+// verdict, which names every weekday that differs or could not be read back.
 // The week itself never changes.
-void verifyDownload(CommandContext& context, const std::vector<Weekday>& sent);
+DownloadVerdict verifyDownload(CommandContext& context, const std::vector<Weekday>& sent);
 
 } // namespace qm530
