@@ -1,6 +1,7 @@
 #include "core/exchange/DownloadVerdict.h"
 
 #include <algorithm>
+#include <map>
 
 namespace qm530 {
 
@@ -29,12 +30,12 @@ DownloadVerdict downloadVerdict(const std::vector<WeekdayVerification>& weekdays
     std::vector<Weekday> matching;
     std::vector<Weekday> differing;
     std::vector<Weekday> unread;
+    std::map<ReadFailure, std::vector<Weekday>> unreadFor;
     std::string details;
     for (const WeekdayVerification& weekday : weekdays) {
         if (weekday.failure) {
             unread.push_back(weekday.day);
-            details += "\n" + std::string(weekdayName(weekday.day)) +
-                       " could not be read back: " + readFailureText(*weekday.failure) + ".";
+            unreadFor[*weekday.failure].push_back(weekday.day);
         } else if (!weekday.differences.empty()) {
             differing.push_back(weekday.day);
             details += "\n" + differenceLine(weekday);
@@ -42,6 +43,10 @@ DownloadVerdict downloadVerdict(const std::vector<WeekdayVerification>& weekdays
             matching.push_back(weekday.day);
         }
     }
+    // Weekdays that failed alike share a line.
+    for (const auto& [failure, days] : unreadFor)
+        details += "\n" + weekdayListText(days) +
+                   " could not be read back: " + readFailureText(failure) + ".";
 
     DownloadVerdict verdict;
     if (weekdays.empty()) {

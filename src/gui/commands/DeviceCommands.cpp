@@ -79,15 +79,17 @@ void DeviceCommands::download() {
     // No verdict of an earlier run stays on screen while this one goes.
     m_context.reportStatus({});
     std::vector<Weekday> toVerify;
+    QPoint where;
     {
         DownloadDialog dialog(state.tables, state.speed.baudRate(), m_context.settings(),
                               m_context.messages(), m_context.dialogParent());
         dialog.exec();
         if (dialog.completed() && dialog.verifyWanted())
             toVerify = dialog.sentWeekdays();
+        where = dialog.pos();
     } // the dialog closes its port: the read-back opens it again
     if (!toVerify.empty()) {
-        const DownloadVerdict verdict = verifyDownload(m_context, toVerify);
+        const DownloadVerdict verdict = verifyDownload(m_context, toVerify, where);
         const QString headline = QString::fromStdString(verdict.headline);
         reportDeviceStatus(headline);
         m_context.showMessage(UserMessage{.text = verdict.text,

@@ -25,7 +25,8 @@ public:
 
 } // namespace
 
-DownloadVerdict verifyDownload(CommandContext& context, const std::vector<Weekday>& sent) {
+DownloadVerdict verifyDownload(CommandContext& context, const std::vector<Weekday>& sent,
+                               std::optional<QPoint> where) {
     const ScheduleState& state = context.state();
     // Read into tables of their own: verifying never changes the week.
     auto readBack = std::make_unique<WeekTables>();
@@ -33,6 +34,8 @@ DownloadVerdict verifyDownload(CommandContext& context, const std::vector<Weekda
     UploadDialog dialog(*readBack, state.speed.baudRate(), context.settings(), heldBack,
                         context.dialogParent());
     dialog.setWindowTitle(u"Download: verifying"_s);
+    if (where)
+        dialog.move(*where);
     dialog.readAtOnce(sent);
     dialog.exec();
     std::vector<WeekdayVerification> verified;

@@ -66,6 +66,14 @@ TEST(DownloadVerdict, OneResultForEveryOutcome) {
          "Monday differs at 01:00 (1 minute).\n"
          "Tuesday could not be read back: the device did not answer (Communication error).\n"
          "Wednesday could not be read back: the read-back ended before its turn."},
+        {"failed alike, and not",
+         {unread(W::Monday, ReadFailure::Damaged), unread(W::Tuesday, ReadFailure::LineLost),
+          unread(W::Friday, ReadFailure::Damaged)},
+         false,
+         "Sent, but Monday, Tuesday, Friday could not be read back.\n"
+         "Monday, Friday could not be read back: its image arrived damaged or cut short (Line "
+         "Error).\n"
+         "Tuesday could not be read back: the line went away."},
         {"two differ",
          {differsAt(W::Monday, {1}), differsAt(W::Sunday, {2})},
          false,
