@@ -9,6 +9,7 @@ enum class ReadFailure {
     LineLost,   // the port closed under the request
     PortClosed, // the port never opened ("Serial Port Open Fail")
     NotReached, // the upload ended before the weekday's turn
+    Cancelled,  // the user cancelled the upload before the weekday was read
 };
 
 // The reason in words, to follow "Tuesday could not be read back: ".
@@ -24,6 +25,8 @@ constexpr const char* readFailureText(ReadFailure failure) {
         return "the port did not open (Serial Port Open Fail)";
     case ReadFailure::NotReached:
         return "the read-back ended before its turn";
+    case ReadFailure::Cancelled:
+        return "the read-back was cancelled";
     }
     return "";
 }

@@ -79,6 +79,7 @@ void UploadExchange::confirm() {
 void UploadExchange::cancel() {
     if (m_result)
         return;
+    m_cancelled = true;
     m_responseTicks = 0;
     m_ready = true;
     m_replyComplete = false;
@@ -219,7 +220,9 @@ std::optional<ReadFailure> UploadExchange::failure(Weekday day) const {
         return std::nullopt;
     const auto found = std::find_if(m_failures.begin(), m_failures.end(),
                                     [day](const auto& failed) { return failed.first == day; });
-    return found != m_failures.end() ? found->second : ReadFailure::NotReached;
+    if (found != m_failures.end())
+        return found->second;
+    return m_cancelled ? ReadFailure::Cancelled : ReadFailure::NotReached;
 }
 
 void UploadExchange::recordFailure(ReadFailure failure) {

@@ -55,7 +55,8 @@ public:
     // Whether this weekday's table arrived whole and was replaced.
     bool replaced(Weekday day) const;
     // Why a weekday that was asked for was not replaced; nullopt when it was,
-    // and NotReached for one whose turn never came (or that was never ticked).
+    // NotReached for one whose turn never came (or that was never ticked), and
+    // Cancelled for any not read when the user cancelled.
     std::optional<ReadFailure> failure(Weekday day) const;
 
 private:
@@ -85,6 +86,7 @@ private:
     std::vector<Weekday> m_replacedWeekdays;
     std::vector<std::pair<Weekday, ReadFailure>> m_failures;
     bool m_portOpened = true;
+    bool m_cancelled = false;
     bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
     char m_letter = 'B';
     int m_responseTicks = 0;

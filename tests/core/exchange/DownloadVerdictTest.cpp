@@ -93,8 +93,9 @@ TEST(DownloadVerdict, OneResultForEveryOutcome) {
 
 TEST(DownloadVerdict, EveryFailureHasItsOwnReason) {
     std::vector<std::string> reasons;
-    for (ReadFailure failure : {ReadFailure::Damaged, ReadFailure::NoReply, ReadFailure::LineLost,
-                                ReadFailure::PortClosed, ReadFailure::NotReached}) {
+    for (ReadFailure failure :
+         {ReadFailure::Damaged, ReadFailure::NoReply, ReadFailure::LineLost,
+          ReadFailure::PortClosed, ReadFailure::NotReached, ReadFailure::Cancelled}) {
         const std::string reason = readFailureText(failure);
         EXPECT_FALSE(reason.empty());
         for (const std::string& other : reasons)

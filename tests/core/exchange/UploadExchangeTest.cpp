@@ -439,6 +439,7 @@ TEST_F(UploadExchangeTest, EachWeekdayAskedForIsReplacedOrHasTheReasonWhyNot) {
         std::map<char, Bytes> replies;
         long long lineLostAt; // 0: the line stays
         F monday, tuesday, wednesday;
+        long long cancelAt = 0; // 0: not cancelled
     };
     Bytes damaged = imageReply(10);
     damaged[3 + 700 * 6 + 4] = 0x41;
@@ -488,6 +489,14 @@ TEST_F(UploadExchangeTest, EachWeekdayAskedForIsReplacedOrHasTheReasonWhyNot) {
          ReadFailure::PortClosed,
          ReadFailure::NotReached,
          ReadFailure::NotReached},
+        {"cancelled while Tuesday is read",
+         true,
+         {{'B', imageReply(1)}},
+         0,
+         F{},
+         ReadFailure::Cancelled,
+         ReadFailure::Cancelled,
+         1500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -509,14 +518,19 @@ TEST_F(UploadExchangeTest, EachWeekdayAskedForIsReplacedOrHasTheReasonWhyNot) {
             driver.advance(c.lineLostAt);
             upload.lineLost();
         }
+        if (c.cancelAt) {
+            driver.advance(c.cancelAt);
+            upload.cancel();
+        }
         driver.advance(60000);
         ASSERT_TRUE(driver.endResult.has_value());
         EXPECT_EQ(upload.failure(Weekday::Monday), c.monday);
         EXPECT_EQ(upload.failure(Weekday::Tuesday), c.tuesday);
         EXPECT_EQ(upload.failure(Weekday::Wednesday), c.wednesday);
         EXPECT_EQ(upload.failure(Weekday::Monday).has_value(), !upload.replaced(Weekday::Monday));
-        // A weekday never asked for was not reached either.
-        EXPECT_EQ(upload.failure(Weekday::Sunday), ReadFailure::NotReached);
+        // A weekday never asked for was not read either.
+        EXPECT_EQ(upload.failure(Weekday::Sunday),
+                  c.cancelAt ? ReadFailure::Cancelled : ReadFailure::NotReached);
     }
 }
 
