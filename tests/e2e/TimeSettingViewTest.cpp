@@ -6,10 +6,10 @@
 #include "adapters/settings/AppSettings.h"
 #include "core/editing/ScheduleState.h"
 #include "gui/device/TimeSettingDialog.h"
+#include "gui/port/SystemPorts.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -98,7 +98,8 @@ private Q_SLOTS:
         QSignalSpy status(&window.commands().context(), &CommandContext::statusMessage);
         openThroughTheMenuCommand(window.commands());
         QVERIFY(ran);
-        QVERIFY(!QFile::exists(simulator.devicePath())); // a hint would have something to say
+        // The hint would have had something to say.
+        QVERIFY(!devicePathHint(simulator.devicePath()).isEmpty());
         QCOMPARE(status.count(), 1);
         QVERIFY2(status.at(0).at(0).toString().startsWith(u"Clock not sent: "_s),
                  qPrintable(status.at(0).at(0).toString()));
