@@ -6,9 +6,11 @@
 #include "adapters/settings/AppSettings.h"
 #include "core/editing/ScheduleState.h"
 #include "gui/device/TimeSettingDialog.h"
+#include "gui/port/SystemPorts.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -72,6 +74,35 @@ private Q_SLOTS:
         QCOMPARE(status.at(0).at(0).toString(), u"Clock sent: Tuesday 06:30:00"_s);
         QVERIFY2(simulator.waitForLine(u"clock set to Tuesday 06:30:00"_s),
                  qPrintable(simulator.lines().join(u'\n')));
+    }
+
+    // The simulator goes away while the dialog is open: Send says the clock was
+    // not sent, and the port hint (its pty is gone too) does not replace that.
+    void aClockNotSentStaysInTheStatusBar() {
+        test::SimulatorProcess simulator;
+        QVERIFY(simulator.start({u"--baud"_s, u"19200"_s}));
+        AppSettings settings(m_dir.filePath(u"settings.ini"_s));
+        settings.setSerialDevicePath(1, simulator.devicePath());
+        test::RecordingMessageBoxes messages;
+        test::CommandsWithView window(messages, settings);
+
+        bool ran = false;
+        QTimer::singleShot(0, &window.host(), [&] {
+            auto* dialog = qobject_cast<TimeSettingDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            simulator.kill();
+            QTRY_VERIFY(dialog->portStatus()->isVisible());
+            ran = true;
+            QTest::mouseClick(dialog->sendButton(), Qt::LeftButton);
+        });
+        QSignalSpy status(&window.commands().context(), &CommandContext::statusMessage);
+        openThroughTheMenuCommand(window.commands());
+        QVERIFY(ran);
+        // The hint would have had something to say.
+        QVERIFY(!devicePathHint(simulator.devicePath()).isEmpty());
+        QCOMPARE(status.count(), 1);
+        QVERIFY2(status.at(0).at(0).toString().startsWith(u"Clock not sent: "_s),
+                 qPrintable(status.at(0).at(0).toString()));
     }
 
 private:

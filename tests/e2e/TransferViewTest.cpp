@@ -8,6 +8,8 @@
 #include "TestEnvironment.h"
 #include "adapters/settings/AppSettings.h"
 #include "core/editing/ScheduleState.h"
+#include "core/protocol/DeviceFrames.h"
+#include "core/protocol/TransferImage.h"
 #include "core/schedule/TableListSync.h"
 #include "gui/device/DownloadDialog.h"
 #include "gui/device/UploadDialog.h"
@@ -16,10 +18,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QProgressDialog>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <span>
 #include <variant>
 
 using namespace Qt::Literals::StringLiterals;
@@ -44,6 +51,93 @@ template <class Dialog> void whenOpen(std::function<bool(Dialog&)> drive, bool& 
             dialog->done(QDialog::Rejected);
     });
 }
+
+QStringList textsOf(const std::vector<UserMessage>& messages) {
+    QStringList texts;
+    for (const UserMessage& message : messages)
+        texts.append(QString::fromStdString(message.text));
+    return texts;
+}
+
+QByteArray bytesOf(std::span<const std::uint8_t> bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// Plays the device on the master side of a pty: keeps each schedule frame's
+// image and acknowledges it, and answers a read request with the image it
+// keeps, unless told to change one on its way back.
+class ScriptedDevice final : public QObject {
+public:
+    explicit ScriptedDevice(test::PtyPair& line)
+        : m_line(line) {
+        connect(&m_poll, &QTimer::timeout, this, &ScriptedDevice::poll);
+        m_poll.start(5);
+    }
+
+    void tellTheTruth() {
+        m_addedEvent.clear();
+        m_cut.clear();
+    }
+    // The read-back of this table holds one more event, at this minute.
+    void addEventOnReadBack(char letter, std::size_t minute) { m_addedEvent[letter] = minute; }
+    // The read-back of this table stops half way.
+    void cutReadBack(char letter) { m_cut[letter] = true; }
+
+private:
+    void poll() {
+        m_input += m_line.readFromSlave(0);
+        while (m_input.size() >= 4) {
+            const char command = m_input.at(1);
+            const char letter = m_input.at(2);
+            if (command == '#') {
+                if (m_input.size() < qsizetype(kScheduleFrameSize))
+                    return;
+                ImageBytes image{};
+                std::copy_n(m_input.constData() + kImageReplyLead, image.size(),
+                            reinterpret_cast<char*>(image.data()));
+                m_tables[letter] = image;
+                m_input.remove(0, qsizetype(kScheduleFrameSize));
+                m_line.writeToSlave(bytesOf(acknowledgement(letter)));
+            } else if (command == '!') {
+                m_input.remove(0, 4);
+                answerRead(letter);
+            } else {
+                m_input.clear();
+            }
+        }
+    }
+
+    void answerRead(char letter) {
+        ImageBytes image = m_tables.count(letter) ? m_tables[letter] : emptyImage();
+        if (const auto added = m_addedEvent.find(letter); added != m_addedEvent.end())
+            orSlotBits(image, added->second, SlotBits{0x3, 0x8, 42, true});
+        QByteArray reply("\x54\x21", 2);
+        reply.append(letter);
+        reply.append(bytesOf(image));
+        if (m_cut.count(letter))
+            reply.truncate(reply.size() / 2);
+        reply.append(char(0xFF));
+        m_line.writeToSlave(reply);
+    }
+
+    test::PtyPair& m_line;
+    QTimer m_poll;
+    QByteArray m_input;
+    std::map<char, ImageBytes> m_tables;
+    std::map<char, std::size_t> m_addedEvent;
+    std::map<char, bool> m_cut;
+};
+
+// Records each message with the window it was shown over.
+class ParentRecordingBoxes final : public MessageBoxes {
+public:
+    void show(const UserMessage& message, QWidget* parent) override {
+        shown.push_back(message);
+        parents.push_back(parent);
+    }
+    std::vector<UserMessage> shown;
+    std::vector<QWidget*> parents;
+};
 
 } // namespace
 
@@ -248,32 +342,132 @@ private Q_SLOTS:
         QCOMPARE(sunday.at(1).Selection, std::string("5"));
     }
 
-    // Verify: the weekdays sent are read back into tables of their own and
-    // compared; the week in the window is not touched.
-    void verifyReadsTheSentWeekdaysBack() {
-        QVERIFY(startSimulator());
+    // Download with Verify against the simulator: one flow, one result. The
+    // read-back's own boxes ("Downloading complete", "Line Error") never show;
+    // the verdict names each weekday that could not be read back, and its
+    // headline is the status line. The week in the window is not touched.
+    void verifyEndsInOneVerdict_data() {
+        QTest::addColumn<int>("baud");
+        QTest::addColumn<bool>("lineTime");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("verdict");
+        QTest::addRow("match at 9600")
+            << 9600 << true << QString() << u"Sent and verified: Monday matches the device."_s;
+        QTest::addRow("match at 19200")
+            << 19200 << true << QString() << u"Sent and verified: Monday matches the device."_s;
+        const QString unread = u"Sent, but Monday could not be read back.\n"
+                               u"Monday could not be read back: its image arrived damaged or "
+                               u"cut short (Line Error)."_s;
+        QTest::addRow("damaged read-back at 9600") << 9600 << false << u"damaged-image"_s << unread;
+        QTest::addRow("cut read-back at 19200") << 19200 << false << u"short-image"_s << unread;
+    }
+
+    void verifyEndsInOneVerdict() {
+        QFETCH(int, baud);
+        QFETCH(bool, lineTime);
+        QFETCH(QString, fault);
+        QFETCH(QString, verdict);
+        test::SimulatorProcess::Options options;
+        options.fast = !lineTime;
+        options.baud = baud;
+        options.fault = fault;
+        options.dumpFile = m_dump;
+        m_simulator = std::make_unique<test::SimulatorProcess>();
+        QVERIFY(m_simulator->start(options));
+        m_settings->setSerialDevicePath(1, m_simulator->devicePath());
+        state().speed.choose(baud == 9600 ? SerialSpeed::Choice::Baud9600
+                                          : SerialSpeed::Choice::Baud19200);
         showSampleWeek(Weekday::Monday);
         m_settings->setVerifyAfterDownload(true);
         const auto before = test::eventsOf(state().tables.weekday(Weekday::Monday));
+        QSignalSpy status(&m_window->commands().context(), &CommandContext::statusMessage);
 
         bool driven = false;
         whenOpen<DownloadDialog>(
             [](DownloadDialog& dialog) {
                 if (!dialog.verifyWanted())
                     return false; // the box shows the kept setting
-                test::clickBoxesThenOk(dialog, {DeviceBox::Monday, DeviceBox::Tuesday});
+                test::clickBoxesThenOk(dialog, {DeviceBox::Monday});
                 return true;
             },
             driven);
         m_window->commands().device().download();
         QVERIFY(driven);
 
-        QStringList texts;
-        for (const UserMessage& message : m_messages.shown)
-            texts.append(QString::fromStdString(message.text));
-        QCOMPARE(texts, (QStringList{u"Downloading complete"_s,
-                                     u"Verified: Monday, Tuesday match the device."_s}));
+        QCOMPARE(textsOf(m_messages.shown), QStringList{verdict});
+        QVERIFY(m_messages.shown.front().icon ==
+                (fault.isEmpty() ? UserMessage::Icon::Information : UserMessage::Icon::Warning));
+        QVERIFY(status.count() >= 2);
+        QCOMPARE(status.first().at(0).toString(), QString()); // no earlier verdict meanwhile
+        QCOMPARE(status.last().at(0).toString(), verdict.section(u'\n', 0, 0));
         QCOMPARE(test::eventsOf(state().tables.weekday(Weekday::Monday)), before);
+        QVERIFY(m_simulator->hasLine(u"sent table B"_s));
+    }
+
+    // A device played on a pty that reads back a changed Tuesday, then a cut
+    // Monday, then the truth: each run ends in its own verdict, and none of
+    // an earlier run stays in the status bar.
+    void eachRunEndsInItsOwnVerdict() {
+        test::PtyPair line;
+        QVERIFY(line.isValid());
+        m_settings->setSerialDevicePath(1, line.slavePath());
+        ScriptedDevice device(line);
+        showSampleWeek(Weekday::Monday);
+        m_settings->setVerifyAfterDownload(true);
+        QSignalSpy status(&m_window->commands().context(), &CommandContext::statusMessage);
+
+        struct Run {
+            std::function<void(ScriptedDevice&)> fault;
+            QString verdict;
+        };
+        const std::vector<Run> runs{
+            {[](ScriptedDevice& d) { d.addEventOnReadBack('C', 100); },
+             u"Sent, but Tuesday differs from the device.\n"
+             u"Tuesday differs at 01:40 (1 minute).\n"
+             u"Monday matches the device."_s},
+            {[](ScriptedDevice& d) { d.cutReadBack('B'); },
+             u"Sent, but Monday could not be read back.\n"
+             u"Monday could not be read back: its image arrived damaged or cut short (Line "
+             u"Error).\n"
+             u"Tuesday matches the device."_s},
+            {[](ScriptedDevice&) {}, u"Sent and verified: Monday, Tuesday match the device."_s},
+        };
+        for (const Run& run : runs) {
+            device.tellTheTruth();
+            run.fault(device);
+            m_messages.shown.clear();
+            status.clear();
+            bool driven = false;
+            whenOpen<DownloadDialog>(
+                [](DownloadDialog& dialog) {
+                    test::clickBoxesThenOk(dialog, {DeviceBox::Monday, DeviceBox::Tuesday});
+                    return true;
+                },
+                driven);
+            m_window->commands().device().download();
+            QVERIFY(driven);
+            QCOMPARE(textsOf(m_messages.shown), QStringList{run.verdict});
+            QVERIFY(status.count() >= 2);
+            QCOMPARE(status.first().at(0).toString(), QString());
+            QCOMPARE(status.last().at(0).toString(), run.verdict.section(u'\n', 0, 0));
+        }
+    }
+
+    // Without Verify the Download says "Downloading complete" as before.
+    void withoutVerifyTheDownloadSaysItIsComplete() {
+        QVERIFY(startSimulator());
+        showSampleWeek(Weekday::Monday);
+        m_settings->setVerifyAfterDownload(false);
+        bool driven = false;
+        whenOpen<DownloadDialog>(
+            [](DownloadDialog& dialog) {
+                test::clickBoxesThenOk(dialog, {DeviceBox::Monday});
+                return true;
+            },
+            driven);
+        m_window->commands().device().download();
+        QVERIFY(driven);
+        QCOMPARE(textsOf(m_messages.shown), QStringList{u"Downloading complete"_s});
     }
 
     // Back up device: the seven weekdays go into a new dated file through
@@ -298,6 +492,61 @@ private Q_SLOTS:
         QCOMPARE(m_settings->backupFolder(), backups.path());
         QCOMPARE(state().tables.weekday(Weekday::Monday).count(), 0); // untouched here
         QVERIFY(m_window->commands().documents().fileCommands().userFileInUse().isEmpty());
+    }
+
+    // While the backup runs its progress shows at once, over the window, and
+    // the window's device commands are refused with a message over that
+    // progress window; no dialog of theirs opens. The result comes after it.
+    void backUpDeviceHoldsTheDeviceCommandsWhileItRuns() {
+        QVERIFY(startSimulatorWithSampleWeek());
+        qputenv("PATH", QByteArray(QM530CTL_DIR) + ':' + qgetenv("PATH"));
+        QTemporaryDir backups;
+        test::ScriptedFileChooser chooser;
+        chooser.folderChosen = backups.path();
+        ParentRecordingBoxes boxes;
+        test::CommandsWithView window(boxes, *m_settings);
+        window.commands().documents().fileCommands().setFileChooser(chooser);
+        DeviceCommands& device = window.commands().device();
+
+        bool progressShownAtOnce = false;
+        QWidget* progress = nullptr;
+        QStringList openedMeanwhile;
+        QTimer::singleShot(0, &window.host(), [&] {
+            progress = QApplication::activeModalWidget();
+            progressShownAtOnce =
+                device.isBackingUp() && qobject_cast<QProgressDialog*>(progress) &&
+                progress->isVisible() && progress->windowModality() != Qt::NonModal;
+            // Anything that opens now is a device dialog that should not have.
+            QTimer closer;
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                QWidget* modal = QApplication::activeModalWidget();
+                if (modal && modal != progress) {
+                    openedMeanwhile << QString::fromLatin1(modal->metaObject()->className());
+                    modal->close();
+                }
+            });
+            closer.start(10);
+            device.download();
+            device.upload();
+            device.timeSetting();
+        });
+        device.backUpDevice();
+
+        QVERIFY(progressShownAtOnce);
+        QVERIFY(openedMeanwhile.isEmpty());
+        QCOMPARE(boxes.shown.size(), 4u);
+        for (std::size_t i = 0; i < 3; ++i) {
+            QVERIFY2(QString::fromStdString(boxes.shown[i].text)
+                         .contains(u"waits: the device is being backed up"_s),
+                     boxes.shown[i].text.c_str());
+            QCOMPARE(boxes.parents[i], progress);
+        }
+        QVERIFY(QString::fromStdString(boxes.shown[0].text).startsWith(u"Download"_s));
+        QVERIFY2(boxes.shown[3].icon == UserMessage::Icon::Information,
+                 boxes.shown[3].text.c_str());
+        QCOMPARE(boxes.parents[3], &window.host());
+        QVERIFY(!device.isBackingUp());
+        QCOMPARE(QDir(backups.path()).entryList({u"qm530-backup-*.mdb"_s}).size(), 1);
     }
 };
 

@@ -164,7 +164,8 @@ void DownloadExchange::responseTick() {
             m_shell.stopTimer(kProgressTimer);
             m_progress.showEnd();
             m_completed = true;
-            m_shell.showMessage(downloadingCompleteMessage());
+            if (m_announceCompletion)
+                m_shell.showMessage(downloadingCompleteMessage());
             end(DialogResult::OK);
             return;
         }

@@ -43,6 +43,10 @@ public:
     // arrived is looked at; so does any later Send.
     void lineLost();
 
+    // With a read-back to follow, "Downloading complete" is not shown: the
+    // read-back's verdict is the one result. On by default.
+    void setAnnounceCompletion(bool announce) { m_announceCompletion = announce; }
+
     bool isChecked(DeviceBox box) const { return m_boxes.isChecked(box); }
     bool isReady() const { return m_ready; }
     char deviceLetter() const { return m_letter; }
@@ -79,6 +83,7 @@ private:
     bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
     std::optional<DialogResult> m_result;
     bool m_completed = false;
+    bool m_announceCompletion = true;
     std::vector<Weekday> m_sentWeekdays;
 };
 

@@ -28,6 +28,7 @@ UploadExchange::UploadExchange(WeekTables& tables, UploadShell& shell)
     , m_shell(shell) {}
 
 void UploadExchange::start(bool portOpened) {
+    m_portOpened = portOpened;
     if (!portOpened)
         m_shell.showMessage(serialPortOpenFailMessage());
     m_reply.reset();
@@ -78,6 +79,7 @@ void UploadExchange::confirm() {
 void UploadExchange::cancel() {
     if (m_result)
         return;
+    m_cancelled = true;
     m_responseTicks = 0;
     m_ready = true;
     m_replyComplete = false;
@@ -189,6 +191,11 @@ void UploadExchange::stopResponseTimer() {
 }
 
 void UploadExchange::endWithoutReply() {
+    // The request in flight (none when a Receive came after the line went).
+    if (!m_ready)
+        recordFailure(!m_portOpened ? ReadFailure::PortClosed
+                      : m_lineLost  ? ReadFailure::LineLost
+                                    : ReadFailure::NoReply);
     stopResponseTimer();
     m_shell.stopTimer(kProgressTimer);
     m_progress.showEnd();
@@ -208,6 +215,21 @@ void UploadExchange::countdownTick() {
     m_shell.setCountdownText(countdownText(kCountdownTicks - m_countdownTicks));
 }
 
+std::optional<ReadFailure> UploadExchange::failure(Weekday day) const {
+    if (replaced(day))
+        return std::nullopt;
+    const auto found = std::find_if(m_failures.begin(), m_failures.end(),
+                                    [day](const auto& failed) { return failed.first == day; });
+    if (found != m_failures.end())
+        return found->second;
+    return m_cancelled ? ReadFailure::Cancelled : ReadFailure::NotReached;
+}
+
+void UploadExchange::recordFailure(ReadFailure failure) {
+    if (const std::optional<Weekday> day = weekdayFromDeviceLetter(m_letter))
+        m_failures.emplace_back(*day, failure);
+}
+
 bool UploadExchange::replaced(Weekday day) const {
     return std::find(m_replacedWeekdays.begin(), m_replacedWeekdays.end(), day) !=
            m_replacedWeekdays.end();
@@ -216,6 +238,7 @@ bool UploadExchange::replaced(Weekday day) const {
 void UploadExchange::decodeReply() {
     std::size_t ignored = 0;
     if (const auto message = decodeTransferImage(m_receivedImage, m_letter, m_tables, &ignored)) {
+        recordFailure(ReadFailure::Damaged);
         m_shell.showMessage(*message);
     } else {
         m_replaced = true;

@@ -3,12 +3,14 @@
 #include "core/exchange/BoxStates.h"
 #include "core/exchange/ExchangeProgress.h"
 #include "core/exchange/ExchangeShell.h"
+#include "core/exchange/ReadFailure.h"
 #include "core/protocol/ReplyBuffer.h"
 #include "core/schedule/WeekTables.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace qm530 {
@@ -52,6 +54,10 @@ public:
     std::size_t ignoredSlots() const { return m_ignoredSlots; }
     // Whether this weekday's table arrived whole and was replaced.
     bool replaced(Weekday day) const;
+    // Why a weekday that was asked for was not replaced; nullopt when it was,
+    // NotReached for one whose turn never came (or that was never ticked), and
+    // Cancelled for any not read when the user cancelled.
+    std::optional<ReadFailure> failure(Weekday day) const;
 
 private:
     void startWeekday(Weekday day);
@@ -59,6 +65,7 @@ private:
     void responseTick();
     void stopResponseTimer();
     void endWithoutReply();
+    void recordFailure(ReadFailure failure);
     void countdownTick();
     void decodeReply();
     void setChecked(DeviceBox box, bool checked);
@@ -77,6 +84,9 @@ private:
     bool m_countingDown = false;
     bool m_replaced = false;
     std::vector<Weekday> m_replacedWeekdays;
+    std::vector<std::pair<Weekday, ReadFailure>> m_failures;
+    bool m_portOpened = true;
+    bool m_cancelled = false;
     bool m_inResponseTick = false; // a modal message inside a tick holds later ticks off
     char m_letter = 'B';
     int m_responseTicks = 0;

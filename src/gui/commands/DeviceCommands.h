@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/schedule/SerialSpeed.h"
+#include "gui/device/DeviceBackup.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace qm530 {
@@ -11,7 +13,9 @@ class DocumentCommands;
 
 // The commands that talk to the device: Time setting, Download (with its
 // read-back), Upload and the device backup; and the serial speed and port they
-// use. An Upload is one step of the history.
+// use. An Upload is one step of the history. While a backup runs the device
+// is the backup's: the other device commands are refused with a message over
+// its progress window. After each device dialog the keys are the list's again.
 class DeviceCommands final {
     Q_DISABLE_COPY_MOVE(DeviceCommands)
 
@@ -22,7 +26,8 @@ public:
         , m_documents(documents) {}
 
     void timeSetting();
-    // Sends the ticked weekdays; with Verify on, reads them back and compares.
+    // Sends the ticked weekdays; with Verify on, reads them back and compares,
+    // and ends with one verdict: a box and its headline in the status bar.
     void download();
     // Reads the ticked weekdays into the week.
     void upload();
@@ -32,12 +37,24 @@ public:
     // The serial port that stands for COM1.
     void choosePort();
 
+    // True while a backup holds the device.
+    bool isBackingUp() const { return m_backup.isRunning(); }
+
 private:
-    // A port setting that names no serial port says so.
+    // Refuses a device command while a backup runs, saying so over its window.
+    bool refusedWhileBackingUp(const QString& command);
+    // A status line about the device; no hint replaces it in the same command.
+    void reportDeviceStatus(const QString& text);
+    // A port setting that names no serial port says so, unless the command
+    // has already said something about the device.
     void hintAtThePort();
+    // The keys go back to the list, in its window, when a device dialog closes.
+    void returnFocusToList();
 
     CommandContext& m_context;
     DocumentCommands& m_documents;
+    DeviceBackup m_backup;
+    bool m_deviceStatusGiven = false;
 };
 
 } // namespace qm530

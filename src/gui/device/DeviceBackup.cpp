@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QProgressDialog>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 using namespace Qt::Literals::StringLiterals;
@@ -17,6 +18,10 @@ QString DeviceBackup::controlToolPath() {
     if (QFileInfo(beside).isExecutable())
         return beside;
     return QStandardPaths::findExecutable(u"qm530ctl"_s);
+}
+
+QWidget* DeviceBackup::progressWindow() const {
+    return m_progress.data();
 }
 
 DeviceBackup::Result DeviceBackup::run(const QString& folder, const QString& port, int baudRate,
@@ -34,6 +39,17 @@ DeviceBackup::Result DeviceBackup::run(const QString& folder, const QString& por
     busy.setWindowTitle(u"Back up device"_s);
     busy.setWindowModality(Qt::WindowModal);
     busy.setMinimumDuration(0);
+    // Shown now, not after the dialog's own delay: until it is up the window
+    // would take commands that need the port the tool holds.
+    busy.show();
+    busy.raise();
+    busy.activateWindow();
+    m_running = true;
+    m_progress = &busy;
+    const auto over = qScopeGuard([this] {
+        m_running = false;
+        m_progress.clear();
+    });
     QEventLoop loop;
     QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
     QObject::connect(&process, &QProcess::errorOccurred, &loop, &QEventLoop::quit);

@@ -3,6 +3,7 @@
 #include "adapters/serial/SerialLink.h"
 #include "adapters/settings/AppSettings.h"
 #include "core/exchange/ExchangeShell.h"
+#include "gui/device/DialogFocus.h"
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/PictureButton.h"
 
@@ -212,6 +213,7 @@ protected:
         whole->addLayout(top);
         whole->addWidget(m_portStatus);
         whole->setSizeConstraint(QLayout::SetFixedSize);
+        openOnField(*this, *m_boxes[index(DeviceBox::Monday)]);
     }
 
     // Port 1 at the chosen speed, opened, then the exchange's initialisation.

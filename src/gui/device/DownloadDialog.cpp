@@ -35,8 +35,11 @@ DownloadDialog::DownloadDialog(const WeekTables& tables, int baudRate, AppSettin
     m_verify->setObjectName(u"verify"_s);
     m_verify->setToolTip(u"After sending, read the weekdays back and compare them"_s);
     m_verify->setChecked(settings.verifyAfterDownload());
-    connect(m_verify, &QCheckBox::toggled, this,
-            [&settings](bool on) { settings.setVerifyAfterDownload(on); });
+    exchange().setAnnounceCompletion(!m_verify->isChecked());
+    connect(m_verify, &QCheckBox::toggled, this, [this, &settings](bool on) {
+        settings.setVerifyAfterDownload(on);
+        exchange().setAnnounceCompletion(!on);
+    });
     addOption(m_verify);
     openPort(baudRate);
 }

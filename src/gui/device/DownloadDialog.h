@@ -13,7 +13,8 @@ class WeekTables;
 // The Download dialog: the user ticks weekdays (or ALL Clear) and Send writes
 // them to the device one schedule frame at a time. A thin shell over
 // DownloadExchange, which holds every rule; the dialog owns the port, the
-// timers and the boxes. Ends with OK after "Downloading complete" or "Make no
+// timers and the boxes. Ends with OK after "Downloading complete" (held back
+// with Verify on: the read-back that follows gives the one result) or "Make no
 // Response", with Cancel after Cancel.
 class DownloadDialog final : public DeviceDialog<ExchangeShell, DownloadExchange> {
     Q_OBJECT

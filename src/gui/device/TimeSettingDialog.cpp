@@ -1,6 +1,7 @@
 #include "gui/device/TimeSettingDialog.h"
 
 #include "adapters/settings/AppSettings.h"
+#include "gui/device/DialogFocus.h"
 #include "gui/widgets/MessageBoxes.h"
 
 #include <QComboBox>
@@ -214,6 +215,7 @@ void TimeSettingDialog::buildControls() {
     auto* top = new QHBoxLayout(this);
     top->addLayout(left);
     top->addLayout(buttons);
+    openOnField(*this, *m_weekdays);
 }
 
 void TimeSettingDialog::openPort(int baudRate) {

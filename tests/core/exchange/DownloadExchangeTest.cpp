@@ -147,6 +147,32 @@ INSTANTIATE_TEST_SUITE_P(
                       OrderCase{"OneDay", {Wednesday}, {'D'}}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
+// With a read-back to follow, completion ends the dialog without its box; a
+// refusal or no answer is still said, since no read-back follows them.
+TEST_F(DownloadExchangeTest, AReadBackToFollowHoldsBackOnlyTheCompletion) {
+    exchange.setAnnounceCompletion(false);
+    acknowledgeEveryFrame();
+    click(Monday);
+    click(Tuesday);
+    exchange.confirm();
+    shell.advance(60000);
+    EXPECT_TRUE(shell.messages.empty());
+    EXPECT_TRUE(exchange.completed());
+    EXPECT_EQ(shell.endResult, DialogResult::OK);
+    EXPECT_EQ(exchange.sentWeekdays(), (std::vector<Weekday>{Weekday::Monday, Weekday::Tuesday}));
+
+    RecordingExchangeShell silent;
+    DownloadExchange unanswered{*tables, silent};
+    silent.onTimer = [&](int id) { return unanswered.tick(id); };
+    unanswered.start(true);
+    unanswered.setAnnounceCompletion(false);
+    unanswered.onBoxClicked(Monday, true);
+    unanswered.confirm();
+    silent.advance(60000);
+    EXPECT_THAT(silent.messageTexts(), ElementsAre("Make no Response"));
+    EXPECT_FALSE(unanswered.completed());
+}
+
 TEST_F(DownloadExchangeTest, FrameCarriesTheWeekdaysEncodedEvents) {
     ScheduleTable& tuesday = tables->weekday(Weekday::Tuesday);
     tuesday.row(1) = {"           00:01", "Melody", "300", "", "0", "0", "0", "0"};

@@ -430,5 +430,109 @@ TEST_F(UploadExchangeTest, ReceiveDuringTheCountdownStartsNothing) {
     EXPECT_EQ(shell.endResult, DialogResult::Cancel);
 }
 
+// What a read-back tells about each weekday asked for: replaced, or why not.
+TEST_F(UploadExchangeTest, EachWeekdayAskedForIsReplacedOrHasTheReasonWhyNot) {
+    using F = std::optional<ReadFailure>;
+    struct Case {
+        const char* name;
+        bool portOpened;
+        std::map<char, Bytes> replies;
+        long long lineLostAt; // 0: the line stays
+        F monday, tuesday, wednesday;
+        long long cancelAt = 0; // 0: not cancelled
+    };
+    Bytes damaged = imageReply(10);
+    damaged[3 + 700 * 6 + 4] = 0x41;
+    Bytes cut = imageReply(10);
+    cut.resize(kImageReplyLead + 4000);
+    cut.push_back(0xFF);
+    const std::vector<Case> cases{
+        {"all arrive",
+         true,
+         {{'B', imageReply(1)}, {'C', imageReply(2)}, {'D', imageReply(3)}},
+         0,
+         F{},
+         F{},
+         F{}},
+        {"a damaged image",
+         true,
+         {{'B', imageReply(1)}, {'C', damaged}, {'D', imageReply(3)}},
+         0,
+         F{},
+         ReadFailure::Damaged,
+         F{}},
+        {"a cut image",
+         true,
+         {{'B', cut}, {'C', imageReply(2)}, {'D', imageReply(3)}},
+         0,
+         ReadFailure::Damaged,
+         F{},
+         F{}},
+        {"no answer to Tuesday",
+         true,
+         {{'B', imageReply(1)}},
+         0,
+         F{},
+         ReadFailure::NoReply,
+         ReadFailure::NotReached},
+        {"the line goes during Tuesday",
+         true,
+         {{'B', imageReply(1)}},
+         2500,
+         F{},
+         ReadFailure::LineLost,
+         ReadFailure::NotReached},
+        {"the port never opened",
+         false,
+         {},
+         0,
+         ReadFailure::PortClosed,
+         ReadFailure::NotReached,
+         ReadFailure::NotReached},
+        {"cancelled while Tuesday is read",
+         true,
+         {{'B', imageReply(1)}},
+         0,
+         F{},
+         ReadFailure::Cancelled,
+         ReadFailure::Cancelled,
+         1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingExchangeShell driver;
+        auto week = std::make_unique<WeekTables>();
+        UploadExchange upload{*week, driver};
+        driver.onTimer = [&](int id) { return upload.tick(id); };
+        driver.onData = [&](std::span<const std::uint8_t> chunk) { upload.receive(chunk); };
+        driver.device = [&](const RecordingExchangeShell::Write& w) {
+            if (const auto found = c.replies.find(static_cast<char>(w.bytes[2]));
+                found != c.replies.end())
+                driver.deliver(found->second, 100);
+        };
+        upload.start(c.portOpened);
+        for (DeviceBox box : {Monday, Tuesday, Wednesday})
+            upload.onBoxClicked(box, true);
+        upload.confirm();
+        if (c.lineLostAt) {
+            driver.advance(c.lineLostAt);
+            upload.lineLost();
+        }
+        if (c.cancelAt) {
+            driver.advance(c.cancelAt);
+            upload.cancel();
+        }
+        driver.advance(60000);
+        ASSERT_TRUE(driver.endResult.has_value());
+        EXPECT_EQ(upload.failure(Weekday::Monday), c.monday);
+        EXPECT_EQ(upload.failure(Weekday::Tuesday), c.tuesday);
+        EXPECT_EQ(upload.failure(Weekday::Wednesday), c.wednesday);
+        EXPECT_EQ(upload.failure(Weekday::Monday).has_value(), !upload.replaced(Weekday::Monday));
+        // A weekday never asked for was not read either.
+        EXPECT_EQ(upload.failure(Weekday::Sunday),
+                  c.cancelAt ? ReadFailure::Cancelled : ReadFailure::NotReached);
+    }
+}
+
 } // namespace
 } // namespace qm530
