@@ -58,7 +58,8 @@ public:
     static std::size_t chunkedPieceSize(std::size_t replySize) {
         return std::max(kChunkedMinPiece, (replySize + kChunkedPieces - 1) / kChunkedPieces);
     }
-    static constexpr std::chrono::milliseconds kChunkedPause{15};
+    // Long enough that a busy reader still sees the pieces apart.
+    static constexpr std::chrono::milliseconds kChunkedPause{50};
     static constexpr std::array<std::uint8_t, 3> kStrayBytes{0x11, 0x3A, 0x07};
     static constexpr std::size_t kDamagedSlot = 700;
 
