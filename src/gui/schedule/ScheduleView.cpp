@@ -2,6 +2,7 @@
 
 #include "core/editing/CellText.h"
 #include "core/editing/EntryCheck.h"
+#include "gui/schedule/ColumnFit.h"
 #include "gui/schedule/CurrentCellDelegate.h"
 #include "gui/schedule/InPlaceKeyFilter.h"
 #include "gui/schedule/ScheduleListModel.h"
@@ -15,8 +16,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,12 +68,28 @@ int ScheduleView::columnWidthFor(ListColumn column, int screenWidth) {
 }
 
 void ScheduleView::setUpColumns() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const int screenWidth = screen ? screen->size().width() : 1024;
-    for (int c = 0; c < kListColumnCount; ++c)
-        setColumnWidth(c, columnWidthFor(static_cast<ListColumn>(c), screenWidth));
     setFont(listFont());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->size().width() : 1024;
+    // The widest text each column shows, beside its title.
+    static const QStringList kWidestText{u"1440"_s, u"PM"_s, u"12:59"_s, u"Melody"_s, u"65535"_s,
+                                         u"OFF"_s,  u"ON"_s, u"ON"_s,    u"ON"_s,     u"ON"_s};
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    std::vector<int> preferred;
+    std::vector<int> least;
+    for (int c = 0; c < kListColumnCount; ++c) {
+        preferred.push_back(columnWidthFor(static_cast<ListColumn>(c), screenWidth));
+        least.push_back(std::max(horizontalHeader()->sectionSizeHint(c),
+                                 fontMetrics().horizontalAdvance(kWidestText.value(c)) + padding));
+    }
+    // Beside the week overview, or on a small screen, the screen's widths
+    // would push the last columns behind a scroll bar: they give way to the
+    // list's own width, never below what their title and texts need.
+    const std::vector<int> widths =
+        isVisible() ? fitColumnWidths(preferred, least, viewport()->width()) : preferred;
+    for (int c = 0; c < kListColumnCount; ++c)
+        setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
 }
 
 // ---------------------------------------------------------------- rows and selection

@@ -35,7 +35,8 @@ public:
     explicit ScheduleView(ListRows& rows, QWidget* parent = nullptr);
     ~ScheduleView() override;
 
-    // Column widths from the screen width, and the list font.
+    // The list font, and column widths from the screen width, narrowed to
+    // the list's own width where they would not fit in it.
     void setUpColumns();
     // The list's context menu, owned by the window so its commands take the
     // window's route.
