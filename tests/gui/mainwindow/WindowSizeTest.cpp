@@ -8,6 +8,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/WindowPlacement.h"
 #include "gui/overview/WeekOverviewDock.h"
+#include "gui/schedule/ColumnFit.h"
 #include "gui/schedule/ScheduleView.h"
 
 #include <QApplication>
@@ -16,7 +17,11 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <vector>
+
 using namespace Qt::Literals::StringLiterals;
+
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace qm530::test {
 
@@ -54,6 +59,8 @@ private Q_SLOTS:
     void aPlaceSavedOnALargerScreenComesBackOnThisOne();
     void placement_data();
     void placement();
+    void columnFit_data();
+    void columnFit();
     void listColumnsFitBesideTheWeekOverview();
 };
 
@@ -164,6 +171,37 @@ void WindowSizeTest::placement() {
     const QRect centred = placement.centred().marginsAdded(WindowPlacement::kGuessedFrame);
     QVERIFY(area.contains(centred));
     QVERIFY((centred.center() - area.center()).manhattanLength() <= 1);
+}
+
+void WindowSizeTest::columnFit_data() {
+    QTest::addColumn<std::vector<int>>("preferred");
+    QTest::addColumn<std::vector<int>>("least");
+    QTest::addColumn<int>("room");
+    QTest::addColumn<std::vector<int>>("expected");
+    using V = std::vector<int>;
+    QTest::newRow("room to spare: kept")
+        << V{81, 102, 163} << V{40, 60, 50} << 400 << V{81, 102, 163};
+    QTest::newRow("just fits: kept") << V{81, 102, 163} << V{40, 60, 50} << 346 << V{81, 102, 163};
+    QTest::newRow("even shares") << V{100, 100} << V{50, 50} << 150 << V{75, 75};
+    QTest::newRow("in proportion to what each can give")
+        << V{200, 100} << V{100, 50} << 225 << V{150, 75};
+    QTest::newRow("rounding: the last pixel off the first")
+        << V{100, 100, 100} << V{0, 0, 0} << 200 << V{66, 67, 67};
+    QTest::newRow("a column at its least gives nothing")
+        << V{60, 100} << V{60, 50} << 130 << V{60, 70};
+    QTest::newRow("a least above the preferred: the preferred")
+        << V{30, 100} << V{60, 50} << 100 << V{30, 70};
+    QTest::newRow("too narrow for the least: the least")
+        << V{100, 100} << V{50, 50} << 60 << V{50, 50};
+    QTest::newRow("no columns") << V{} << V{} << 0 << V{};
+}
+
+void WindowSizeTest::columnFit() {
+    QFETCH(std::vector<int>, preferred);
+    QFETCH(std::vector<int>, least);
+    QFETCH(int, room);
+    QFETCH(std::vector<int>, expected);
+    QCOMPARE(fitColumnWidths(preferred, least, room), expected);
 }
 
 void WindowSizeTest::listColumnsFitBesideTheWeekOverview() {
