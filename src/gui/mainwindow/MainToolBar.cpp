@@ -95,6 +95,7 @@ MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
 void MainToolBar::createWeekdayChooser(CommandActions& actions) {
     m_weekdayChooser = new QToolButton(this);
     m_weekdayChooser->setObjectName(u"weekdayChooser"_s);
+    m_weekdayChooser->setAccessibleName(u"Weekday"_s);
     m_weekdayChooser->setPopupMode(QToolButton::InstantPopup);
     m_weekdayChooser->setAutoRaise(true);
     m_weekdayChooser->setIconSize(kImageSize);
