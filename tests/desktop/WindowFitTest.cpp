@@ -1,7 +1,8 @@
 // The main window on a real X server with a window manager (run by
 // check-window.sh under Xvfb and openbox, never offscreen): the framed window
 // and its status bar lie inside the screen's available area, and every toolbar
-// item shows, with no overflow button.
+// item shows, with no overflow button; un-maximised, the window is centred on
+// the screen.
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QApplication>
@@ -11,6 +12,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cstdlib>
 
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
@@ -110,6 +113,32 @@ private Q_SLOTS:
             qWarning("%s", qPrintable(problem));
         QVERIFY2(items > 0, "no toolbar item at all");
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(u"; "_s)));
+    }
+
+    void unMaximisedTheFramedWindowIsCentredOnTheScreen() {
+        qm530::test::MainWindowHarness harness;
+        QMainWindow& window = harness.mainWindow();
+        QVERIFY2(waitUntilPlaced(window), "the window manager never framed the window");
+        const QRect maximised = window.frameGeometry();
+        window.showNormal();
+        QVERIFY2(QTest::qWaitFor([&] { return window.frameGeometry() != maximised; }, 10000),
+                 "un-maximising left the window as it was");
+        QVERIFY(waitUntilPlaced(window));
+        const QRect available = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        qInfo("available %s, un-maximised frame %s", qPrintable(text(available)),
+              qPrintable(text(frame)));
+        if (const QByteArray shot = qgetenv("QM530_SCREENSHOT"); !shot.isEmpty())
+            window.screen()->grabWindow(0).save(
+                QString::fromLocal8Bit(shot).replace(u".png"_s, u"-normal.png"_s));
+        QVERIFY2(available.contains(frame), qPrintable(text(frame)));
+        QVERIFY2(available.contains(globalRect(*window.statusBar())),
+                 qPrintable(text(globalRect(*window.statusBar()))));
+        QVERIFY(frame.width() < available.width() && frame.height() < available.height());
+        // The frame's size is a guess until the window manager has framed it.
+        const QPoint offCentre = frame.center() - available.center();
+        QVERIFY2(std::abs(offCentre.x()) <= 8 && std::abs(offCentre.y()) <= 16,
+                 qPrintable(u"%1, %2 off centre"_s.arg(offCentre.x()).arg(offCentre.y())));
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QToolButton>
@@ -28,6 +29,20 @@ QPixmap stripImage(const QPixmap& strip, int index, qreal ratio) {
     QPixmap image = strip.copy(index * size.width(), 0, size.width(), size.height());
     image.setDevicePixelRatio(ratio);
     return image;
+}
+
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).trimmed();
+}
+
+// What a button says while its text is hidden: the text and the key.
+QString textAndKey(CommandId id) {
+    const CommandRow* row = findCommandRow(id);
+    if (row == nullptr)
+        return {};
+    const QString key = fromView(row->keyHint);
+    const QString text = fromView(row->toolbarText);
+    return key.isEmpty() ? text : u"%1 (%2)"_s.arg(text, key);
 }
 
 bool anyHighDensityScreen() {
@@ -72,8 +87,58 @@ MainToolBar::MainToolBar(CommandActions& actions, QWidget* parent)
             button->installEventFilter(this);
         }
     }
+    createWeekdayChooser(actions);
     addLargeImagesWhenNeeded();
     connect(qGuiApp, &QGuiApplication::screenAdded, this, &MainToolBar::addLargeImagesWhenNeeded);
+}
+
+void MainToolBar::createWeekdayChooser(CommandActions& actions) {
+    m_weekdayChooser = new QToolButton(this);
+    m_weekdayChooser->setObjectName(u"weekdayChooser"_s);
+    m_weekdayChooser->setAccessibleName(u"Weekday"_s);
+    m_weekdayChooser->setPopupMode(QToolButton::InstantPopup);
+    m_weekdayChooser->setAutoRaise(true);
+    m_weekdayChooser->setIconSize(kImageSize);
+    // Items of their own: hiding the seven buttons must not hide these.
+    auto* menu = new QMenu(m_weekdayChooser);
+    auto* group = new QActionGroup(menu);
+    for (QAction* button : m_weekdays->actions()) {
+        QAction* item =
+            actions.create(CommandActions::commandOf(*button), CommandPlace::MenuBar, menu);
+        item->setIcon(button->icon());
+        group->addAction(item);
+        menu->addAction(item);
+        connect(item, &QAction::toggled, this, [this, item](bool checked) {
+            if (checked)
+                showWeekdayOnChooser(*item);
+        });
+    }
+    m_weekdayChooser->setMenu(menu);
+    if (QAction* first = m_weekdays->actions().value(0))
+        showWeekdayOnChooser(*first);
+    m_weekdayChooserItem = addWidget(m_weekdayChooser);
+    m_weekdayChooserItem->setObjectName(u"weekdayChooserItem"_s);
+    m_weekdayChooserItem->setVisible(false);
+}
+
+void MainToolBar::showWeekdayOnChooser(const QAction& weekday) {
+    const CommandId id = CommandActions::commandOf(weekday);
+    const CommandRow* row = findCommandRow(id);
+    m_weekdayChooser->setIcon(weekday.icon());
+    m_weekdayChooser->setText(row ? fromView(row->toolbarText) : weekday.text());
+    m_weekdayChooser->setToolTip(u"Weekday shown: %1 (click to choose another)"_s.arg(
+        row ? fromView(row->menuText) : weekday.text()));
+}
+
+void MainToolBar::updateToolTips() {
+    // With their texts, only commands whose prompt has a tool-tip part show
+    // one; without, every button names itself and its key.
+    for (QAction* action : actions()) {
+        if (action->isSeparator() || action == m_weekdayChooserItem)
+            continue;
+        const CommandId id = CommandActions::commandOf(*action);
+        action->setToolTip(textsHidden() ? textAndKey(id) : fromView(toolTipPrompt(id)));
+    }
 }
 
 void MainToolBar::addLargeImagesWhenNeeded() {
@@ -92,15 +157,24 @@ void MainToolBar::addLargeImagesWhenNeeded() {
 
 void MainToolBar::applyButtonSizes(const ButtonSizes& sizes) {
     setToolButtonStyle(sizes.style);
+    for (QAction* action : m_weekdays->actions())
+        action->setVisible(!sizes.weekdayChooser);
+    m_weekdayChooserItem->setVisible(sizes.weekdayChooser);
     for (QAction* action : actions()) {
+        if (action == m_weekdayChooserItem)
+            continue;
         if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action)))
             button->setFixedSize(m_weekdays->actions().contains(action) ? sizes.weekday
                                                                         : sizes.command);
     }
+    // The chooser's arrow takes room beside the image.
+    m_weekdayChooser->setFixedSize(sizes.command + QSize(16, 0));
+    m_weekdayChooser->setToolButtonStyle(sizes.style);
+    updateToolTips();
 }
 
 void MainToolBar::fitToWidth(int width) {
-    static constexpr std::array<ButtonSizes, 6> kSizes{{
+    static constexpr std::array<ButtonSizes, 7> kSizes{{
         {kButtonSize, kButtonSize, Qt::ToolButtonTextUnderIcon},
         {kButtonSize, {56, 52}, Qt::ToolButtonTextUnderIcon},
         {{80, 52}, {48, 52}, Qt::ToolButtonTextUnderIcon},
@@ -108,6 +182,8 @@ void MainToolBar::fitToWidth(int width) {
         {{44, 40}, {44, 40}, Qt::ToolButtonIconOnly},
         // The images are 40 wide: at 800 pixels every button fits, without a gap.
         {{42, 40}, {40, 40}, Qt::ToolButtonIconOnly},
+        // Narrower still, one chooser stands for the seven weekdays.
+        {{42, 40}, {40, 40}, Qt::ToolButtonIconOnly, true},
     }};
     if (orientation() == Qt::Vertical)
         return;
@@ -119,9 +195,9 @@ void MainToolBar::fitToWidth(int width) {
 }
 
 bool MainToolBar::eventFilter(QObject* watched, QEvent* event) {
-    // Only commands whose prompt has a tool-tip part show a tool tip; Qt would
-    // otherwise fall back to the button text.
-    if (event->type() == QEvent::ToolTip) {
+    // Where the text shows, only commands whose prompt has a tool-tip part
+    // show a tool tip; Qt would otherwise fall back to the button text.
+    if (event->type() == QEvent::ToolTip && !textsHidden()) {
         const auto* button = qobject_cast<QToolButton*>(watched);
         if (button != nullptr && button->defaultAction() != nullptr &&
             toolTipPrompt(CommandActions::commandOf(*button->defaultAction())).empty())

@@ -13,6 +13,7 @@
 #include "gui/mainwindow/MainToolBar.h"
 #include "gui/mainwindow/UpdateRules.h"
 #include "gui/mainwindow/WeekOverviewLinks.h"
+#include "gui/mainwindow/WindowPlacement.h"
 #include "gui/overview/WeekOverviewDock.h"
 #include "gui/schedule/ScheduleView.h"
 
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 
 using namespace Qt::Literals::StringLiterals;
@@ -82,19 +84,51 @@ void MainWindow::toggleWeekOverview() {
 
 void MainWindow::showPlaced() {
     if (restoreGeometry(m_settings.windowGeometry())) {
-        show();
+        // Saved on another screen (or another arrangement of screens), the
+        // place may reach past this one: the window must stay on screen.
+        const bool maximised = isMaximized();
+        const QRect saved = maximised ? normalGeometry() : geometry();
+        const QScreen* screen = QGuiApplication::screenAt(saved.center());
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const QRect fitted =
+                WindowPlacement(screen->availableGeometry(), WindowPlacement::kGuessedFrame)
+                    .fitted(saved);
+            if (fitted != saved)
+                placeNormal(fitted);
+        }
+        if (maximised)
+            showMaximized();
+        else
+            show();
         return;
     }
-    // Without a window manager nothing maximises: start on the available area.
+    // Maximised within the available area; un-maximised a centred share of it.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->availableGeometry());
+        placeNormal(
+            WindowPlacement(screen->availableGeometry(), WindowPlacement::kGuessedFrame).centred());
     showMaximized();
+}
+
+void MainWindow::placeNormal(const QRect& place) {
+    setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+    setGeometry(place);
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (m_toolBar)
         m_toolBar->fitToWidth(width());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_view->viewport() && event->type() == QEvent::Resize) {
+        const auto* resize = static_cast<const QResizeEvent*>(event);
+        if (resize->size().width() != resize->oldSize().width())
+            m_view->setUpColumns();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void MainWindow::updateRecentFiles(QMenu& fileMenu) {
@@ -146,6 +180,9 @@ void MainWindow::createBars() {
     m_view->setContextMenu(m_contextMenu);
     setCentralWidget(m_view);
     m_view->setFocus(Qt::OtherFocusReason);
+    // The columns follow the list's width (the overview opened, the window
+    // resized, the scroll bar shown).
+    m_view->viewport()->installEventFilter(this);
 
     // Menus evaluate the update rules as they open, like an idle update would.
     for (QMenu* menu : menuBar()->findChildren<QMenu*>())

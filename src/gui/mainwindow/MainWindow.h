@@ -30,8 +30,10 @@ public:
                QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // Shows the window where it was last closed, or maximised within the
-    // desktop's available area (the window manager's panels stay free).
+    // Shows the window where it was last closed (moved onto the screen where
+    // that place no longer fits), or maximised within the desktop's available
+    // area (the window manager's panels stay free) with a centred share of it
+    // to return to.
     void showPlaced();
     // Menus, toolbar, status bar with its panes, the list and the key router.
     void createBars();
@@ -57,6 +59,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 Q_SIGNALS:
     // Every command on its way to its handler, whatever issued it.
@@ -67,6 +70,8 @@ private:
     // The recent-file list of the settings, above Exit in the File menu.
     void updateRecentFiles(QMenu& fileMenu);
     void createWeekOverview();
+    // The window's place while it is not maximised.
+    void placeNormal(const QRect& place);
 
     ScheduleDocument& m_document;
     AppSettings& m_settings;

@@ -2,6 +2,7 @@
 
 #include "core/editing/CellText.h"
 #include "core/editing/EntryCheck.h"
+#include "gui/schedule/ColumnFit.h"
 #include "gui/schedule/CurrentCellDelegate.h"
 #include "gui/schedule/InPlaceKeyFilter.h"
 #include "gui/schedule/ScheduleListModel.h"
@@ -15,8 +16,10 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -65,21 +68,38 @@ int ScheduleView::columnWidthFor(ListColumn column, int screenWidth) {
     return screenWidth * ScheduleListModel::columnWidthPercent(column) / 100;
 }
 
-namespace {
-
-int screenWidth() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->size().width() : 1024;
-}
-
-} // namespace
-
 void ScheduleView::setUpColumns() {
-    for (int c = 0; c < kListColumnCount; ++c)
-        setColumnWidth(c, columnWidthFor(static_cast<ListColumn>(c), screenWidth()));
     setFont(listFont());
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    setClockMode(clockMode());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->size().width() : 1024;
+    // The widest text each column shows, beside its title.
+    static const QStringList kWidestText{u"1440"_s, u"PM"_s, u"12:59"_s, u"Melody"_s, u"65535"_s,
+                                         u"OFF"_s,  u"ON"_s, u"ON"_s,    u"ON"_s,     u"ON"_s};
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 12;
+    std::vector<int> preferred;
+    std::vector<int> least;
+    for (int c = 0; c < kListColumnCount; ++c) {
+        preferred.push_back(columnWidthFor(static_cast<ListColumn>(c), screenWidth));
+        least.push_back(std::max(horizontalHeader()->sectionSizeHint(c),
+                                 fontMetrics().horizontalAdvance(kWidestText.value(c)) + padding));
+    }
+    // On the 24-hour clock the Time column takes what the hidden AM/PM leaves.
+    const auto amPm = static_cast<std::size_t>(ListColumn::AmPm);
+    const bool amPmHidden = m_model->clockMode() == ClockMode::TwentyFourHour;
+    if (amPmHidden) {
+        preferred[static_cast<std::size_t>(ListColumn::Time)] += preferred[amPm];
+        preferred[amPm] = least[amPm] = 0;
+    }
+    // Beside the week overview, or on a small screen, the screen's widths
+    // would push the last columns behind a scroll bar: they give way to the
+    // list's own width, never below what their title and texts need.
+    const std::vector<int> widths =
+        isVisible() ? fitColumnWidths(preferred, least, viewport()->width()) : preferred;
+    for (int c = 0; c < kListColumnCount; ++c) {
+        if (!(amPmHidden && static_cast<std::size_t>(c) == amPm))
+            setColumnWidth(c, widths[static_cast<std::size_t>(c)]);
+    }
 }
 
 void ScheduleView::setClockMode(ClockMode mode) {
@@ -93,10 +113,7 @@ void ScheduleView::setClockMode(ClockMode mode) {
         selectionModel()->setCurrentIndex(
             m_model->index(current.row(), static_cast<int>(ListColumn::Time)),
             QItemSelectionModel::NoUpdate);
-    // The list keeps its width: the Time column takes what AM/PM leaves.
-    const int amPmWidth = twentyFourHour ? columnWidthFor(ListColumn::AmPm, screenWidth()) : 0;
-    setColumnWidth(static_cast<int>(ListColumn::Time),
-                   columnWidthFor(ListColumn::Time, screenWidth()) + amPmWidth);
+    setUpColumns();
 }
 
 ClockMode ScheduleView::clockMode() const {

@@ -36,7 +36,8 @@ public:
     explicit ScheduleView(ListRows& rows, QWidget* parent = nullptr);
     ~ScheduleView() override;
 
-    // Column widths from the screen width, and the list font.
+    // The list font, and column widths from the screen width, narrowed to
+    // the list's own width where they would not fit in it.
     void setUpColumns();
     // Times shown and typed on this clock; on a 24-hour one the AM/PM column
     // is hidden and the Time column takes its width.

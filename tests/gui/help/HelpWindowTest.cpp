@@ -2,10 +2,13 @@
 // message tables agree with the program's own accelerators and messages.
 #include "gui/help/HelpWindow.h"
 
+#include "core/csv/WeekCsv.h"
 #include "core/menu/AcceleratorTable.h"
+#include "core/menu/MenuTable.h"
 #include "core/protocol/DeviceMessages.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMap>
 #include <QPointer>
 #include <QTest>
@@ -90,6 +93,15 @@ const QMap<CommandId, QString> kCommandWords{
     {CommandId::EditAddEvents, u"Add Events"_s},
 };
 
+QString fromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A menu or item text as the page writes it: without its mnemonic.
+QString plain(std::string_view text) {
+    return fromView(text).remove(u'&');
+}
+
 class HelpWindowTest final : public QObject {
     Q_OBJECT
 
@@ -137,6 +149,63 @@ private Q_SLOTS:
             ++listed;
         }
         QCOMPARE(commandOfKey.size(), listed); // no key the program does not have
+    }
+
+    void everyMenuCommandIsNamedInItsMenu() {
+        HelpWindow help;
+        const QList<QStringList> rows = tableTitled(*help.page()->document(), u"Menu"_s);
+        QVERIFY2(!rows.isEmpty(), "the page has no table of the menus' commands");
+        // "Menu|Command" for each name the page gives; one cell may name several.
+        QStringList named;
+        for (const QStringList& row : rows) {
+            QVERIFY2(row.value(2).size() > 10,
+                     qPrintable(row.join(u'|') + u": say what it does"_s));
+            for (const QString& command : row.value(1).split(u" / "_s))
+                named.append(row.value(0) + u'|' + command.trimmed());
+        }
+        QStringList commands;
+        for (const MenuBarMenu& menu : kMenuBar) {
+            for (const MenuItem& item : menu.items) {
+                if (!item)
+                    continue;
+                const CommandRow* row = findCommandRow(*item);
+                QVERIFY(row != nullptr);
+                commands.append(plain(menu.title) + u'|' + plain(row->menuText));
+            }
+        }
+        for (const QString& command : commands)
+            QVERIFY2(named.contains(command), qPrintable(command + u" is not in the help"_s));
+        for (const QString& name : named)
+            QVERIFY2(commands.contains(name), qPrintable(name + u" is no menu command"_s));
+        QCOMPARE(named.size(), commands.size()); // each named once
+    }
+
+    void theToolbarAndTheFeaturesAreExplained() {
+        HelpWindow help;
+        const QString page = help.page()->toPlainText();
+        for (const MenuItem& item : kToolBar) {
+            if (item)
+                QVERIFY2(page.contains(fromView(findCommandRow(*item)->toolbarText)),
+                         qPrintable(fromView(findCommandRow(*item)->toolbarText)));
+        }
+        const QString header = QString::fromStdString(weekCsvHeader());
+        QVERIFY2(page.contains(header), "the CSV header line");
+        for (const QString& needed :
+             {u"Week Overview"_s, u"Copy Weekday To"_s, u"Print Week"_s, u"Import CSV"_s,
+              u"Export CSV"_s, u"semicolons"_s, u"tabs"_s, u"Mon..Sun"_s, u"ON or OFF"_s,
+              u"Back up Device"_s, u"Verify"_s, u"How a typed time is read"_s,
+              u"Events of the same minute"_s, u"/usr/share/doc/qm530/README.md"_s,
+              u"source tree"_s})
+            QVERIFY2(page.contains(needed), qPrintable(needed));
+        QVERIFY2(!page.contains(u"{{"_s), "a placeholder was left in the page");
+    }
+
+    void theReadmeShowsTheCsvHeader() {
+        QFile readme(QStringLiteral(QM530_README));
+        QVERIFY2(readme.open(QIODevice::ReadOnly), QM530_README);
+        const QString text = QString::fromUtf8(readme.readAll());
+        QVERIFY(text.contains(QString::fromStdString(weekCsvHeader())));
+        QVERIFY(text.contains(u"/usr/share/doc/qm530/README.md"_s));
     }
 
     void everyDeviceMessageIsExplained() {

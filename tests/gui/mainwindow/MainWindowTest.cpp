@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
 #include <QWindow>
@@ -63,6 +64,29 @@ char* toString(const Item& item) {
                               (item.id ? QString::number(commandNumber(*item.id)) : QString())));
 }
 
+// The items a toolbar shows (the weekday chooser stays hidden on a wide window).
+QList<QAction*> shownActions(const QToolBar& bar) {
+    QList<QAction*> shown;
+    for (QAction* action : bar.actions()) {
+        if (action->isVisible())
+            shown.append(action);
+    }
+    return shown;
+}
+
+// Sends a tool-tip request to a widget and returns what it showed.
+QString toolTipShownBy(QWidget& widget) {
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return QToolTip::text().isEmpty(); }))
+        return u"(an earlier tool tip stayed)"_s;
+    QHelpEvent help(QEvent::ToolTip, widget.rect().center(),
+                    widget.mapToGlobal(widget.rect().center()));
+    QApplication::sendEvent(&widget, &help);
+    const QString text = QToolTip::text();
+    QToolTip::hideText();
+    return text;
+}
+
 Items itemsOf(const QList<QAction*>& actions) {
     Items items;
     for (const QAction* action : actions)
@@ -100,6 +124,9 @@ private Q_SLOTS:
     void toolbarLayout();
     void toolbarKeepsEveryItemOnNarrowWindows_data();
     void toolbarKeepsEveryItemOnNarrowWindows();
+    void buttonsWithoutTextTellTextAndKey_data();
+    void buttonsWithoutTextTellTextAndKey();
+    void weekdayChooserOnANarrowWindow();
     void weekdayChecksFollowTheCurrentWeekday_data();
     void weekdayChecksFollowTheCurrentWeekday();
     void weekdayChecksFollowAChangeWithoutAClick();
@@ -323,7 +350,8 @@ void MainWindowTest::toolbarLayout() {
     window.mainWindow().showNormal();
     window.mainWindow().resize(1920, 1000);
     MainToolBar& bar = window.mainWindow().toolBar();
-    for (QAction* action : bar.actions()) {
+    QTRY_COMPARE(bar.width(), 1920);
+    for (QAction* action : shownActions(bar)) {
         if (action->isSeparator())
             continue;
         auto* button = qobject_cast<QToolButton*>(bar.widgetForAction(action));
@@ -331,26 +359,27 @@ void MainWindowTest::toolbarLayout() {
         QCOMPARE(button->size(), QSize(100, 52));
         QCOMPARE(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     }
-    QCOMPARE(itemsOf(bar.actions()), (Items{{u"New"_s, FileNew},
-                                            {u"Open"_s, FileOpen},
-                                            {u"Save"_s, FileSave},
-                                            kRule,
-                                            {u"Print"_s, FilePrint},
-                                            {u"Week"_s, ViewWeekOverview},
-                                            kRule,
-                                            {u"Time Set"_s, TimeSetting},
-                                            {u"Auto Set"_s, AutoSet},
-                                            {u"Events"_s, EditAddEvents},
-                                            {u"Download"_s, Download},
-                                            {u"Upload"_s, Upload},
-                                            kRule,
-                                            {u"MON"_s, Monday},
-                                            {u"TUE"_s, Tuesday},
-                                            {u"WED"_s, Wednesday},
-                                            {u"THU"_s, Thursday},
-                                            {u"FRI"_s, Friday},
-                                            {u"SAT"_s, Saturday},
-                                            {u"SUN"_s, Sunday}}));
+    QVERIFY(!bar.weekdayChooser()->isVisible());
+    QCOMPARE(itemsOf(shownActions(bar)), (Items{{u"New"_s, FileNew},
+                                                {u"Open"_s, FileOpen},
+                                                {u"Save"_s, FileSave},
+                                                kRule,
+                                                {u"Print"_s, FilePrint},
+                                                {u"Week"_s, ViewWeekOverview},
+                                                kRule,
+                                                {u"Time Set"_s, TimeSetting},
+                                                {u"Auto Set"_s, AutoSet},
+                                                {u"Events"_s, EditAddEvents},
+                                                {u"Download"_s, Download},
+                                                {u"Upload"_s, Upload},
+                                                kRule,
+                                                {u"MON"_s, Monday},
+                                                {u"TUE"_s, Tuesday},
+                                                {u"WED"_s, Wednesday},
+                                                {u"THU"_s, Thursday},
+                                                {u"FRI"_s, Friday},
+                                                {u"SAT"_s, Saturday},
+                                                {u"SUN"_s, Sunday}}));
     QCOMPARE(bar.iconSize(), QSize(40, 32));
     // Tool tips only where the command's prompt has a tool-tip part.
     const QList<std::pair<int, QString>> tips{
@@ -382,12 +411,13 @@ void MainWindowTest::weekdayChecksFollowTheCurrentWeekday() {
     QFETCH(int, buttonIndex);
     QFETCH(int, weekday);
     MainWindowHarness window;
-    QCOMPARE(checkedWeekdayActions(window.mainWindow()).size(), 2); // Monday: button and menu
+    // Monday: the button, the menu item and the item of the narrow window's chooser.
+    QCOMPARE(checkedWeekdayActions(window.mainWindow()).size(), 3);
     QAction* button = window.mainWindow().toolBar().weekdayGroup()->actions().at(buttonIndex);
     QTest::mouseClick(window.mainWindow().toolBar().widgetForAction(button), Qt::LeftButton);
     QCOMPARE(weekdayNumber(window.commands().state().tables.current()), weekday);
     const QList<QAction*> checked = checkedWeekdayActions(window.mainWindow());
-    QCOMPARE(checked.size(), 2);
+    QCOMPARE(checked.size(), 3);
     for (const QAction* action : checked)
         QCOMPARE(weekdayOfCommand(CommandActions::commandOf(*action)), weekdayFromNumber(weekday));
     // Choosing the weekday already shown keeps it checked.
@@ -497,20 +527,31 @@ void MainWindowTest::barsToggleWithCheckMarks() {
 
 void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows_data() {
     QTest::addColumn<int>("width");
-    QTest::newRow("1280 px") << 1280;
-    QTest::newRow("1024 px") << 1024;
-    QTest::newRow("960 px (1920 px at twice the scale)") << 960;
-    QTest::newRow("800 px") << 800;
+    QTest::addColumn<bool>("textsShown");
+    QTest::addColumn<bool>("weekdayButtons");
+    QTest::newRow("1280 px") << 1280 << true << true;
+    QTest::newRow("1024 px") << 1024 << true << true;
+    QTest::newRow("960 px (1920 px at twice the scale)") << 960 << false << true;
+    QTest::newRow("800 px") << 800 << false << true;
+    QTest::newRow("700 px") << 700 << false << false;
+    QTest::newRow("640 px") << 640 << false << false;
 }
 
 void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows() {
     QFETCH(int, width);
+    QFETCH(bool, textsShown);
+    QFETCH(bool, weekdayButtons);
     MainWindowHarness window;
     window.mainWindow().showNormal();
-    window.mainWindow().resize(width, 700);
+    window.mainWindow().resize(width, 600);
     MainToolBar& bar = window.mainWindow().toolBar();
     QTRY_COMPARE(bar.width(), width);
-    for (QAction* action : bar.actions()) {
+    QCOMPARE(bar.textsHidden(), !textsShown);
+    // The seven weekday buttons, or the one chooser in their place.
+    QTRY_COMPARE(bar.weekdayChooser()->isVisible(), !weekdayButtons);
+    for (QAction* action : bar.weekdayGroup()->actions())
+        QCOMPARE(action->isVisible(), weekdayButtons);
+    for (QAction* action : shownActions(bar)) {
         if (action->isSeparator())
             continue;
         QWidget* button = bar.widgetForAction(action);
@@ -522,6 +563,73 @@ void MainWindowTest::toolbarKeepsEveryItemOnNarrowWindows() {
         if (button->objectName() == u"qt_toolbar_ext_button"_s)
             QVERIFY(!button->isVisible());
     }
+}
+
+void MainWindowTest::buttonsWithoutTextTellTextAndKey_data() {
+    QTest::addColumn<CommandId>("command");
+    QTest::addColumn<QString>("wide");
+    QTest::addColumn<QString>("narrow");
+    // Wide, only the prompts' tool-tip parts show; narrow, every button says what it is.
+    QTest::newRow("New") << FileNew << u"New"_s << u"New (Ctrl+N)"_s;
+    QTest::newRow("Save") << FileSave << u"Save"_s << u"Save (Ctrl+S)"_s;
+    QTest::newRow("Week") << ViewWeekOverview << u"Week Overview"_s << u"Week"_s;
+    QTest::newRow("Time Set") << TimeSetting << QString() << u"Time Set (F2)"_s;
+    QTest::newRow("Auto Set") << AutoSet << QString() << u"Auto Set (F3)"_s;
+    QTest::newRow("Events") << EditAddEvents << u"Add Events"_s << u"Events (Ctrl+E)"_s;
+    QTest::newRow("Download") << Download << QString() << u"Download (F4)"_s;
+    QTest::newRow("Upload") << Upload << QString() << u"Upload (F5)"_s;
+    QTest::newRow("MON") << Monday << QString() << u"MON"_s;
+    QTest::newRow("SUN") << Sunday << QString() << u"SUN"_s;
+}
+
+void MainWindowTest::buttonsWithoutTextTellTextAndKey() {
+    QFETCH(CommandId, command);
+    QFETCH(QString, wide);
+    QFETCH(QString, narrow);
+    MainWindowHarness window;
+    window.mainWindow().showNormal();
+    MainToolBar& bar = window.mainWindow().toolBar();
+    QWidget* button = nullptr;
+    for (QAction* action : bar.actions()) {
+        if (!action->isSeparator() && CommandActions::commandOf(*action) == command)
+            button = bar.widgetForAction(action);
+    }
+    QVERIFY(button != nullptr);
+    for (const auto& [width, tip] :
+         {std::pair{1280, wide}, std::pair{760, narrow}, std::pair{1280, wide}}) {
+        window.mainWindow().resize(width, 600);
+        QTRY_COMPARE(bar.width(), width);
+        QCOMPARE(bar.textsHidden(), tip == narrow);
+        QCOMPARE(toolTipShownBy(*button), tip);
+    }
+}
+
+void MainWindowTest::weekdayChooserOnANarrowWindow() {
+    MainWindowHarness window;
+    window.mainWindow().showNormal();
+    window.mainWindow().resize(640, 600);
+    MainToolBar& bar = window.mainWindow().toolBar();
+    QTRY_VERIFY(bar.weekdayChooser()->isVisible());
+    QToolButton& chooser = *bar.weekdayChooser();
+    QCOMPARE(chooser.text(), u"MON"_s);
+    QVERIFY(toolTipShownBy(chooser).contains(u"Monday"_s));
+    QMenu* menu = chooser.menu();
+    QVERIFY(menu != nullptr);
+    QStringList items;
+    for (const QAction* item : menu->actions())
+        items.append(item->text());
+    QCOMPARE(items, (QStringList{u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s, u"Thursday"_s,
+                                 u"Friday"_s, u"Saturday"_s, u"Sunday"_s}));
+    // Choosing from it switches the weekday; a switch from elsewhere shows on it.
+    menu->actions().at(3)->trigger();
+    QCOMPARE(window.commands().state().tables.current(), Weekday::Thursday);
+    QCOMPARE(chooser.text(), u"THU"_s);
+    QVERIFY(menu->actions().at(3)->isChecked());
+    QVERIFY(!menu->actions().at(0)->isChecked());
+    window.menuAction(u"&Weekly"_s, u"Saturday"_s)->trigger();
+    QCOMPARE(chooser.text(), u"SAT"_s);
+    QVERIFY(toolTipShownBy(chooser).contains(u"Saturday"_s));
+    QVERIFY(menu->actions().at(5)->isChecked());
 }
 
 void MainWindowTest::titleAndPlacement() {

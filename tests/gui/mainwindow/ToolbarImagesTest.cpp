@@ -32,7 +32,8 @@ private Q_SLOTS:
         const QList<int> expected{0, 1, 2, 3, 15, 4, 5, 16, 6, 7, 8, 9, 10, 11, 12, 13, 14};
         QList<int> matched;
         for (QAction* action : window.mainWindow().toolBar().actions()) {
-            if (action->isSeparator())
+            // The weekday chooser of a narrow window has no picture of its own.
+            if (action->isSeparator() || action->objectName() == u"weekdayChooserItem"_s)
                 continue;
             const QImage shown = action->icon()
                                      .pixmap(size, ratio)

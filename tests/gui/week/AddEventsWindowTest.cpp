@@ -165,6 +165,10 @@ private Q_SLOTS:
 
     void theToolbarButtonOpensIt() {
         test::MainWindowHarness window;
+        // Wide enough for the buttons' texts: a narrow bar names the key too.
+        window.mainWindow().showNormal();
+        window.mainWindow().resize(1280, 700);
+        QTRY_VERIFY(!window.mainWindow().toolBar().textsHidden());
         QAction* button = nullptr;
         for (QAction* action : window.mainWindow().toolBar().actions()) {
             if (!action->isSeparator() &&
