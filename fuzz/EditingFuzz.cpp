@@ -99,11 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (in.ConsumeEnum<Command>()) {
         case Command::Insert: {
             const bool full = list.size() == ScheduleTable::kMaxEvents;
-            const InsertOutcome outcome = insertEvent(list, selection, state->tables);
+            // The current row is the anchor, as the list moves both together.
+            const InsertOutcome outcome = insertEvent(list, list.anchor(), state->tables);
             const bool refused = outcome.refusal.has_value();
             FUZZ_CHECK(refused == full);
-            if (outcome.insertedRow)
-                selection = selectionAfterInsert(selection, *outcome.insertedRow);
+            if (outcome.insertedRow) {
+                // The new row takes a minute that no other row has.
+                const std::optional<int> minute = minuteOfRow(list.row(*outcome.insertedRow));
+                FUZZ_CHECK(minute.has_value());
+                for (int r = 0; r < list.size(); ++r)
+                    FUZZ_CHECK(r == *outcome.insertedRow || minuteOfRow(list.row(r)) != minute);
+                selection = {*outcome.insertedRow};
+                list.setAnchor(*outcome.insertedRow);
+            }
             if (!refused && !list.empty() && in.ConsumeBool()) {
                 const int row = in.ConsumeIntegralInRange(0, list.size() - 1);
                 showEventInRow(fuzz::anyEvent(in), row + 1, list.row(row));

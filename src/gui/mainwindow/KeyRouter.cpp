@@ -43,8 +43,7 @@ bool KeyRouter::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool KeyRouter::routeKeyPress(const QKeyEvent& event) {
-    const EditorKeyRoute route =
-        m_view.isInPlaceEditorOpen() ? m_view.routeEditorKey(event) : EditorKeyRoute::Continue;
+    const EditorKeyRoute route = m_view.routeKey(event);
     if (route == EditorKeyRoute::Consumed)
         return true;
     if (route == EditorKeyRoute::EditorOnly)
