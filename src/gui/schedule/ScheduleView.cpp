@@ -294,6 +294,10 @@ EditorKeyRoute ScheduleView::routeCellKey(const QKeyEvent& event) {
         return tabFrom(cell, key.kind == CellKey::Kind::Next) ? EditorKeyRoute::Consumed
                                                               : EditorKeyRoute::Continue;
     case CellKey::Kind::Clear:
+        // Several rows selected: Delete deletes them, as it always has.
+        if (selectionModel()->selectedRows().size() > 1)
+            return EditorKeyRoute::Continue;
+        [[fallthrough]];
     case CellKey::Kind::Type: {
         // Tried on a copy first: a key the cell does not take goes on to the
         // list and the accelerators (Delete on an ID cell deletes rows).

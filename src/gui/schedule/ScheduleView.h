@@ -76,7 +76,8 @@ public:
     EditorKeyRoute routeEditorKey(const QKeyEvent& event);
     // Any key pressed in the window: the editor's route while it is open;
     // otherwise, with the list focused, the keys that edit or leave the
-    // current cell (Tab, a value's key, Delete on a fixed-value cell).
+    // current cell (Tab, a value's key, Delete on a fixed-value cell of
+    // the one selected row).
     EditorKeyRoute routeKey(const QKeyEvent& event);
     bool isViewOrChild(const QObject* object) const;
 

@@ -221,6 +221,12 @@ private Q_SLOTS:
         const QStringList before = allRows(window);
         window.typeText(u"m1"_s);
         QCOMPARE(allRows(window), before);
+
+        // Several rows selected, Delete deletes them from a fixed-value cell too.
+        window.press(Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(selectedRowCount(window), 2);
+        window.press(Qt::Key_Delete);
+        QCOMPARE(window.rowCount(), 0);
     }
 
     void insertOnAnEmptyListOpensTheNewRowsTime() {
