@@ -38,7 +38,8 @@ enum class Command {
     TypeTime,
     TypeSelection,
     ShowWeekday,
-    kMaxValue = ShowWeekday,
+    TypeKey,
+    kMaxValue = TypeKey,
 };
 
 bool hasAction(const ScheduleEvent& e) {
@@ -73,6 +74,28 @@ void checkRebuild(ScheduleState& state) {
     const auto events = fuzz::eventsOf(once);
     (void)rebuildByTime(state);
     FUZZ_CHECK(fuzz::eventsOf(state.tables.currentTable()) == events);
+}
+
+// A key typed on a fixed-value cell (or Delete) changes that cell alone, and
+// the Time only where AM/PM carries a twelve o'clock hour along.
+void typeKey(ListRows& list, FuzzedDataProvider& in) {
+    if (list.empty())
+        return;
+    ListRow& row = list.row(in.ConsumeIntegralInRange(0, list.size() - 1));
+    const auto column = static_cast<ListColumn>(in.ConsumeIntegralInRange(0, 9));
+    const ListRow before = row;
+    const CellAction action = in.ConsumeBool()
+                                  ? clearCell(row, column)
+                                  : typeIntoCell(row, column, in.ConsumeIntegral<char>());
+    FUZZ_CHECK(action != CellAction::OpenEditor);
+    for (int c = 0; c < kListColumnCount; ++c) {
+        const auto other = static_cast<ListColumn>(c);
+        if (other == column || (column == ListColumn::AmPm && other == ListColumn::Time))
+            continue;
+        FUZZ_CHECK(row.cell(other) == before.cell(other));
+    }
+    if (action == CellAction::Nothing)
+        FUZZ_CHECK(row.cells == before.cells);
 }
 
 void typeCell(ScheduleState& state, FuzzedDataProvider& in, ListColumn column) {
@@ -178,6 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case Command::TypeTime:
             typeCell(*state, in, ListColumn::Time);
+            break;
+        case Command::TypeKey:
+            typeKey(list, in);
             break;
         case Command::TypeSelection:
             typeCell(*state, in, ListColumn::Selection);
