@@ -38,7 +38,8 @@ enum class Command {
     TypeTime,
     TypeSelection,
     ShowWeekday,
-    kMaxValue = ShowWeekday,
+    TypeKey,
+    kMaxValue = TypeKey,
 };
 
 bool hasAction(const ScheduleEvent& e) {
@@ -75,6 +76,28 @@ void checkRebuild(ScheduleState& state) {
     FUZZ_CHECK(fuzz::eventsOf(state.tables.currentTable()) == events);
 }
 
+// A key typed on a fixed-value cell (or Delete) changes that cell alone, and
+// the Time only where AM/PM carries a twelve o'clock hour along.
+void typeKey(ListRows& list, FuzzedDataProvider& in) {
+    if (list.empty())
+        return;
+    ListRow& row = list.row(in.ConsumeIntegralInRange(0, list.size() - 1));
+    const auto column = static_cast<ListColumn>(in.ConsumeIntegralInRange(0, 9));
+    const ListRow before = row;
+    const CellAction action = in.ConsumeBool()
+                                  ? clearCell(row, column)
+                                  : typeIntoCell(row, column, in.ConsumeIntegral<char>());
+    FUZZ_CHECK(action != CellAction::OpenEditor);
+    for (int c = 0; c < kListColumnCount; ++c) {
+        const auto other = static_cast<ListColumn>(c);
+        if (other == column || (column == ListColumn::AmPm && other == ListColumn::Time))
+            continue;
+        FUZZ_CHECK(row.cell(other) == before.cell(other));
+    }
+    if (action == CellAction::Nothing)
+        FUZZ_CHECK(row.cells == before.cells);
+}
+
 void typeCell(ScheduleState& state, FuzzedDataProvider& in, ListColumn column) {
     if (state.list.empty())
         return;
@@ -99,11 +122,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         switch (in.ConsumeEnum<Command>()) {
         case Command::Insert: {
             const bool full = list.size() == ScheduleTable::kMaxEvents;
-            const InsertOutcome outcome = insertEvent(list, selection, state->tables);
+            // The current row is the anchor, as the list moves both together.
+            const InsertOutcome outcome = insertEvent(list, list.anchor(), state->tables);
             const bool refused = outcome.refusal.has_value();
             FUZZ_CHECK(refused == full);
-            if (outcome.insertedRow)
-                selection = selectionAfterInsert(selection, *outcome.insertedRow);
+            if (outcome.insertedRow) {
+                // The new row takes a minute that no other row has.
+                const std::optional<int> minute = minuteOfRow(list.row(*outcome.insertedRow));
+                FUZZ_CHECK(minute.has_value());
+                for (int r = 0; r < list.size(); ++r)
+                    FUZZ_CHECK(r == *outcome.insertedRow || minuteOfRow(list.row(r)) != minute);
+                selection = {*outcome.insertedRow};
+                list.setAnchor(*outcome.insertedRow);
+            }
             if (!refused && !list.empty() && in.ConsumeBool()) {
                 const int row = in.ConsumeIntegralInRange(0, list.size() - 1);
                 showEventInRow(fuzz::anyEvent(in), row + 1, list.row(row));
@@ -170,6 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         case Command::TypeTime:
             typeCell(*state, in, ListColumn::Time);
+            break;
+        case Command::TypeKey:
+            typeKey(list, in);
             break;
         case Command::TypeSelection:
             typeCell(*state, in, ListColumn::Selection);

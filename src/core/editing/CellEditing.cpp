@@ -65,6 +65,96 @@ CellAction changeCell(ListRow& row, ListColumn column) {
     return CellAction::Nothing;
 }
 
+namespace {
+
+char lowerCase(char key) {
+    return key >= 'A' && key <= 'Z' ? static_cast<char>(key - 'A' + 'a') : key;
+}
+
+// The value a key names in a column; nullopt when the column takes no such key.
+std::optional<std::string_view> valueOfKey(ListColumn column, char key) {
+    switch (column) {
+    case ListColumn::MelodyVoice:
+        if (key == 'm')
+            return "Melody";
+        if (key == 'v')
+            return "Voice";
+        return std::nullopt;
+    case ListColumn::AC:
+        if (key == 'o')
+            return "ON";
+        if (key == 'f')
+            return "OFF";
+        return std::nullopt;
+    case ListColumn::AmPm:
+        if (key == 'a')
+            return "AM";
+        if (key == 'p')
+            return "PM";
+        return std::nullopt;
+    case ListColumn::Ch1:
+    case ListColumn::Ch2:
+    case ListColumn::Ch3:
+    case ListColumn::Ch4:
+        if (key == '1')
+            return "ON";
+        if (key == '0')
+            return "";
+        return std::nullopt;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool isFixedValueColumn(ListColumn column) {
+    return column != ListColumn::Id && column != ListColumn::Time &&
+           column != ListColumn::Selection;
+}
+
+} // namespace
+
+CellAction typeIntoCell(ListRow& row, ListColumn column, char key) {
+    if (!isFixedValueColumn(column))
+        return CellAction::Nothing;
+    if (key == ' ')
+        return changeCell(row, column);
+    const std::optional<std::string_view> value = valueOfKey(column, lowerCase(key));
+    if (!value)
+        return CellAction::Nothing;
+    // AM/PM goes through its toggle, which carries the twelve o'clock hour along.
+    if (column == ListColumn::AmPm) {
+        if (row.cell(column) != *value)
+            toggleAmPm(row);
+        return CellAction::Changed;
+    }
+    row.cell(column) = std::string(*value);
+    return CellAction::Changed;
+}
+
+CellAction clearCell(ListRow& row, ListColumn column) {
+    if (!isFixedValueColumn(column) || column == ListColumn::AmPm)
+        return CellAction::Nothing;
+    row.cell(column).clear();
+    return CellAction::Changed;
+}
+
+std::optional<CellPosition> tabStep(CellPosition from, int rowCount, bool forward) {
+    constexpr int kFirst = static_cast<int>(ListColumn::AmPm);
+    constexpr int kLast = static_cast<int>(ListColumn::Ch4);
+    int row = from.row;
+    int column = static_cast<int>(from.column) + (forward ? 1 : -1);
+    if (column > kLast) {
+        column = kFirst;
+        ++row;
+    } else if (column < kFirst) {
+        column = kLast;
+        --row;
+    }
+    if (row < 0 || row >= rowCount)
+        return std::nullopt;
+    return CellPosition{row, static_cast<ListColumn>(column)};
+}
+
 std::optional<CellEdit> modifyCell(ListRows& list, const RowSelection& selection,
                                    ListColumn editColumn) {
     if (selection.empty())

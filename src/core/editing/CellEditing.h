@@ -40,4 +40,29 @@ std::optional<CellEdit> modifyCell(ListRows& list, const RowSelection& selection
 std::optional<CellEdit> doubleClickCell(ListRows& list, const RowSelection& selection, int row,
                                         ListColumn column);
 
+// A key typed on a fixed-value cell while no editor is open, in either case:
+// m or v gives Melody or Voice, o or f AC ON or OFF, a or p AM or PM, 1 or 0
+// switches a channel on or off, and a space moves the cell on to its next
+// value as a double-click does. Returns Changed when the key set the cell
+// (even to the value it had), Nothing when the cell takes no such key.
+CellAction typeIntoCell(ListRow& row, ListColumn column, char key);
+
+// Delete on a fixed-value cell: no sound, no AC action, a channel off.
+// Returns Nothing for the columns it does not clear (ID, AM/PM, Time, Selection).
+CellAction clearCell(ListRow& row, ListColumn column);
+
+// A cell of the list, as Tab moves over it.
+struct CellPosition {
+    int row = 0;
+    ListColumn column = ListColumn::Id;
+
+    bool operator==(const CellPosition&) const = default;
+};
+
+// Where Tab (forward) or Shift+Tab (back) goes from a cell: the next or
+// previous of the columns that can be edited (AM/PM .. ch4), on to the next
+// row at the end of a row and back to the previous row at its start; nullopt
+// past the first or last cell of the list.
+std::optional<CellPosition> tabStep(CellPosition from, int rowCount, bool forward);
+
 } // namespace qm530

@@ -16,6 +16,7 @@ enum class AcceleratorKey {
     O,
     P,
     S,
+    T,
     V,
     X,
     Y,
@@ -47,7 +48,7 @@ struct AcceleratorEntry {
 // The accelerator table, in table order. An entry matches only with exactly its
 // modifiers held; the first matching entry wins, so the second Ctrl+S entry is
 // never reached.
-inline constexpr std::array<AcceleratorEntry, 22> kAcceleratorTable{{
+inline constexpr std::array<AcceleratorEntry, 23> kAcceleratorTable{{
     {AcceleratorKey::A, {.ctrl = true}, CommandId::EditSelectAll},
     {AcceleratorKey::C, {.ctrl = true}, CommandId::EditCopy},
     {AcceleratorKey::N, {.ctrl = true}, CommandId::FileNew},
@@ -70,6 +71,7 @@ inline constexpr std::array<AcceleratorEntry, 22> kAcceleratorTable{{
     {AcceleratorKey::Z, {.ctrl = true, .shift = true}, CommandId::Redo},
     {AcceleratorKey::E, {.ctrl = true}, CommandId::EditAddEvents},
     {AcceleratorKey::S, {.ctrl = true, .shift = true}, CommandId::FileSaveAs},
+    {AcceleratorKey::T, {.ctrl = true}, CommandId::EditSortByTime},
 }};
 
 constexpr std::optional<CommandId> findAccelerator(AcceleratorKey key, KeyModifiers modifiers) {

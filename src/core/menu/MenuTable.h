@@ -67,6 +67,7 @@ enum class CommandId : int {
     FileImportCsv = 32904,
     EditAddEvents = 32905,
     FileSaveAs = 32906,
+    EditSortByTime = 32907, // what a click on a column header does
     ViewTwentyFourHourClock = 32920,
 };
 
@@ -208,6 +209,10 @@ inline constexpr auto kCommandRows = std::to_array<CommandRow>({
      .menuText = "Delete",
      .keyHint = "[Delete]",
      .prompt = "Delete an Item"},
+    {.id = CommandId::EditSortByTime,
+     .menuText = "Sort by &Time",
+     .keyHint = "Ctrl+T",
+     .prompt = "Order the shown weekday by time; events of the same minute become one"},
     {.id = CommandId::EditCopyWeekdayTo,
      .menuText = "Copy &Weekday To...",
      .prompt = "Copy the shown weekday to other weekdays"},
@@ -384,9 +389,10 @@ using enum CommandId;
 inline constexpr auto kFile = std::to_array<MenuItem>(
     {FileNew, FileOpen, FileSave, FileSaveAs, kSeparator, FilePrint, FilePrintSetup, FilePrintWeek,
      kSeparator, FileImportCsv, FileExportCsv, kSeparator, BackUpDevice, kSeparator, AppExit});
-inline constexpr auto kEdit = std::to_array<MenuItem>(
-    {Undo, Redo, kSeparator, EditCut, EditCopy, EditPaste, kSeparator, EditSelectAll, kSeparator,
-     Insert, Modify, Delete, kSeparator, EditCopyWeekdayTo, EditAddEvents, kSeparator, AutoSet});
+inline constexpr auto kEdit =
+    std::to_array<MenuItem>({Undo, Redo, kSeparator, EditCut, EditCopy, EditPaste, kSeparator,
+                             EditSelectAll, kSeparator, Insert, Modify, Delete, EditSortByTime,
+                             kSeparator, EditCopyWeekdayTo, EditAddEvents, kSeparator, AutoSet});
 inline constexpr auto kView = std::to_array<MenuItem>(
     {ViewToolbar, ViewStatusBar, ViewWeekOverview, kSeparator, ViewTwentyFourHourClock});
 inline constexpr auto kDevice = std::to_array<MenuItem>({TimeSetting, Download, Upload});

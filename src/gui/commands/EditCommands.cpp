@@ -19,14 +19,18 @@ namespace qm530 {
 void EditCommands::insertEvent() {
     ScheduleState& state = m_context.state();
     ScheduleView& view = m_context.view();
+    const std::optional<int> current = view.currentRow();
     const RowSelection selection = view.selectedRows();
     InsertOutcome outcome;
     m_context.history().recordChange(u"Insert"_s, [&] {
-        outcome = view.changeRows(
-            [&] { return qm530::insertEvent(state.list, selection, state.tables); });
+        outcome =
+            view.changeRows([&] { return qm530::insertEvent(state.list, current, state.tables); });
     });
-    view.selectRows(outcome.insertedRow ? selectionAfterInsert(selection, *outcome.insertedRow)
-                                        : selection);
+    // The new row's time is typed next; a refused Insert leaves the selection.
+    if (outcome.insertedRow)
+        view.goToCell({*outcome.insertedRow, ListColumn::Time});
+    else
+        view.selectRows(selection);
     m_context.showMessage(outcome.refusal);
 }
 

@@ -24,7 +24,7 @@ public:
     void copy();
     void cut();
     void paste();
-    // A click on a column header.
+    // Sort by Time, and a click on a column header.
     void rebuildByTime();
     void autoSet();
     // The dialog, then addEvents with its plan.

@@ -22,6 +22,8 @@ std::optional<AcceleratorKey> acceleratorKey(int key) {
         return AcceleratorKey::P;
     case Qt::Key_S:
         return AcceleratorKey::S;
+    case Qt::Key_T:
+        return AcceleratorKey::T;
     case Qt::Key_V:
         return AcceleratorKey::V;
     case Qt::Key_X:

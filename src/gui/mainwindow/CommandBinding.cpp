@@ -47,6 +47,7 @@ void bindCommands(CommandActions& actions, ScheduleCommands& commands, MainWindo
     actions.bind(Insert, [&edit] { edit.insertEvent(); });
     actions.bind(Modify, [&edit] { edit.modify(); });
     actions.bind(Delete, [&edit] { edit.deleteEvents(); });
+    actions.bind(EditSortByTime, [&edit] { edit.rebuildByTime(); });
     actions.bind(EditCopyWeekdayTo, [&week] { week.copyWeekdayTo(); });
     actions.bind(EditAddEvents, [&edit] { edit.addEvents(); });
     actions.bind(AutoSet, [&edit] { edit.autoSet(); });

@@ -46,9 +46,7 @@ bool KeyRouter::routeKeyPress(const QKeyEvent& event) {
     const std::optional<CommandId> id = acceleratorCommand(event);
     // A command on the week leaves the editor open for its guard, which
     // stores the typed text or keeps the command from running.
-    const EditorKeyRoute route = m_view.isInPlaceEditorOpen()
-                                     ? m_view.routeEditorKey(event, id && storesTypedTextFirst(*id))
-                                     : EditorKeyRoute::Continue;
+    const EditorKeyRoute route = m_view.routeKey(event, id && storesTypedTextFirst(*id));
     if (route == EditorKeyRoute::Consumed)
         return true;
     if (route == EditorKeyRoute::EditorOnly)

@@ -68,9 +68,12 @@ EditorKeyAction classifyEditorKey(const QKeyEvent& event, ListColumn column) {
         return EditorKeyAction::Edit;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:
         return EditorKeyAction::Store;
+    case Qt::Key_Tab:
+        return modifiers.testFlag(Qt::ShiftModifier) ? EditorKeyAction::StoreAndBack
+                                                     : EditorKeyAction::StoreAndNext;
+    case Qt::Key_Backtab:
+        return EditorKeyAction::StoreAndBack;
     case Qt::Key_Up:
         return EditorKeyAction::StoreAndUp;
     case Qt::Key_Down:
@@ -85,6 +88,28 @@ EditorKeyAction classifyEditorKey(const QKeyEvent& event, ListColumn column) {
                    : EditorKeyAction::Refuse;
     }
     return EditorKeyAction::Close;
+}
+
+CellKey classifyCellKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) || modifiers.testFlag(Qt::ControlModifier) ||
+        modifiers.testFlag(Qt::MetaModifier))
+        return {};
+    switch (event.key()) {
+    case Qt::Key_Tab:
+        return {modifiers.testFlag(Qt::ShiftModifier) ? CellKey::Kind::Back : CellKey::Kind::Next};
+    case Qt::Key_Backtab:
+        return {CellKey::Kind::Back};
+    case Qt::Key_Delete:
+        return {modifiers.testFlag(Qt::ShiftModifier) ? CellKey::Kind::Other
+                                                      : CellKey::Kind::Clear};
+    default:
+        break;
+    }
+    const QString text = event.text();
+    if (text.size() == 1 && text[0].unicode() >= 0x20 && text[0].unicode() < 0x7F)
+        return {CellKey::Kind::Type, static_cast<char>(text[0].unicode())};
+    return {};
 }
 
 } // namespace qm530

@@ -179,6 +179,27 @@ ListColumn ScheduleView::editColumn() const {
     return current.isValid() ? static_cast<ListColumn>(current.column()) : m_editColumn;
 }
 
+std::optional<int> ScheduleView::currentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? std::optional<int>(current.row()) : std::nullopt;
+}
+
+void ScheduleView::goToCell(CellPosition cell) {
+    if (cell.row < 0 || cell.row >= m_model->rowCount())
+        return;
+    closeInPlaceEditor();
+    const QModelIndex target = m_model->index(cell.row, static_cast<int>(cell.column));
+    selectionModel()->setCurrentIndex(target, QItemSelectionModel::ClearAndSelect |
+                                                  QItemSelectionModel::Rows);
+    m_rows.setAnchor(cell.row);
+    m_editColumn = cell.column;
+    scrollTo(target);
+    if (cell.column == ListColumn::Time || cell.column == ListColumn::Selection) {
+        m_editCell = CellEdit{cell.row, cell.column, CellAction::OpenEditor};
+        openInPlaceEditor();
+    }
+}
+
 // A double-click on a cell, or Enter on the current one: a fixed-value cell
 // takes its next value, a text cell opens the in-place editor.
 void ScheduleView::editCellAt(const QModelIndex& index) {
@@ -269,7 +290,8 @@ void ScheduleView::moveCurrentRow(int step) {
 
 EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event, bool storedByCommand) {
     const ListColumn column = m_editCell ? m_editCell->column : ListColumn::Time;
-    switch (classifyEditorKey(event, column)) {
+    const EditorKeyAction action = classifyEditorKey(event, column);
+    switch (action) {
     case EditorKeyAction::Pass:
         return EditorKeyRoute::Continue;
     case EditorKeyAction::Edit:
@@ -288,6 +310,13 @@ EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event, bool storedB
         if (storeInPlaceEditor())
             moveCurrentRow(+1);
         return EditorKeyRoute::Consumed;
+    case EditorKeyAction::StoreAndNext:
+    case EditorKeyAction::StoreAndBack: {
+        const std::optional<CellEdit> from = m_editCell;
+        if (storeInPlaceEditor() && from)
+            tabFrom({from->row, from->column}, action == EditorKeyAction::StoreAndNext);
+        return EditorKeyRoute::Consumed;
+    }
     case EditorKeyAction::Refuse:
         showEditorRefusal();
         return EditorKeyRoute::Consumed;
@@ -295,6 +324,66 @@ EditorKeyRoute ScheduleView::routeEditorKey(const QKeyEvent& event, bool storedB
         if (!storedByCommand)
             closeInPlaceEditor();
         return EditorKeyRoute::AcceleratorsOnly;
+    }
+    return EditorKeyRoute::Continue;
+}
+
+EditorKeyRoute ScheduleView::routeKey(const QKeyEvent& event, bool storedByCommand) {
+    if (isInPlaceEditorOpen())
+        return routeEditorKey(event, storedByCommand);
+    return hasFocus() ? routeCellKey(event) : EditorKeyRoute::Continue;
+}
+
+bool ScheduleView::tabFrom(CellPosition from, bool forward) {
+    const std::optional<CellPosition> to = tabStep(from, m_model->rowCount(), forward);
+    if (to)
+        goToCell(*to);
+    return to.has_value();
+}
+
+EditorKeyRoute ScheduleView::routeCellKey(const QKeyEvent& event) {
+    const CellKey key = classifyCellKey(event);
+    if (key.kind == CellKey::Kind::Other)
+        return EditorKeyRoute::Continue;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid()) {
+        // Tab into a list without a current cell starts at its first cell.
+        if (key.kind == CellKey::Kind::Next && m_model->rowCount() > 0) {
+            goToCell({0, ListColumn::AmPm});
+            return EditorKeyRoute::Consumed;
+        }
+        return EditorKeyRoute::Continue;
+    }
+    const CellPosition cell{current.row(), static_cast<ListColumn>(current.column())};
+    switch (key.kind) {
+    case CellKey::Kind::Next:
+    case CellKey::Kind::Back:
+        // Past the list's first or last cell the key moves the focus on, as it
+        // does out of any other widget.
+        return tabFrom(cell, key.kind == CellKey::Kind::Next) ? EditorKeyRoute::Consumed
+                                                              : EditorKeyRoute::Continue;
+    case CellKey::Kind::Clear:
+        // Several rows selected: Delete deletes them, as it always has.
+        if (selectionModel()->selectedRows().size() > 1)
+            return EditorKeyRoute::Continue;
+        [[fallthrough]];
+    case CellKey::Kind::Type: {
+        // Tried on a copy first: a key the cell does not take goes on to the
+        // list and the accelerators (Delete on an ID cell deletes rows).
+        ListRow edited = m_rows.row(cell.row);
+        const CellAction action = key.kind == CellKey::Kind::Clear
+                                      ? clearCell(edited, cell.column)
+                                      : typeIntoCell(edited, cell.column, key.character);
+        if (action != CellAction::Changed)
+            return EditorKeyRoute::Continue;
+        m_recordEdit(u"Edit"_s, [&] { m_rows.row(cell.row) = std::move(edited); });
+        m_editCell = CellEdit{cell.row, cell.column, action};
+        m_editColumn = cell.column;
+        m_model->rowChanged(cell.row);
+        return EditorKeyRoute::Consumed;
+    }
+    case CellKey::Kind::Other:
+        break;
     }
     return EditorKeyRoute::Continue;
 }

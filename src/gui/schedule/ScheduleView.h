@@ -67,6 +67,11 @@ public:
     // a click and a right-click move.
     ListColumn editColumn() const;
     const std::optional<CellEdit>& editCell() const { return m_editCell; }
+    // The row of the current cell; nullopt when there is none.
+    std::optional<int> currentRow() const;
+    // Makes a cell current and its row the selection, as the keyboard moves;
+    // a Time or Selection cell opens its editor, ready to be typed over.
+    void goToCell(CellPosition cell);
 
     // --- The in-place editor ---
     bool isInPlaceEditorOpen() const { return m_editor.isOpen(); }
@@ -81,6 +86,11 @@ public:
     // the editor unstored, unless its command stores the typed text itself
     // (storedByCommand).
     EditorKeyRoute routeEditorKey(const QKeyEvent& event, bool storedByCommand = false);
+    // Any key pressed in the window: the editor's route while it is open;
+    // otherwise, with the list focused, the keys that edit or leave the
+    // current cell (Tab, a value's key, Delete on a fixed-value cell of
+    // the one selected row).
+    EditorKeyRoute routeKey(const QKeyEvent& event, bool storedByCommand = false);
     bool isViewOrChild(const QObject* object) const;
     bool isInPlaceEditorOrChild(const QObject* object) const {
         return m_editor.isEditorOrChild(object);
@@ -122,6 +132,9 @@ private:
     // Makes the row step rows away from the edited one current and selected,
     // as an arrow key of the list would; the first and last rows stop it.
     void moveCurrentRow(int step);
+    // Tab or Shift+Tab from a cell; false at the first or last cell.
+    bool tabFrom(CellPosition from, bool forward);
+    EditorKeyRoute routeCellKey(const QKeyEvent& event);
     void editCellAt(const QModelIndex& index);
     // The context menu for the cell at index (none: off the cells), at the
     // given point or else over the cell.

@@ -86,6 +86,139 @@ TEST(ChangeCellCycles, NewRowToggledToPmIsStoredAsNoon) {
     EXPECT_EQ(eventFromDisplayRow(row).Time, std::string(11, ' ') + "12:00");
 }
 
+// A key typed on a cell: the texts of the row before (AM/PM, Time, the cell)
+// and after, and whether the cell took the key.
+struct TypedKeyCase {
+    const char* name;
+    ListColumn column;
+    std::string before;
+    char key;
+    std::string after;
+    CellAction action;
+    std::string timeAfter = "07:00";
+};
+
+void PrintTo(const TypedKeyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TypeIntoCell : public testing::TestWithParam<TypedKeyCase> {};
+
+TEST_P(TypeIntoCell, SetsTheValueTheKeyNames) {
+    const TypedKeyCase& c = GetParam();
+    ListRow row = listRow("AM", "07:00", "Melody", "5", "ON", "1010");
+    row.cell(c.column) = c.before;
+    ListRow expected = row;
+    expected.cell(c.column) = c.after;
+    expected.cell(ListColumn::Time) = c.timeAfter;
+
+    EXPECT_EQ(typeIntoCell(row, c.column, c.key), c.action);
+
+    EXPECT_EQ(row.cells, expected.cells);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TypeIntoCell,
+    testing::Values(
+        TypedKeyCase{"MelodyByM", ListColumn::MelodyVoice, "", 'm', "Melody", CellAction::Changed},
+        TypedKeyCase{"VoiceByShiftV", ListColumn::MelodyVoice, "Melody", 'V', "Voice",
+                     CellAction::Changed},
+        TypedKeyCase{"MelodyOverAnOddText", ListColumn::MelodyVoice, "melody", 'm', "Melody",
+                     CellAction::Changed},
+        TypedKeyCase{"SpaceCyclesTheSound", ListColumn::MelodyVoice, "Voice", ' ', "",
+                     CellAction::Changed},
+        TypedKeyCase{"OtherLetterOnSound", ListColumn::MelodyVoice, "Voice", 'o', "Voice",
+                     CellAction::Nothing},
+        TypedKeyCase{"AcOnByO", ListColumn::AC, "", 'o', "ON", CellAction::Changed},
+        TypedKeyCase{"AcOffByF", ListColumn::AC, "ON", 'f', "OFF", CellAction::Changed},
+        TypedKeyCase{"SpaceCyclesTheAc", ListColumn::AC, "OFF", ' ', "", CellAction::Changed},
+        TypedKeyCase{"DigitOnAc", ListColumn::AC, "ON", '1', "ON", CellAction::Nothing},
+        TypedKeyCase{"ChannelOnByOne", ListColumn::Ch2, "", '1', "ON", CellAction::Changed},
+        TypedKeyCase{"ChannelOffByZero", ListColumn::Ch1, "ON", '0', "", CellAction::Changed},
+        TypedKeyCase{"SpaceTogglesAChannel", ListColumn::Ch3, "ON", ' ', "", CellAction::Changed},
+        TypedKeyCase{"LetterOnAChannel", ListColumn::Ch4, "", 'o', "", CellAction::Nothing},
+        TypedKeyCase{"PmByP", ListColumn::AmPm, "AM", 'p', "PM", CellAction::Changed},
+        TypedKeyCase{"AmByAKeepsAm", ListColumn::AmPm, "AM", 'a', "AM", CellAction::Changed},
+        TypedKeyCase{"AmByAOverAnOddText", ListColumn::AmPm, "am", 'a', "AM", CellAction::Changed},
+        TypedKeyCase{"DigitOnAmPm", ListColumn::AmPm, "AM", '1', "AM", CellAction::Nothing},
+        TypedKeyCase{"NothingTypesIntoTheTime", ListColumn::Time, "07:00", ' ', "07:00",
+                     CellAction::Nothing},
+        TypedKeyCase{"NothingTypesIntoTheSelection", ListColumn::Selection, "5", '1', "5",
+                     CellAction::Nothing},
+        TypedKeyCase{"NothingTypesIntoTheId", ListColumn::Id, "", 'm', "", CellAction::Nothing}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// P on a twelve o'clock AM row carries the hour along as the toggle does:
+// 00 AM (midnight) becomes 12 PM (noon), and A takes it back.
+TEST(TypeIntoCellAmPm, CarriesTheTwelveOClockHour) {
+    ListRow row = listRow("AM", "00:30");
+    EXPECT_EQ(typeIntoCell(row, ListColumn::AmPm, 'p'), CellAction::Changed);
+    EXPECT_EQ(row.cell(ListColumn::Time), "12:30");
+    EXPECT_EQ(typeIntoCell(row, ListColumn::AmPm, 'p'), CellAction::Changed);
+    EXPECT_EQ(row.cell(ListColumn::Time), "12:30");
+    EXPECT_EQ(typeIntoCell(row, ListColumn::AmPm, 'a'), CellAction::Changed);
+    EXPECT_EQ(row.cell(ListColumn::Time), "00:30");
+    EXPECT_EQ(row.cell(ListColumn::AmPm), "AM");
+}
+
+TEST(ClearCell, EmptiesTheFixedValueCellsOnly) {
+    for (ListColumn column :
+         {ListColumn::MelodyVoice, ListColumn::AC, ListColumn::Ch1, ListColumn::Ch4}) {
+        ListRow row = listRow("AM", "07:00", "Voice", "5", "OFF", "1111");
+        EXPECT_EQ(clearCell(row, column), CellAction::Changed);
+        EXPECT_EQ(row.cell(column), "");
+    }
+    for (ListColumn column :
+         {ListColumn::Id, ListColumn::AmPm, ListColumn::Time, ListColumn::Selection}) {
+        ListRow row = listRow("PM", "07:00", "Voice", "5", "OFF", "1111");
+        row.cell(ListColumn::Id) = "3";
+        const ListRow untouched = row;
+        EXPECT_EQ(clearCell(row, column), CellAction::Nothing);
+        EXPECT_EQ(row.cells, untouched.cells);
+    }
+}
+
+struct TabCase {
+    const char* name;
+    CellPosition from;
+    bool forward;
+    std::optional<CellPosition> to;
+};
+
+void PrintTo(const TabCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class TabStep : public testing::TestWithParam<TabCase> {};
+
+TEST_P(TabStep, MovesOverTheEditableCellsRowByRow) {
+    const TabCase& c = GetParam();
+    constexpr int kRows = 3;
+    EXPECT_EQ(tabStep(c.from, kRows, c.forward), c.to);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TabStep,
+    testing::Values(
+        TabCase{
+            "TimeToSound", {1, ListColumn::Time}, true, CellPosition{1, ListColumn::MelodyVoice}},
+        TabCase{"SoundBackToTime",
+                {1, ListColumn::MelodyVoice},
+                false,
+                CellPosition{1, ListColumn::Time}},
+        TabCase{"IdToAmPm", {0, ListColumn::Id}, true, CellPosition{0, ListColumn::AmPm}},
+        TabCase{
+            "EndOfRowToTheNextRow", {0, ListColumn::Ch4}, true, CellPosition{1, ListColumn::AmPm}},
+        TabCase{"StartOfRowToThePreviousRow",
+                {2, ListColumn::AmPm},
+                false,
+                CellPosition{1, ListColumn::Ch4}},
+        TabCase{
+            "IdBackToThePreviousRow", {1, ListColumn::Id}, false, CellPosition{0, ListColumn::Ch4}},
+        TabCase{"PastTheLastCell", {2, ListColumn::Ch4}, true, std::nullopt},
+        TabCase{"BeforeTheFirstCell", {0, ListColumn::AmPm}, false, std::nullopt}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
 class EditCellTest : public testing::Test {
 protected:
     void SetUp() override {

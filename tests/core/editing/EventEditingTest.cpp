@@ -31,10 +31,11 @@ protected:
 
 struct InsertCase {
     const char* name;
-    std::vector<int> selected;
-    std::optional<int> anchor;
-    std::string expectedTimes; // Time column afterwards; "-" marks no insertion
-    std::optional<int> anchorAfter;
+    std::vector<ListRow> rows;
+    std::optional<int> current;
+    std::string expectedTimes; // Time column afterwards
+    int insertedRow;
+    std::string insertedAmPm; // the new row's AM/PM
 };
 
 void PrintTo(const InsertCase& c, std::ostream* os) {
@@ -43,36 +44,30 @@ void PrintTo(const InsertCase& c, std::ostream* os) {
 
 class InsertTest : public EventEditingTest, public testing::WithParamInterface<InsertCase> {};
 
-TEST_P(InsertTest, PlacesTheDefaultRowByTheSelectionAndTheAnchor) {
+TEST_P(InsertTest, PlacesTheRowAfterTheCurrentOneAtTheNextFreeMinute) {
     const InsertCase& c = GetParam();
-    list().setAnchor(c.anchor);
-    const int before = list().size();
+    list().clear();
+    for (const ListRow& row : c.rows)
+        list().append(row);
+    list().renumber();
+    list().setAnchor(c.current);
+    const std::optional<int> anchorBefore = list().anchor();
     const int weekdayCountBefore = state->tables.currentTable().count();
 
-    const InsertOutcome outcome = insertEvent(list(), c.selected, state->tables);
-    EXPECT_EQ(outcome.refusal, std::nullopt);
+    const InsertOutcome outcome = insertEvent(list(), c.current, state->tables);
 
+    EXPECT_EQ(outcome.refusal, std::nullopt);
+    ASSERT_EQ(outcome.insertedRow, c.insertedRow);
     EXPECT_EQ(times(list()), c.expectedTimes);
-    EXPECT_EQ(list().anchor(), c.anchorAfter);
-    // The work count follows the list; the weekday's waits for the commit.
+    // The anchor keeps its row; the work count follows the list, the
+    // weekday's waits for the commit.
+    EXPECT_EQ(list().anchor(), anchorBefore);
     EXPECT_EQ(state->tables.workCount(), list().size());
     EXPECT_EQ(state->tables.currentTable().count(), weekdayCountBefore);
     for (int i = 0; i < list().size(); ++i)
         EXPECT_EQ(list().cell(i, ListColumn::Id), std::to_string(i + 1));
-    if (list().size() == before) {
-        EXPECT_EQ(outcome.insertedRow, std::nullopt);
-        return;
-    }
-    // The one row that is none of the old rows is the new one.
-    int newRow = -1;
-    for (int i = 0; i < list().size(); ++i) {
-        if (list().cell(i, ListColumn::Time) == "00:00")
-            newRow = i;
-    }
-    ASSERT_NE(newRow, -1);
-    EXPECT_EQ(outcome.insertedRow, newRow);
-    const ListRow& row = list().row(newRow);
-    EXPECT_EQ(row.cell(ListColumn::AmPm), "AM");
+    const ListRow& row = list().row(c.insertedRow);
+    EXPECT_EQ(row.cell(ListColumn::AmPm), c.insertedAmPm);
     EXPECT_EQ(row.cell(ListColumn::MelodyVoice), "");
     EXPECT_EQ(row.cell(ListColumn::Selection), "0");
     EXPECT_EQ(row.cell(ListColumn::AC), "");
@@ -83,22 +78,68 @@ TEST_P(InsertTest, PlacesTheDefaultRowByTheSelectionAndTheAnchor) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InsertTest,
     testing::Values(
-        InsertCase{
-            "NothingSelectedAppends", {}, std::nullopt, "07:00 01:00 09:30 00:00", std::nullopt},
-        InsertCase{"AnchorOnSecondRowGoesBeforeIt", {1}, 1, "07:00 00:00 01:00 09:30", 2},
-        InsertCase{"AnchorDecidesAmongSeveralSelected", {0, 2}, 2, "07:00 01:00 00:00 09:30", 3},
-        InsertCase{"AnchorOnFirstRow", {0}, 0, "00:00 07:00 01:00 09:30", 1},
-        InsertCase{"SelectionWithoutAnchorInsertsNothing",
-                   {1},
+        InsertCase{"EmptyListStartsAtMidnight", {}, std::nullopt, "00:00", 0, "AM"},
+        InsertCase{"AfterTheCurrentRow",
+                   {listRow("AM", "07:00", "Melody"), listRow("AM", "09:30", "Voice")},
+                   0,
+                   "07:00 07:01 09:30",
+                   1,
+                   "AM"},
+        InsertCase{"AfterTheLastRow",
+                   {listRow("AM", "07:00", "Melody"), listRow("AM", "09:30", "Voice")},
+                   1,
+                   "07:00 09:30 09:31",
+                   2,
+                   "AM"},
+        InsertCase{"NoCurrentRowAppendsAfterTheLastRow",
+                   {listRow("AM", "07:00", "Melody"), listRow("AM", "09:30", "Voice")},
                    std::nullopt,
-                   "07:00 01:00 09:30",
-                   std::nullopt}),
+                   "07:00 09:30 09:31",
+                   2,
+                   "AM"},
+        InsertCase{"ACurrentRowPastTheListAppends",
+                   {listRow("AM", "07:00", "Melody")},
+                   5,
+                   "07:00 07:01",
+                   1,
+                   "AM"},
+        // Any row of the list holds a minute, wherever it stands.
+        InsertCase{"SkipsMinutesThatAnyRowHas",
+                   {listRow("AM", "08:00"), listRow("AM", "11:00"), listRow("AM", "08:01"),
+                    listRow("AM", "08:02")},
+                   0,
+                   "08:00 08:03 11:00 08:01 08:02",
+                   1,
+                   "AM"},
+        InsertCase{"ThroughNoonIntoTheAfternoon",
+                   {listRow("AM", "11:59", "Melody")},
+                   0,
+                   "11:59 12:00",
+                   1,
+                   "PM"},
+        InsertCase{
+            "AfterAnAfternoonRow", {listRow("PM", "03:15", "Voice")}, 0, "03:15 03:16", 1, "PM"},
+        InsertCase{"PastMidnightWrapsToTheMorning",
+                   {listRow("AM", "00:00"), listRow("PM", "11:59")},
+                   1,
+                   "00:00 11:59 00:01",
+                   2,
+                   "AM"},
+        InsertCase{"AfterARowWithoutATimeStartsAtMidnight",
+                   {listRow("AM", "00:00"), listRow("AM", "7h")},
+                   1,
+                   "00:00 7h 00:01",
+                   2,
+                   "AM"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
-TEST(SelectionAfterInsert, SelectedRowsMoveWithTheirRows) {
-    EXPECT_EQ(selectionAfterInsert({0, 2, 5}, 2), (RowSelection{0, 3, 6}));
-    EXPECT_EQ(selectionAfterInsert({0, 1}, 2), (RowSelection{0, 1}));
-    EXPECT_EQ(selectionAfterInsert({}, 0), RowSelection{});
+TEST(MinuteOfRow, ReadsTheTwelveHourClock) {
+    EXPECT_EQ(minuteOfRow(listRow("AM", "00:00")), 0);
+    EXPECT_EQ(minuteOfRow(listRow("AM", "12:30")), 30); // 12 AM is midnight
+    EXPECT_EQ(minuteOfRow(listRow("PM", "12:30")), 12 * 60 + 30);
+    EXPECT_EQ(minuteOfRow(listRow("PM", "11:59")), 1439);
+    EXPECT_EQ(minuteOfRow(listRow("AM", "")), std::nullopt);
+    EXPECT_EQ(minuteOfRow(listRow("AM", "07:75")), std::nullopt);
 }
 
 TEST_F(EventEditingTest, InsertOnlyChangesTheList) {

@@ -42,6 +42,7 @@ std::string hintOf(const AcceleratorEntry& entry) {
         {AcceleratorKey::O, "O"},
         {AcceleratorKey::P, "P"},
         {AcceleratorKey::S, "S"},
+        {AcceleratorKey::T, "T"},
         {AcceleratorKey::V, "V"},
         {AcceleratorKey::X, "X"},
         {AcceleratorKey::Y, "Y"},

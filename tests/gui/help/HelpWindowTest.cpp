@@ -59,12 +59,13 @@ QString keyText(const AcceleratorEntry& entry) {
         {AcceleratorKey::A, u"A"_s},           {AcceleratorKey::C, u"C"_s},
         {AcceleratorKey::E, u"E"_s},           {AcceleratorKey::N, u"N"_s},
         {AcceleratorKey::O, u"O"_s},           {AcceleratorKey::P, u"P"_s},
-        {AcceleratorKey::S, u"S"_s},           {AcceleratorKey::V, u"V"_s},
-        {AcceleratorKey::X, u"X"_s},           {AcceleratorKey::Y, u"Y"_s},
-        {AcceleratorKey::Z, u"Z"_s},           {AcceleratorKey::Delete, u"Delete"_s},
-        {AcceleratorKey::Insert, u"Insert"_s}, {AcceleratorKey::F1, u"F1"_s},
-        {AcceleratorKey::F2, u"F2"_s},         {AcceleratorKey::F3, u"F3"_s},
-        {AcceleratorKey::F4, u"F4"_s},         {AcceleratorKey::F5, u"F5"_s},
+        {AcceleratorKey::S, u"S"_s},           {AcceleratorKey::T, u"T"_s},
+        {AcceleratorKey::V, u"V"_s},           {AcceleratorKey::X, u"X"_s},
+        {AcceleratorKey::Y, u"Y"_s},           {AcceleratorKey::Z, u"Z"_s},
+        {AcceleratorKey::Delete, u"Delete"_s}, {AcceleratorKey::Insert, u"Insert"_s},
+        {AcceleratorKey::F1, u"F1"_s},         {AcceleratorKey::F2, u"F2"_s},
+        {AcceleratorKey::F3, u"F3"_s},         {AcceleratorKey::F4, u"F4"_s},
+        {AcceleratorKey::F5, u"F5"_s},
     };
     return (entry.modifiers.ctrl ? u"Ctrl+"_s : QString()) +
            (entry.modifiers.shift ? u"Shift+"_s : QString()) + kNames.value(entry.key);
@@ -91,6 +92,7 @@ const QMap<CommandId, QString> kCommandWords{
     {CommandId::Undo, u"Undo"_s},
     {CommandId::Redo, u"Redo"_s},
     {CommandId::EditAddEvents, u"Add Events"_s},
+    {CommandId::EditSortByTime, u"Sort by Time"_s},
 };
 
 QString fromView(std::string_view text) {

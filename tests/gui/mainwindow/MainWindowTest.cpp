@@ -155,6 +155,7 @@ void MainWindowTest::accelerators_data() {
         << int(Qt::Key_S) << ctrl << QList<CommandId>{FileSave};
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << QList<CommandId>{EditPaste};
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << QList<CommandId>{EditCut};
+    QTest::newRow("Ctrl+T") << int(Qt::Key_T) << ctrl << QList<CommandId>{EditSortByTime};
     QTest::newRow("Backspace is consumed, never an undo")
         << int(Qt::Key_Backspace) << none << QList<CommandId>{EditUndo};
     QTest::newRow("Ctrl+Z Undo") << int(Qt::Key_Z) << ctrl << QList<CommandId>{Undo};
@@ -269,6 +270,7 @@ void MainWindowTest::menuBarItems_data() {
                                    {u"Insert\t[Insert]"_s, Insert},
                                    {u"Modify"_s, Modify},
                                    {u"Delete\t[Delete]"_s, Delete},
+                                   {u"Sort by &Time\tCtrl+T"_s, EditSortByTime},
                                    kRule,
                                    {u"Copy &Weekday To..."_s, EditCopyWeekdayTo},
                                    {u"Add &Events...\tCtrl+E"_s, EditAddEvents},
@@ -635,6 +637,7 @@ void MainWindowTest::weekdayChooserOnANarrowWindow() {
 void MainWindowTest::titleAndPlacement() {
     MainWindowHarness window;
     QCOMPARE(window.mainWindow().windowHandle()->title(), u"Untitled -   QM-530 (Program Timer)"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
     window.commands().document().setTitle(u"week.mdb"_s);
     QCOMPARE(window.mainWindow().windowHandle()->title(), u"week.mdb -   QM-530 (Program Timer)"_s);
     window.press(Qt::Key_Insert); // an unsaved change shows in the title
@@ -647,7 +650,6 @@ void MainWindowTest::titleAndPlacement() {
     QVERIFY(window.mainWindow().mainStatusBar().isVisible());
     QCOMPARE(window.commands().state().tables.current(), Weekday::Monday);
     QVERIFY(window.mainWindow().centralWidget() == &window.view());
-    QTRY_COMPARE(QApplication::focusWidget(), &window.view()); // keys reach the list at once
 }
 
 void MainWindowTest::placementIsRemembered() {

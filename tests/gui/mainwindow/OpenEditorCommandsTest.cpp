@@ -254,7 +254,10 @@ private Q_SLOTS:
         editorCommand.trigger(window, probe);
 
         QCOMPARE(editorCommand.ran(window, probe), !refused);
-        QCOMPARE(window.view().isInPlaceEditorOpen(), refused);
+        // Stored, the editor is closed; Insert opens one of its own on the new row.
+        const bool editorHoldsTyped =
+            window.view().isInPlaceEditorOpen() && window.view().inPlaceEditor()->text() == typed;
+        QCOMPARE(editorHoldsTyped, refused);
         QCOMPARE(editedEventMinute(window), refused ? 13 * 60 + 30 : 19 * 60);
         if (refused) {
             QCOMPARE(window.view().inPlaceEditor()->text(), typed);

@@ -67,6 +67,8 @@ private Q_SLOTS:
         QTest::newRow("insert") << u"Insert"_s << nothing << WindowAction([](MainWindowHarness& w) {
             w.click(1);
             w.press(Qt::Key_Insert);
+            w.press(
+                Qt::Key_Escape); // Insert opens the new row's Time; Ctrl+Z there is the editor's
         });
         QTest::newRow("delete") << u"Delete"_s << nothing << WindowAction([](MainWindowHarness& w) {
             w.click(0);
@@ -124,6 +126,7 @@ private Q_SLOTS:
         window.commands().document().forgetHistory();
         window.click(0);
         window.press(Qt::Key_Insert);
+        window.press(Qt::Key_Escape);
         QVERIFY(window.commands().document().isModified());
         window.commands().document().markSaved();
         QVERIFY(!window.commands().document().isModified());
@@ -160,6 +163,7 @@ private Q_SLOTS:
         window.setWeekday(Weekday::Monday, kThreeEvents);
         window.click(0);
         window.press(Qt::Key_Insert);
+        window.press(Qt::Key_Escape);
         const QStringList edited = week(window);
         window.press(Qt::Key_Backspace);
         QCOMPARE(week(window), edited);

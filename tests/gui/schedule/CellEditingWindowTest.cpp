@@ -122,8 +122,8 @@ void CellEditingWindowTest::editorKeys_data() {
                                   << u"02:45"_s << 1 << 3 << 1;
     QTest::newRow("keypad Enter stores") << typed245 + Keys{keypad(K::Key_Enter)} << null << false
                                          << QString() << u"02:45"_s << 1 << 3 << 1;
-    QTest::newRow("Tab stores") << typed245 + Keys{K::Key_Tab} << null << false << QString()
-                                << u"02:45"_s << 1 << 3 << 1;
+    QTest::newRow("Tab stores and moves on")
+        << typed245 + Keys{K::Key_Tab} << null << false << QString() << u"02:45"_s << 1 << 3 << 1;
     QTest::newRow("Up stores and moves up")
         << typed245 + Keys{K::Key_Up} << null << false << QString() << u"02:45"_s << 0 << 3 << 1;
     QTest::newRow("Down stores and moves down")
@@ -135,9 +135,10 @@ void CellEditingWindowTest::editorKeys_data() {
     QTest::newRow("a blank is refused, the editor keeps what was typed")
         << Keys{K::Key_1, K::Key_Space, K::Key_2} << null << true << u"12"_s << u"01:30"_s << 1 << 3
         << 1;
-    // Insert adds a row before the anchor (the edited row), which moves down.
-    QTest::newRow("Insert stores, then runs") << typed245 + Keys{K::Key_Insert} << null << false
-                                              << QString() << u"02:45"_s << -1 << 4 << 1;
+    // Insert stores the typed time, then adds a row after the edited one and
+    // opens the new row's Time at the next free minute.
+    QTest::newRow("Insert stores, then runs") << typed245 + Keys{K::Key_Insert} << null << true
+                                              << u"02:46"_s << u"02:45"_s << 2 << 4 << 1;
 }
 
 void CellEditingWindowTest::editorKeys() {
@@ -165,7 +166,7 @@ void CellEditingWindowTest::editorKeys() {
         QCOMPARE(QApplication::focusWidget(), &window.view()); // the keyboard is back on the list
     }
     QCOMPARE(window.rowCount(), rows);
-    QCOMPARE(window.cell(rows - 2, ListColumn::Time), time);
+    QCOMPARE(window.cell(1, ListColumn::Time), time);
     QCOMPARE(selectedRowCount(window), selectedRows);
     if (currentRow >= 0) {
         QCOMPARE(window.view().currentIndex().row(), currentRow);
@@ -375,12 +376,12 @@ void CellEditingWindowTest::rowMarksFollowTheEdits() {
 
     // A new row has no sound or AC yet: marked until it gets one.
     window.click(2);
-    window.press(Qt::Key_Insert); // before the clicked row
-    QVERIFY2(toolTipOf(window, 2).contains(u"no sound and no AC"_s),
-             qPrintable(toolTipOf(window, 2)));
-    window.doubleClick(2, ListColumn::MelodyVoice);
-    QCOMPARE(window.cell(2, ListColumn::MelodyVoice), u"Melody"_s);
-    QVERIFY(toolTipOf(window, 2).isEmpty());
+    window.press(Qt::Key_Insert); // after the clicked row
+    QVERIFY2(toolTipOf(window, 3).contains(u"no sound and no AC"_s),
+             qPrintable(toolTipOf(window, 3)));
+    window.doubleClick(3, ListColumn::MelodyVoice);
+    QCOMPARE(window.cell(3, ListColumn::MelodyVoice), u"Melody"_s);
+    QVERIFY(toolTipOf(window, 3).isEmpty());
 }
 
 void CellEditingWindowTest::leftPressStoresAndMoves_data() {

@@ -85,24 +85,27 @@ void ScheduleViewTest::weekdaySwitchKeepsUncommittedRows() {
     QCOMPARE(allRows(window), QStringList{u"1#AM|10:00|Voice|5|||||"_s});
     switchWeekday(window, 1);
     QCOMPARE(allRows(window),
-             (QStringList{u"1#AM|09:00|Melody|4|||||"_s, u"2#AM|00:00||0|||||ON"_s}));
+             (QStringList{u"1#AM|09:00|Melody|4|||||"_s, u"2#AM|09:01||0|||||ON"_s}));
     QCOMPARE(window.weekdayEvents(Weekday::Tuesday).size(), std::size_t{2});
     QCOMPARE(window.weekdayEvents(Weekday::Wednesday),
              (std::vector<ScheduleEvent>{tableEvent("10:00", "Voice", "5")}));
 }
 
 void ScheduleViewTest::insert_data() {
-    QTest::addColumn<QList<int>>("clickedRows"); // the last one holds the anchor
+    QTest::addColumn<QList<int>>("clickedRows"); // the last one is the current row
     QTest::addColumn<int>("newRow");
-    QTest::newRow("nothing selected appends") << QList<int>{} << 3;
-    QTest::newRow("row 2 clicked: before it") << QList<int>{1} << 1;
-    QTest::newRow("first row clicked") << QList<int>{0} << 0;
-    QTest::newRow("Ctrl-clicks: before the last clicked") << QList<int>{0, 2} << 2;
+    QTest::addColumn<QString>("newRowText");
+    QTest::newRow("nothing current appends") << QList<int>{} << 3 << u"PM|08:16||0|||||"_s;
+    QTest::newRow("row 2 clicked: after it") << QList<int>{1} << 2 << u"PM|01:31||0|||||"_s;
+    QTest::newRow("first row clicked") << QList<int>{0} << 1 << u"AM|06:01||0|||||"_s;
+    QTest::newRow("Ctrl-clicks: after the last clicked")
+        << QList<int>{2, 0} << 1 << u"AM|06:01||0|||||"_s;
 }
 
 void ScheduleViewTest::insert() {
     QFETCH(QList<int>, clickedRows);
     QFETCH(int, newRow);
+    QFETCH(QString, newRowText);
     MainWindowHarness window;
     window.setWeekday(Weekday::Monday, kThreeEvents);
     const QStringList before{window.rowText(0), window.rowText(1), window.rowText(2)};
@@ -112,13 +115,18 @@ void ScheduleViewTest::insert() {
     window.press(Qt::Key_Insert);
     QCOMPARE(window.rowCount(), 4);
     QStringList expected = before;
-    expected.insert(newRow, u"AM|00:00||0|||||"_s);
+    expected.insert(newRow, newRowText);
     for (int r = 0; r < 4; ++r) {
         QCOMPARE(window.rowText(r), expected.at(r));
         QCOMPARE(window.cell(r, ListColumn::Id), QString::number(r + 1));
     }
-    QVERIFY(!window.view().selectionModel()->isRowSelected(newRow, {}));
-    QCOMPARE(selectedRowCount(window), int(clickedRows.size()));
+    // The new row is the current one, its Time open for typing.
+    QCOMPARE(window.view().currentIndex(),
+             window.view().model()->index(newRow, int(ListColumn::Time)));
+    QVERIFY(window.view().selectionModel()->isRowSelected(newRow, {}));
+    QCOMPARE(selectedRowCount(window), 1);
+    QVERIFY(window.view().isInPlaceEditorOpen());
+    QCOMPARE(window.view().inPlaceEditor()->text(), newRowText.section(u'|', 1, 1));
     QCOMPARE(window.commands().state().tables.workCount(), 4);
     // Insert changes only the list: Monday's table sees the row at the next commit.
     QCOMPARE(window.weekdayEvents(Weekday::Monday).size(), std::size_t{3});
@@ -152,16 +160,16 @@ void ScheduleViewTest::contextMenuChoosesTheEditColumn_data() {
     QTest::addColumn<ListColumn>("column");
     QTest::addColumn<QString>("afterModify");
     QTest::addColumn<bool>("editorOpens");
-    QTest::newRow("ID: nothing") << ListColumn::Id << u"AM|00:00||0|||||"_s << false;
-    // Midnight's toggle is noon.
-    QTest::newRow("AM/PM toggles") << ListColumn::AmPm << u"PM|12:00||0|||||"_s << false;
-    QTest::newRow("Time opens the editor") << ListColumn::Time << u"AM|00:00||0|||||"_s << true;
-    QTest::newRow("Melody/Voice") << ListColumn::MelodyVoice << u"AM|00:00|Melody|0|||||"_s
+    // The row Insert appended after 08:15 PM.
+    QTest::newRow("ID: nothing") << ListColumn::Id << u"PM|08:16||0|||||"_s << false;
+    QTest::newRow("AM/PM toggles") << ListColumn::AmPm << u"AM|08:16||0|||||"_s << false;
+    QTest::newRow("Time opens the editor") << ListColumn::Time << u"PM|08:16||0|||||"_s << true;
+    QTest::newRow("Melody/Voice") << ListColumn::MelodyVoice << u"PM|08:16|Melody|0|||||"_s
                                   << false;
     QTest::newRow("Selection opens the editor")
-        << ListColumn::Selection << u"AM|00:00||0|||||"_s << true;
-    QTest::newRow("AC") << ListColumn::AC << u"AM|00:00||0|ON||||"_s << false;
-    QTest::newRow("ch3") << ListColumn::Ch3 << u"AM|00:00||0||||ON|"_s << false;
+        << ListColumn::Selection << u"PM|08:16||0|||||"_s << true;
+    QTest::newRow("AC") << ListColumn::AC << u"PM|08:16||0|ON||||"_s << false;
+    QTest::newRow("ch3") << ListColumn::Ch3 << u"PM|08:16||0||||ON|"_s << false;
 }
 
 void ScheduleViewTest::contextMenuChoosesTheEditColumn() {
