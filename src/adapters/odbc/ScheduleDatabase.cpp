@@ -19,13 +19,6 @@ std::string tableName(Weekday day) {
     return std::string(weekdayName(day));
 }
 
-OdbcResult connect(const OdbcEnvironment& environment, OdbcConnection& connection,
-                   const std::string& connectString) {
-    if (!environment.status())
-        return environment.status();
-    return connection.open(connectString);
-}
-
 OdbcResult deleteRows(const OdbcConnection& connection, Weekday day) {
     OdbcStatement remove(connection);
     return remove.executeDirect("delete from " + tableName(day));
@@ -37,9 +30,10 @@ ScheduleDatabase::ScheduleDatabase(std::string connectString)
     : m_connectString(std::move(connectString)) {}
 
 OdbcResult ScheduleDatabase::loadAllWeekdays(WeekTables& tables) const {
-    OdbcConnection connection(m_environment);
-    if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
-        return opened;
+    KeptConnection::Lease lease = m_connection.lease();
+    if (!lease.status())
+        return lease.status();
+    OdbcConnection& connection = lease.connection();
     // One value per weekday where the engine can pack the rows; else, and for
     // any table it cannot pack, row by row. Both read the same texts.
     const bool packed = hasSqliteJson(connection);
@@ -55,13 +49,15 @@ OdbcResult ScheduleDatabase::loadAllWeekdays(WeekTables& tables) const {
         if (!*loaded)
             return *loaded;
     }
+    lease.keep();
     return OdbcResult::success();
 }
 
 OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
-    OdbcConnection connection(m_environment);
-    if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
-        return opened;
+    KeptConnection::Lease lease = m_connection.lease();
+    if (!lease.status())
+        return lease.status();
+    OdbcConnection& connection = lease.connection();
     if (OdbcResult begun = connection.beginTransaction(); !begun)
         return begun;
     // One statement per weekday where the engine can cut up a bound blob, else
@@ -79,7 +75,10 @@ OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
             return saved;
         }
     }
-    return connection.commit();
+    OdbcResult committed = connection.commit();
+    if (committed)
+        lease.keep();
+    return committed;
 }
 
 } // namespace qm530

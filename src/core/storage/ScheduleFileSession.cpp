@@ -145,7 +145,7 @@ FileCommandOutcome ScheduleFileSession::newSchedule(ScheduleState& state) {
         outcome.messages.push_back(failureMessage("The template cannot be used.", *problem));
         return outcome;
     }
-    m_store.removeRegistration();
+    // Each registration replaces the data source as a whole: nothing to remove first.
     registerFile(templateEntry, outcome);
     outcome.title = kUntitled;
     // The week is read into the tables themselves: what was read before an
@@ -195,7 +195,6 @@ FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
 
 StoreResult ScheduleFileSession::saveInto(ScheduleState& state, const DataSourceEntry& entry,
                                           FileCommandOutcome& outcome) {
-    m_store.removeRegistration();
     return registerFile(entry, outcome) ? m_store.save(state.tables)
                                         : StoreResult::failureBecause(kNotRegistered);
 }
@@ -223,7 +222,6 @@ StoreResult ScheduleFileSession::writeWeek(ScheduleState& state, const DataSourc
         m_store.removeFile(staged.path);
         return saved;
     }
-    m_store.removeRegistration();
     registerFile(entry, outcome);
     return saved;
 }
