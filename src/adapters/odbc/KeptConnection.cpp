@@ -1,6 +1,7 @@
 #include "adapters/odbc/KeptConnection.h"
 
 #include "adapters/odbc/OdbcStatement.h"
+#include "adapters/odbc/SqliteJson.h"
 
 #include <sys/stat.h>
 
@@ -31,6 +32,7 @@ void KeptConnection::designate(const std::string& path) {
 void KeptConnection::close() {
     m_connection.reset();
     m_connectedTo = {};
+    m_sqliteJson.reset();
 }
 
 OdbcResult KeptConnection::connect() {
@@ -72,6 +74,13 @@ KeptConnection::Lease::Lease(Lease&& other) noexcept
     : m_owner(std::exchange(other.m_owner, nullptr))
     , m_status(std::move(other.m_status))
     , m_keep(other.m_keep) {}
+
+bool KeptConnection::Lease::hasSqliteJson() {
+    std::optional<bool>& known = m_owner->m_sqliteJson;
+    if (!known)
+        known = qm530::hasSqliteJson(connection());
+    return *known;
+}
 
 KeptConnection::Lease::~Lease() {
     if (m_owner)

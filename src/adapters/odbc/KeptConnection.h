@@ -7,6 +7,7 @@
 #include <sys/types.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace qm530 {
@@ -39,6 +40,8 @@ public:
         // Empty when the connection is open; otherwise why not.
         const OdbcResult& status() const { return m_status; }
         OdbcConnection& connection() { return *m_owner->m_connection; }
+        // Whether the engine packs rows into JSON (see SqliteJson), asked once per connection.
+        bool hasSqliteJson();
         void keep() { m_keep = true; }
 
     private:
@@ -75,6 +78,7 @@ private:
     std::string m_path;
     Identity m_connectedTo;
     std::unique_ptr<OdbcConnection> m_connection;
+    std::optional<bool> m_sqliteJson;
 };
 
 } // namespace qm530

@@ -6,7 +6,6 @@
 #include "adapters/odbc/PackedRowsSelect.h"
 #include "adapters/odbc/RowByRowInsert.h"
 #include "adapters/odbc/RowByRowSelect.h"
-#include "adapters/odbc/SqliteJson.h"
 
 #include <optional>
 #include <string>
@@ -36,16 +35,16 @@ OdbcResult ScheduleDatabase::loadAllWeekdays(WeekTables& tables) const {
     OdbcConnection& connection = lease.connection();
     // One value per weekday where the engine can pack the rows; else, and for
     // any table it cannot pack, row by row. Both read the same texts.
-    const bool packed = hasSqliteJson(connection);
+    const bool packed = lease.hasSqliteJson();
     PackedRowsSelect byValue(connection);
-    RowByRowSelect byRow(connection);
+    std::optional<RowByRowSelect> byRow; // its buffers only where a table needs it
     for (Weekday day : kAllWeekdays) {
         ScheduleTable& table = tables.weekday(day);
         std::optional<OdbcResult> loaded;
         if (packed)
             loaded = byValue.select(day, table);
         if (!loaded)
-            loaded = byRow.select(day, table);
+            loaded = (byRow ? *byRow : byRow.emplace(connection)).select(day, table);
         if (!*loaded)
             return *loaded;
     }
@@ -62,7 +61,7 @@ OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
         return begun;
     // One statement per weekday where the engine can cut up a bound blob, else
     // one per event; both store the same rows.
-    const bool packed = hasSqliteJson(connection);
+    const bool packed = lease.hasSqliteJson();
     PackedRowsInsert byRecords(connection);
     const RowByRowInsert byRow(connection);
     for (Weekday day : kAllWeekdays) {

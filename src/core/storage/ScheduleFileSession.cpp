@@ -4,6 +4,7 @@
 #include "core/storage/SchedulePath.h"
 
 #include <memory>
+#include <utility>
 
 namespace qm530 {
 
@@ -184,7 +185,7 @@ FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
         }
         state.clearAllWeekdays();
         for (Weekday day : kAllWeekdays)
-            state.tables.weekday(day) = scratch->weekday(day);
+            state.tables.weekday(day) = std::move(scratch->weekday(day));
         state.tables.setCurrent(Weekday::Monday);
         useFile(entry);
         outcome.reload = true;
