@@ -568,6 +568,17 @@ void BM_CsvImportAgainstOpen(benchmark::State& state) {
         state.SkipWithError("the import lost events");
 }
 
+// Writing the data source for another file, as Open of another file does.
+void BM_RegisterDataSource(benchmark::State& state) {
+    const OdbcDataSource dataSource("SQLite3");
+    const std::array<DataSourceEntry, 2> files{DataSourceEntry(benchFolder().path(), "a.mdb"),
+                                               DataSourceEntry(benchFolder().path(), "b.mdb")};
+    std::size_t next = 0;
+    for (auto _ : state)
+        reportError(state, dataSource.registerDataSource(files[next++ % files.size()]));
+}
+
+BENCHMARK(BM_RegisterDataSource)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenCommandAgainstFloor)
     ->Arg(3)
     ->Arg(ScheduleTable::kMaxEvents)

@@ -237,9 +237,8 @@ void ScheduleController::fileOpen() {
     fileCommands().fileOpen();
 }
 
-void ScheduleController::openFile(const QString& path) {
-    if (settleUnsavedChanges())
-        fileCommands().openFile(path);
+bool ScheduleController::openFile(const QString& path) {
+    return settleUnsavedChanges() && fileCommands().openFile(path);
 }
 
 void ScheduleController::openRecentFile(const QString& path) {

@@ -73,8 +73,8 @@ public:
     // --- Commands ---
     void fileNew();
     void fileOpen();
-    // A file named on the command line.
-    void openFile(const QString& path);
+    // A file named on the command line; true when it replaced the week.
+    bool openFile(const QString& path);
     // A file of the recent-file list; one that is gone leaves the list.
     void openRecentFile(const QString& path);
     bool fileSave();

@@ -62,11 +62,11 @@ void TimerApplication::createWindow() {
 }
 
 void TimerApplication::openFirstWeek(const QStringList& arguments) {
-    m_window->controller().initialUpdate();
     // A file named on the command line (or by a file manager) opens as File
-    // Open would; one that cannot be opened leaves the template week.
-    if (!arguments.isEmpty())
-        m_window->controller().openFile(arguments.constFirst());
+    // Open would, and the template is read only without one or when it cannot
+    // be opened: that leaves the template week.
+    if (arguments.isEmpty() || !m_window->controller().openFile(arguments.constFirst()))
+        m_window->controller().initialUpdate();
     m_recentFiles = m_settings.recentFiles();
     m_window->updateCheckMarks();
 }
