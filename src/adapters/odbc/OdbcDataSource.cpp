@@ -51,7 +51,7 @@ bool writeOwnFile(const std::string& path, const std::string& driver,
     // Written over in place and then cut to length: ext4 flushes a file to
     // disk on close after it was truncated to nothing, which costs
     // milliseconds where the runtime folder is on disk.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
         return false;
     bool written = true;

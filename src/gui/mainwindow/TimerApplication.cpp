@@ -1,5 +1,6 @@
 #include "gui/mainwindow/TimerApplication.h"
 
+#include "adapters/odbc/DriverPreload.h"
 #include "adapters/settings/AppSettings.h"
 #include "gui/mainwindow/AboutDialog.h"
 #include "gui/mainwindow/CommandActions.h"
@@ -39,6 +40,8 @@ ScheduleController& TimerApplication::controller() {
 bool TimerApplication::start(const QStringList& arguments) {
     // The standard profile settings, with a recent-file list of four entries.
     m_recentFiles = m_settings.recentFiles();
+    // Loaded meanwhile: the first week's connection is the next thing the window waits for.
+    m_driverPreload = std::make_unique<DriverPreload>(m_settings.odbcDriver().toStdString());
     createWindow();
     m_window->showPlaced();
     m_firstWeek = std::make_unique<FirstWeekOpening>(
