@@ -49,10 +49,6 @@ public:
         std::filesystem::copy_file(QM530_TEMPLATE_DATABASE, file());
         if (!m_ini.ok())
             std::fprintf(stderr, "no private odbc.ini: %s\n", m_ini.error().c_str());
-        const OdbcResult registered =
-            OdbcDataSource("SQLite3").registerDataSource(DataSourceEntry(m_path, "week.mdb"));
-        if (!registered)
-            std::fprintf(stderr, "registration failed: %s\n", registered.error.c_str());
     }
     ~BenchFolder() {
         std::error_code ignored;
@@ -61,8 +57,15 @@ public:
     BenchFolder(const BenchFolder&) = delete;
     BenchFolder& operator=(const BenchFolder&) = delete;
 
-    // The file the data source designates for the database-level benchmarks.
-    std::string file() const { return m_path + "/week.mdb"; }
+    // The file of the database-level benchmarks, the data source pointed at
+    // it (the command benchmarks point it elsewhere and remove it).
+    std::string file() const {
+        const OdbcResult registered =
+            OdbcDataSource("SQLite3").registerDataSource(DataSourceEntry(m_path, "week.mdb"));
+        if (!registered)
+            std::fprintf(stderr, "registration failed: %s\n", registered.error.c_str());
+        return m_path + "/week.mdb";
+    }
     // A file of the floor's own, from the same template.
     std::string floorFile() const {
         const std::string floor = m_path + "/floor.mdb";
@@ -361,6 +364,7 @@ OdbcResult saveRowByRow(const OdbcEnvironment& environment, const WeekTables& we
 }
 
 void BM_SaveRowByRowAgainstFloor(benchmark::State& state) {
+    benchFolder().file();
     PlainFloor floor(benchFolder().floorFile());
     const auto week = qm530::bench::fullWeek();
     const OdbcEnvironment environment;
@@ -400,7 +404,7 @@ void BM_OpenAgainstFloor(benchmark::State& state) {
 }
 
 void BM_SaveWeekInOneTransaction(benchmark::State& state) {
-    benchFolder();
+    benchFolder().file();
     const auto week = qm530::bench::fullWeek();
     const ScheduleDatabase database(kConnectString);
     for (auto _ : state)
@@ -409,7 +413,7 @@ void BM_SaveWeekInOneTransaction(benchmark::State& state) {
 }
 
 void BM_LoadWeekOneQueryPerTable(benchmark::State& state) {
-    benchFolder();
+    benchFolder().file();
     const ScheduleDatabase database(kConnectString);
     reportError(state, database.saveAllWeekdays(*qm530::bench::fullWeek()));
     auto week = std::make_unique<WeekTables>();
@@ -500,7 +504,7 @@ OdbcResult loadOneQueryPerRow(const OdbcEnvironment& environment, WeekTables& we
 }
 
 void BM_SaveWeekOneAutocommitInsertPerEvent(benchmark::State& state) {
-    benchFolder();
+    benchFolder().file();
     const auto week = qm530::bench::fullWeek();
     const OdbcEnvironment environment;
     for (auto _ : state)
@@ -508,7 +512,7 @@ void BM_SaveWeekOneAutocommitInsertPerEvent(benchmark::State& state) {
 }
 
 void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
-    benchFolder();
+    benchFolder().file();
     reportError(state, ScheduleDatabase(kConnectString).saveAllWeekdays(*qm530::bench::fullWeek()));
     const OdbcEnvironment environment;
     auto week = std::make_unique<WeekTables>();
@@ -521,6 +525,7 @@ void BM_LoadWeekOneQueryPerRow(benchmark::State& state) {
 // Export CSV of a full week to a file against Save of the same week; "ratio"
 // is export over save (the target: at most 1).
 void BM_CsvExportAgainstSave(benchmark::State& state) {
+    benchFolder().file();
     const std::string csvPath = benchFolder().path() + "/week.csv";
     const auto week = qm530::bench::fullWeek();
     const ScheduleDatabase database(kConnectString);
@@ -536,6 +541,7 @@ void BM_CsvExportAgainstSave(benchmark::State& state) {
 // Import CSV of a full week from a file into the editor's state against Open
 // (loading all weekdays) of the same week; "ratio" is import over open.
 void BM_CsvImportAgainstOpen(benchmark::State& state) {
+    benchFolder().file();
     const std::string csvPath = benchFolder().path() + "/week.csv";
     const ScheduleDatabase database(kConnectString);
     {
