@@ -97,13 +97,21 @@ StoreResult OdbcScheduleStore::checkPath(const DataSourceEntry& entry) const {
 }
 
 StoreResult OdbcScheduleStore::registerFile(const DataSourceEntry& entry) {
+    // The data source file is this instance's own: what it holds is what was
+    // last written, and each write rewrites all of it.
+    if (m_registered && m_registeredPath == entry.fullPath())
+        return StoreResult::success();
     const OdbcResult registered = m_dataSource.registerDataSource(entry);
+    m_registered = static_cast<bool>(registered);
     m_registeredPath = registered ? entry.fullPath() : std::string();
+    m_database.designate(m_registeredPath);
     return registered ? StoreResult::success() : StoreResult::failureBecause(registered.error);
 }
 
 void OdbcScheduleStore::removeRegistration() {
+    m_database.designate(std::string());
     m_dataSource.removeDataSource();
+    m_registered = false;
     m_registeredPath.clear();
 }
 

@@ -40,6 +40,7 @@ private:
     OdbcDataSource m_dataSource;
     ScheduleDatabase m_database;
     std::string m_registeredPath;
+    bool m_registered = false;
 };
 
 } // namespace qm530

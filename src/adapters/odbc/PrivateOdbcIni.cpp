@@ -73,6 +73,12 @@ bool copyInto(std::array<char, 4096>& buffer, const std::string& text) {
     return true;
 }
 
+// The path of the live instance, for activePath().
+std::string& activeFile() {
+    static std::string path;
+    return path;
+}
+
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr ? std::string(value) : std::string();
@@ -124,6 +130,7 @@ bool PrivateOdbcIni::makeFile(const std::string& folder) {
         return false;
     }
     m_path = path;
+    activeFile() = path;
     return true;
 }
 
@@ -131,6 +138,8 @@ PrivateOdbcIni::~PrivateOdbcIni() {
     if (m_path.empty())
         return;
     ::unlink(m_path.c_str());
+    if (activeFile() == m_path)
+        activeFile().clear();
     if (!m_ownFolder.empty())
         ::rmdir(m_ownFolder.c_str());
     if (m_hadPrevious)
@@ -147,6 +156,12 @@ void PrivateOdbcIni::removeOnStopSignals() const {
     sigemptyset(&action.sa_mask);
     for (int signalNumber : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signalNumber, &action, nullptr);
+}
+
+std::string PrivateOdbcIni::activePath() {
+    const std::string& path = activeFile();
+    const char* named = std::getenv("ODBCINI");
+    return !path.empty() && named != nullptr && path == named ? path : std::string();
 }
 
 int PrivateOdbcIni::removeStale(const std::string& folder) {

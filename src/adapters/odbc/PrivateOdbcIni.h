@@ -35,6 +35,11 @@ public:
     // Removes the files of instances whose process is gone; returns how many.
     static int removeStale(const std::string& folder);
 
+    // The file of the instance alive in this process while $ODBCINI still
+    // names it, or empty: nothing but this program reads or writes it, so it
+    // may be written whole.
+    static std::string activePath();
+
 private:
     bool makeFile(const std::string& folder);
 

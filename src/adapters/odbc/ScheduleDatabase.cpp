@@ -22,13 +22,6 @@ std::string tableName(Weekday day) {
     return std::string(weekdayName(day));
 }
 
-OdbcResult connect(const OdbcEnvironment& environment, OdbcConnection& connection,
-                   const std::string& connectString) {
-    if (!environment.status())
-        return environment.status();
-    return connection.open(connectString);
-}
-
 OdbcResult deleteRows(const OdbcConnection& connection, Weekday day) {
     OdbcStatement remove(connection);
     return remove.executeDirect("delete from " + tableName(day));
@@ -71,16 +64,17 @@ ScheduleDatabase::ScheduleDatabase(std::string connectString)
     : m_connectString(std::move(connectString)) {}
 
 OdbcResult ScheduleDatabase::loadAllWeekdays(WeekTables& tables) const {
-    OdbcConnection connection(m_environment);
-    if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
-        return opened;
+    KeptConnection::Lease lease = m_connection.lease();
+    if (!lease.status())
+        return lease.status();
+    OdbcConnection& connection = lease.connection();
     if (OdbcResult dataOnly = DataOnlyCheck(connection).check(); !dataOnly)
         return dataOnly;
     // One value per weekday where the engine can pack the rows; else, and for
     // any table it cannot pack, row by row. Both read the same texts.
-    const bool packed = hasSqliteJson(connection);
+    const bool packed = lease.hasSqliteJson();
     PackedRowsSelect byValue(connection);
-    RowByRowSelect byRow(connection);
+    std::optional<RowByRowSelect> byRow; // its buffers only where a table needs it
     const StoredSizeCheck size(connection);
     for (Weekday day : kAllWeekdays) {
         ScheduleTable& table = tables.weekday(day);
@@ -90,19 +84,21 @@ OdbcResult ScheduleDatabase::loadAllWeekdays(WeekTables& tables) const {
         if (packed)
             loaded = byValue.select(day, table);
         if (!loaded)
-            loaded = byRow.select(day, table);
+            loaded = (byRow ? *byRow : byRow.emplace(connection)).select(day, table);
         if (!*loaded)
             return *loaded;
     }
+    lease.keep();
     return OdbcResult::success();
 }
 
 OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
     if (OdbcResult sized = checkSavedSizes(tables); !sized)
         return sized;
-    OdbcConnection connection(m_environment);
-    if (OdbcResult opened = connect(m_environment, connection, m_connectString); !opened)
-        return opened;
+    KeptConnection::Lease lease = m_connection.lease();
+    if (!lease.status())
+        return lease.status();
+    OdbcConnection& connection = lease.connection();
     if (OdbcResult begun = connection.beginTransaction(); !begun)
         return begun;
     // Inside the transaction: the schema read is the one the rows are written under.
@@ -110,7 +106,7 @@ OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
         return dataOnly;
     // One statement per weekday where the engine can cut up a bound blob of
     // a sane size, else one per event; both store the same rows.
-    const bool packed = hasSqliteJson(connection);
+    const bool packed = lease.hasSqliteJson();
     PackedRowsInsert byRecords(connection,
                                packed ? databaseEncoding(connection) : TextEncoding::Utf8);
     const RowByRowInsert byRow(connection);
@@ -130,7 +126,10 @@ OdbcResult ScheduleDatabase::saveAllWeekdays(const WeekTables& tables) const {
             return saved;
         }
     }
-    return connection.commit();
+    OdbcResult committed = connection.commit();
+    if (committed)
+        lease.keep();
+    return committed;
 }
 
 } // namespace qm530

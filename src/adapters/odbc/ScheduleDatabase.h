@@ -1,5 +1,6 @@
 #pragma once
 
+#include "adapters/odbc/KeptConnection.h"
 #include "adapters/odbc/OdbcEnvironment.h"
 #include "adapters/odbc/OdbcResult.h"
 #include "core/schedule/WeekTables.h"
@@ -25,9 +26,14 @@ public:
     // table are left as they are.
     OdbcResult saveAllWeekdays(const WeekTables& tables) const;
 
+    // The file the data source designates (its full path): its connection is
+    // kept between loads and saves. Without one, each connects on its own.
+    void designate(const std::string& path) { m_connection.designate(path); }
+
 private:
     std::string m_connectString;
     OdbcEnvironment m_environment;
+    mutable KeptConnection m_connection{m_environment, m_connectString};
 };
 
 } // namespace qm530

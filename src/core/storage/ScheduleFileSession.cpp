@@ -4,6 +4,7 @@
 #include "core/storage/SchedulePath.h"
 
 #include <memory>
+#include <utility>
 
 namespace qm530 {
 
@@ -150,7 +151,7 @@ FileCommandOutcome ScheduleFileSession::newSchedule(ScheduleState& state) {
         outcome.messages.push_back(failureMessage("The template cannot be used.", *problem));
         return outcome;
     }
-    m_store.removeRegistration();
+    // Each registration replaces the data source as a whole: nothing to remove first.
     registerFile(templateEntry, outcome);
     outcome.title = kUntitled;
     // The week is read into the tables themselves: what was read before an
@@ -189,7 +190,7 @@ FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
         }
         state.clearAllWeekdays();
         for (Weekday day : kAllWeekdays)
-            state.tables.weekday(day) = scratch->weekday(day);
+            state.tables.weekday(day) = std::move(scratch->weekday(day));
         state.tables.setCurrent(Weekday::Monday);
         useFile(entry);
         outcome.reload = true;
@@ -200,7 +201,6 @@ FileCommandOutcome ScheduleFileSession::open(ScheduleState& state,
 
 StoreResult ScheduleFileSession::saveInto(ScheduleState& state, const DataSourceEntry& entry,
                                           FileCommandOutcome& outcome) {
-    m_store.removeRegistration();
     return registerFile(entry, outcome) ? m_store.save(state.tables)
                                         : StoreResult::failureBecause(kNotRegistered);
 }
@@ -228,7 +228,6 @@ StoreResult ScheduleFileSession::writeWeek(ScheduleState& state, const DataSourc
         m_store.removeFile(staged.path);
         return saved;
     }
-    m_store.removeRegistration();
     registerFile(entry, outcome);
     return saved;
 }

@@ -92,9 +92,8 @@ void DocumentCommands::fileOpen() {
     fileCommands().fileOpen();
 }
 
-void DocumentCommands::openFile(const QString& path) {
-    if (settleUnsavedChanges())
-        fileCommands().openFile(path);
+bool DocumentCommands::openFile(const QString& path) {
+    return settleUnsavedChanges() && fileCommands().openFile(path);
 }
 
 void DocumentCommands::openRecentFile(const QString& path) {

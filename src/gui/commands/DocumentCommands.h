@@ -31,7 +31,8 @@ public:
     void fileNew();
     void fileOpen();
     // A file named on the command line.
-    void openFile(const QString& path);
+    // A file named on the command line; true when it replaced the week.
+    bool openFile(const QString& path);
     // A file of the recent-file list; one that is gone leaves the list.
     void openRecentFile(const QString& path);
     // Writes the file in use without a dialog (asks while there is none).

@@ -83,11 +83,10 @@ void ScheduleFileCommands::remember(const QString& path) {
 }
 
 bool ScheduleFileCommands::fileNew() {
-    FileCommandOutcome outcome;
-    {
-        BusyCursor busy;
-        outcome = m_session.newSchedule(m_state);
-    }
+    // No busy cursor: the template beside the program is no file that another
+    // program holds, and the cursor's first showing (its theme read) would
+    // cost start-up, whose first week is New, more than the template's load.
+    const FileCommandOutcome outcome = m_session.newSchedule(m_state);
     apply(outcome, Change::Replaced);
     return outcome.reload;
 }

@@ -1,5 +1,6 @@
 #include "gui/mainwindow/TimerApplication.h"
 
+#include "adapters/odbc/DriverPreload.h"
 #include "adapters/settings/AppSettings.h"
 #include "gui/commands/DocumentCommands.h"
 #include "gui/commands/ScheduleCommands.h"
@@ -38,6 +39,8 @@ ScheduleCommands& TimerApplication::commands() {
 bool TimerApplication::start(const QStringList& arguments) {
     // The standard profile settings, with a recent-file list of four entries.
     m_recentFiles = m_settings.recentFiles();
+    // Loaded meanwhile: the first week's connection is the next thing the window waits for.
+    m_driverPreload = std::make_unique<DriverPreload>(m_settings.odbcDriver().toStdString());
     createWindow();
     m_window->showPlaced();
     m_firstWeek = std::make_unique<FirstWeekOpening>(
@@ -60,11 +63,11 @@ void TimerApplication::createWindow() {
 
 void TimerApplication::openFirstWeek(const QStringList& arguments) {
     DocumentCommands& documents = m_window->commands().documents();
-    documents.initialUpdate();
     // A file named on the command line (or by a file manager) opens as File
-    // Open would; one that cannot be opened leaves the template week.
-    if (!arguments.isEmpty())
-        documents.openFile(arguments.constFirst());
+    // Open would, and the template is read only without one or when it cannot
+    // be opened: that leaves the template week.
+    if (arguments.isEmpty() || !documents.openFile(arguments.constFirst()))
+        documents.initialUpdate();
     m_recentFiles = m_settings.recentFiles();
     m_window->updateCheckMarks();
 }

@@ -8,6 +8,7 @@
 namespace qm530 {
 
 class AppSettings;
+class DriverPreload;
 class FirstWeekOpening;
 class MainWindow;
 class ScheduleCommands;
@@ -55,6 +56,8 @@ private:
     MessageBoxes& m_messages;
     AppSettings& m_settings;
     QStringList m_recentFiles;
+    // Goes after the window, whose store may still hold a connection.
+    std::unique_ptr<DriverPreload> m_driverPreload;
     std::unique_ptr<ScheduleDocument> m_document;
     std::unique_ptr<MainWindow> m_window;
     // Declared after the window it watches, so that it goes first.

@@ -175,15 +175,19 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const std::string& file) {
                                  struct stat before {};
                                  ::stat(file.c_str(), &before);
+                                 // The program's own connection may keep a log of its own save.
+                                 struct stat logBefore {};
+                                 const bool hadLog =
+                                     ::stat((file + "-wal").c_str(), &logBefore) == 0;
                                  auto writer = std::make_unique<OpenWriter>(file);
                                  writer->run(kTheirRow);
                                  // Wait until the change is in the log, then keep the writer open.
-                                 for (int i = 0; i < 200 && !test::fileExists(file + "-wal"); ++i)
-                                     ::usleep(10'000);
                                  for (int i = 0; i < 200; ++i) {
                                      struct stat log {};
                                      if (::stat((file + "-wal").c_str(), &log) == 0 &&
-                                         log.st_size > 0)
+                                         log.st_size > 0 &&
+                                         (!hadLog || log.st_size != logBefore.st_size ||
+                                          log.st_mtim.tv_nsec != logBefore.st_mtim.tv_nsec))
                                          break;
                                      ::usleep(10'000);
                                  }

@@ -56,11 +56,11 @@ protected:
     std::unique_ptr<ScheduleState> m_state = std::make_unique<ScheduleState>();
 };
 
-TEST_F(ScheduleFileSessionTest, NewRegistersTheTemplateAfreshAndLoadsIt) {
+TEST_F(ScheduleFileSessionTest, NewRegistersTheTemplateAndLoadsIt) {
     fileWithMonday(kTemplate, "08:00");
     m_state->tables.setCurrent(Weekday::Friday);
     const FileCommandOutcome outcome = m_session.newSchedule(*m_state);
-    EXPECT_THAT(m_store.calls, ElementsAre("remove", "register " + kTemplate, "load"));
+    EXPECT_THAT(m_store.calls, ElementsAre("register " + kTemplate, "load"));
     EXPECT_TRUE(outcome.messages.empty());
     EXPECT_EQ(outcome.title, "Untitled");
     EXPECT_TRUE(outcome.reload);
@@ -134,9 +134,9 @@ TEST_F(ScheduleFileSessionTest, SaveCommitsTheListAndNamesTheNewFileOnlyOnceItIs
     m_state->list.clear();
     m_state->list.append(displayRowFromEvent(eventAt("14:10", "5"), 1));
     const FileCommandOutcome outcome = m_session.save(*m_state, "/home/a/week.mdb");
-    EXPECT_THAT(m_store.calls, ElementsAre("stage " + kTemplate + " -> /home/a/.staged", "remove",
+    EXPECT_THAT(m_store.calls, ElementsAre("stage " + kTemplate + " -> /home/a/.staged",
                                            "register /home/a/.staged", "save",
-                                           "move /home/a/.staged -> /home/a/week.mdb", "remove",
+                                           "move /home/a/.staged -> /home/a/week.mdb",
                                            "register /home/a/week.mdb"));
     EXPECT_EQ(m_store.registered, "/home/a/week.mdb");
     EXPECT_EQ(m_store.files.count("/home/a/.staged"), 0u);
@@ -244,7 +244,7 @@ TEST_F(ScheduleFileSessionTest, SavingOntoTheFileInUseAsksFirstWhenAnotherProgra
 TEST_F(ScheduleFileSessionTest, ARefusedRegistrationSaysSoAndNothingIsLoaded) {
     m_store.refuseRegistration = true;
     const FileCommandOutcome outcome = m_session.newSchedule(*m_state);
-    EXPECT_THAT(m_store.calls, ElementsAre("remove", "register " + kTemplate, "remove"));
+    EXPECT_THAT(m_store.calls, ElementsAre("register " + kTemplate, "remove"));
     ASSERT_EQ(outcome.messages.size(), 2u);
     EXPECT_EQ(outcome.messages[0],
               (UserMessage{"DB Loading Error !", "QM530", UserMessage::Icon::None}));
