@@ -22,6 +22,9 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 echo "== the window under a window manager (Xvfb and openbox)"
 tests/desktop/check-window.sh
 
+echo "== a school week entered through the window alone, saved, sent with Verify"
+for size in 1024x768 1280x800; do tests/desktop/school-week.sh "$size"; done
+
 echo "== Debian package"
 scripts/check-package.sh build
 
