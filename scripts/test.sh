@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs the whole test suite: the layer check (includes run
 # downwards only, no folder circles); the full build with warnings as errors;
-# the main window at two screen sizes under a real window manager; the Debian
+# the main window at two screen sizes under a real window manager, and a school
+# week entered, saved and sent through it by keys and clicks alone; the Debian
 # package made from the build (its contents, and the unpacked program started
 # once); the Qt-free parts (core, ODBC adapter, simulator) again under
 # AddressSanitizer and UndefinedBehaviorSanitizer; a short run of every fuzz
