@@ -1,7 +1,7 @@
 // What the undo history costs in memory: 100 steps that each change a full
 // day (Delete of all 1440 rows, then Paste of them back, in turn) through the
 // main window, the heap they add per step next to the heap of one weekday's
-// rows. Target: 100 such steps add at most 15 MB.
+// rows. Target: 100 such steps add at most 15 MB. Runs in bench_gui.
 #include "MainWindowHarness.h"
 #include "TestEnvironment.h"
 #include "core/editing/ScheduleState.h"
@@ -9,7 +9,6 @@
 #include "gui/commands/ScheduleCommands.h"
 #include "gui/commands/ScheduleDocument.h"
 
-#include <QApplication>
 #include <QUndoStack>
 
 #include <benchmark/benchmark.h>
@@ -89,13 +88,3 @@ void BM_UndoHistoryOfFullDaySteps(benchmark::State& bench) {
 } // namespace
 
 BENCHMARK(BM_UndoHistoryOfFullDaySteps)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-int main(int argc, char** argv) {
-    TestEnvironment environment;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,6 +1,7 @@
 // The week CSV of the window and of qm530ctl: one file format, one set of
 // rules, whichever writes or reads it.
 #include "MainWindowHarness.h"
+#include "ScriptedCsvChooser.h"
 #include "TestEnvironment.h"
 #include "core/protocol/TransferImage.h"
 #include "gui/files/ScheduleFileCommands.h"
@@ -14,17 +15,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace qm530;
+using qm530::test::ScriptedCsvChooser;
 using qm530::test::tableEvent;
 
 namespace {
-
-class ScriptedCsvChooser final : public CsvFileChooser {
-public:
-    std::optional<QString> chooseCsvToImport(QWidget*) override { return importFile; }
-    std::optional<QString> chooseCsvExportTarget(QWidget*) override { return exportFile; }
-    std::optional<QString> importFile;
-    std::optional<QString> exportFile;
-};
 
 struct ToolRun {
     int exit = -1;

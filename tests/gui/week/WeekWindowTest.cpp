@@ -1,4 +1,5 @@
 #include "MainWindowHarness.h"
+#include "ScriptedCsvChooser.h"
 #include "TestEnvironment.h"
 #include "ToolOutput.h"
 #include "adapters/printer/WeekChartPainter.h"
@@ -27,17 +28,10 @@
 
 using namespace Qt::Literals::StringLiterals;
 using namespace qm530;
+using qm530::test::ScriptedCsvChooser;
 using qm530::test::tableEvent;
 
 namespace {
-
-class ScriptedCsvChooser final : public CsvFileChooser {
-public:
-    std::optional<QString> chooseCsvToImport(QWidget*) override { return importFile; }
-    std::optional<QString> chooseCsvExportTarget(QWidget*) override { return exportFile; }
-    std::optional<QString> importFile;
-    std::optional<QString> exportFile;
-};
 
 // Runs step on the modal dialog that the next command opens.
 template <typename Dialog, typename Step> void onNextDialog(Step step) {
