@@ -1,5 +1,7 @@
 #include "gui/autosetup/AutoSetupDialog.h"
 
+#include "gui/widgets/DialogFocus.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -62,6 +64,7 @@ AutoSetupDialog::AutoSetupDialog(WeekTables& tables, MessageBoxes& messages, QWi
     buildControls();
     setTabOrder();
     start();
+    openOnField(*this, *m_weekday);
 }
 
 void AutoSetupDialog::buildControls() {

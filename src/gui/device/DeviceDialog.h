@@ -3,7 +3,7 @@
 #include "adapters/serial/SerialLink.h"
 #include "adapters/settings/AppSettings.h"
 #include "core/exchange/ExchangeShell.h"
-#include "gui/device/DialogFocus.h"
+#include "gui/widgets/DialogFocus.h"
 #include "gui/widgets/MessageBoxes.h"
 #include "gui/widgets/PictureButton.h"
 

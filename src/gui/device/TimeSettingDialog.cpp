@@ -1,7 +1,7 @@
 #include "gui/device/TimeSettingDialog.h"
 
 #include "adapters/settings/AppSettings.h"
-#include "gui/device/DialogFocus.h"
+#include "gui/widgets/DialogFocus.h"
 #include "gui/widgets/MessageBoxes.h"
 
 #include <QComboBox>

@@ -1,5 +1,7 @@
 #include "gui/port/PortDialog.h"
 
+#include "gui/widgets/DialogFocus.h"
+
 #include "core/port/DevicePathHint.h"
 #include "gui/port/SystemPorts.h"
 
@@ -91,6 +93,7 @@ PortDialog::PortDialog(std::vector<PortCandidate> ports, const QString& current,
     m_list->setFocus();
     // Room for a path with its adapter's description on one line.
     resize(fontMetrics().averageCharWidth() * 64, sizeHint().height());
+    openOnField(*this, *m_list);
 }
 
 QString PortDialog::chosenPath() const {

@@ -1,5 +1,7 @@
 #include "gui/week/CopyWeekdayDialog.h"
 
+#include "gui/widgets/DialogFocus.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -69,6 +71,13 @@ CopyWeekdayDialog::CopyWeekdayDialog(Weekday source, QWidget* parent)
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     updateOk();
+    // The keys start on the first weekday the shown one can be copied to.
+    for (QCheckBox* box : m_boxes) {
+        if (box->isEnabled()) {
+            openOnField(*this, *box);
+            break;
+        }
+    }
 }
 
 std::vector<Weekday> CopyWeekdayDialog::targets() const {

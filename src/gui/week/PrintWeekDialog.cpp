@@ -1,5 +1,7 @@
 #include "gui/week/PrintWeekDialog.h"
 
+#include "gui/widgets/DialogFocus.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -21,6 +23,7 @@ PrintWeekDialog::PrintWeekDialog(QWidget* parent)
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
+    openOnField(*this, *m_lists);
 }
 
 bool PrintWeekDialog::withLists() const {

@@ -1,4 +1,4 @@
-#include "gui/device/DialogFocus.h"
+#include "gui/widgets/DialogFocus.h"
 
 #include <QEvent>
 #include <QTimer>
