@@ -38,6 +38,10 @@ void CommandContext::reloadShownWeekday() {
     Q_EMIT stateChanged();
 }
 
+void CommandContext::commitShownList() {
+    commitList(m_state.list, m_state.tables);
+}
+
 void CommandContext::showWeekday(Weekday day) {
     m_view->closeInPlaceEditor();
     m_view->changeRows([this, day] {

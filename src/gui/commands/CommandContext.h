@@ -52,6 +52,8 @@ public:
     bool settleEditor();
     // Closes the editor, loads the current weekday's table into the list and shows it.
     void reloadShownWeekday();
+    // The list's rows, edits not yet committed included, into the shown weekday's table.
+    void commitShownList();
     // Commits the list, then shows the weekday's table.
     void showWeekday(Weekday day);
 

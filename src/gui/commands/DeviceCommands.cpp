@@ -2,7 +2,6 @@
 
 #include "adapters/settings/AppSettings.h"
 #include "core/editing/ScheduleState.h"
-#include "core/schedule/TableListSync.h"
 #include "gui/commands/CommandContext.h"
 #include "gui/commands/DocumentCommands.h"
 #include "gui/commands/DownloadReadBack.h"
@@ -74,8 +73,8 @@ void DeviceCommands::download() {
     if (refusedWhileBackingUp(u"Download"_s))
         return;
     m_deviceStatusGiven = false;
+    m_context.commitShownList();
     ScheduleState& state = m_context.state();
-    commitList(state.list, state.tables);
     // No verdict of an earlier run stays on screen while this one goes.
     m_context.reportStatus({});
     std::vector<Weekday> toVerify;
@@ -106,8 +105,8 @@ void DeviceCommands::upload() {
         return;
     m_deviceStatusGiven = false;
     // Upload may replace the shown weekday: the list's edits are committed first.
+    m_context.commitShownList();
     ScheduleState& state = m_context.state();
-    commitList(state.list, state.tables);
     m_context.history().recordChange(u"Upload"_s, [&] {
         UploadDialog dialog(state.tables, state.speed.baudRate(), m_context.settings(),
                             m_context.messages(), m_context.dialogParent());

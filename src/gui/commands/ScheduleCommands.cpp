@@ -21,7 +21,11 @@ ScheduleCommands::ScheduleCommands(ScheduleDocument& document, MessageBoxes& mes
     , m_edit(std::make_unique<EditCommands>(*m_context))
     , m_week(std::make_unique<WeekCommands>(*m_context))
     , m_documents(std::make_unique<DocumentCommands>(*m_context))
-    , m_device(std::make_unique<DeviceCommands>(*m_context, *m_documents)) {}
+    , m_device(std::make_unique<DeviceCommands>(*m_context, *m_documents)) {
+    connect(m_context.get(), &CommandContext::stateChanged, this, &ScheduleCommands::stateChanged);
+    connect(m_context.get(), &CommandContext::statusMessage, this,
+            &ScheduleCommands::statusMessage);
+}
 
 ScheduleCommands::~ScheduleCommands() = default;
 

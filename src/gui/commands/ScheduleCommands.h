@@ -50,6 +50,11 @@ public:
     DocumentCommands& documents() { return *m_documents; }
     DeviceCommands& device() { return *m_device; }
 
+Q_SIGNALS:
+    // The context's, handed on: the window needs to know no more of the groups.
+    void stateChanged();
+    void statusMessage(const QString& text);
+
 private:
     std::unique_ptr<ScheduleState> m_state;
     // Declared before the groups that share it, so that it goes after them.

@@ -7,6 +7,7 @@
 #include "gui/commands/EditCommands.h"
 #include "gui/commands/ScheduleCommands.h"
 #include "gui/commands/WeekCommands.h"
+#include "gui/commands/WeekHistory.h"
 #include "gui/help/HelpWindow.h"
 #include "gui/mainwindow/AboutDialog.h"
 #include "gui/mainwindow/CommandActions.h"
@@ -73,6 +74,13 @@ void bindCommands(CommandActions& actions, ScheduleCommands& commands, MainWindo
         AboutDialog about(&window);
         about.exec();
     });
+}
+
+void driveUndoActions(CommandActions& actions, ScheduleCommands& commands) {
+    for (const CommandId id : {CommandId::Undo, CommandId::Redo}) {
+        for (QAction* action : actions.actionsFor(id))
+            commands.history().drive(*action, id);
+    }
 }
 
 } // namespace qm530

@@ -1,7 +1,6 @@
 #include "gui/mainwindow/MainWindow.h"
 
 #include "adapters/settings/AppSettings.h"
-#include "gui/commands/CommandContext.h"
 #include "gui/commands/DocumentCommands.h"
 #include "gui/commands/ScheduleCommands.h"
 #include "gui/commands/ScheduleDocument.h"
@@ -48,8 +47,7 @@ MainWindow::MainWindow(ScheduleDocument& document, MessageBoxes& messages, AppSe
     connect(m_actions, &CommandActions::commandIssued, this, &MainWindow::commandRouted);
     connect(m_actions, &CommandActions::commandDone, this, &MainWindow::updateCheckMarks);
     connect(m_actions, &CommandActions::commandHeld, this, &MainWindow::updateCheckMarks);
-    connect(&m_commands->context(), &CommandContext::stateChanged, this,
-            &MainWindow::updateCheckMarks);
+    connect(m_commands, &ScheduleCommands::stateChanged, this, &MainWindow::updateCheckMarks);
     connect(&m_document, &ScheduleDocument::titleChanged, this, &MainWindow::updateTitle);
     connect(&m_document, &ScheduleDocument::modifiedChanged, this, &MainWindow::setWindowModified);
     updateTitle();
@@ -166,14 +164,11 @@ void MainWindow::createBars() {
 
     m_statusBar = new MainStatusBar(this);
     setStatusBar(m_statusBar);
-    connect(&m_commands->context(), &CommandContext::statusMessage, m_statusBar,
+    connect(m_commands, &ScheduleCommands::statusMessage, m_statusBar,
             [this](const QString& text) { m_statusBar->showMessage(text); });
 
     buildMainMenu(*menuBar(), *m_actions);
-    for (const CommandId id : {CommandId::Undo, CommandId::Redo}) {
-        for (QAction* action : m_actions->actionsFor(id))
-            m_commands->history().drive(*action, id);
-    }
+    driveUndoActions(*m_actions, *m_commands);
     m_contextMenu = new QMenu(this);
     m_contextMenu->setObjectName(u"listContextMenu"_s);
     buildContextMenu(*m_contextMenu, *m_actions);
