@@ -52,6 +52,20 @@ template <class Dialog> void whenOpen(std::function<bool(Dialog&)> drive, bool& 
     });
 }
 
+// Ticks the boxes and sends the dialog that the command opens; true when it was driven.
+template <class Dialog>
+bool tickThenOk(const std::vector<DeviceBox>& boxes, const std::function<void()>& command) {
+    bool driven = false;
+    whenOpen<Dialog>(
+        [boxes](Dialog& dialog) {
+            test::clickBoxesThenOk(dialog, boxes);
+            return true;
+        },
+        driven);
+    command();
+    return driven;
+}
+
 QStringList textsOf(const std::vector<UserMessage>& messages) {
     QStringList texts;
     for (const UserMessage& message : messages)
@@ -201,15 +215,8 @@ private Q_SLOTS:
         QCOMPARE(state().list.size(), 3);
         state().list.erase(0); // not committed
 
-        bool driven = false;
-        whenOpen<DownloadDialog>(
-            [](DownloadDialog& dialog) {
-                test::clickBoxesThenOk(dialog, {DeviceBox::Monday});
-                return true;
-            },
-            driven);
-        m_window->commands().device().download();
-        QVERIFY(driven);
+        QVERIFY(tickThenOk<DownloadDialog>({DeviceBox::Monday},
+                                           [&] { m_window->commands().device().download(); }));
 
         QCOMPARE(m_messages.shown.size(), 1u);
         QCOMPARE(m_messages.shown.front().text, "Downloading complete");
@@ -226,15 +233,8 @@ private Q_SLOTS:
         state().tables.setCurrent(Weekday::Monday);
         state().list.clear(); // an empty program
 
-        bool driven = false;
-        whenOpen<UploadDialog>(
-            [](UploadDialog& dialog) {
-                test::clickBoxesThenOk(dialog, {DeviceBox::Tuesday, DeviceBox::Saturday});
-                return true;
-            },
-            driven);
-        m_window->commands().device().upload();
-        QVERIFY(driven);
+        QVERIFY(tickThenOk<UploadDialog>({DeviceBox::Tuesday, DeviceBox::Saturday},
+                                         [&] { m_window->commands().device().upload(); }));
 
         QCOMPARE(m_messages.shown.size(), 1u);
         QCOMPARE(m_messages.shown.front().text, "Uploading complete");
@@ -295,15 +295,8 @@ private Q_SLOTS:
         state().tables.weekday(Weekday::Wednesday).setCount(0);
         ScheduleDocument& document = m_window->commands().document();
 
-        bool driven = false;
-        whenOpen<UploadDialog>(
-            [](UploadDialog& dialog) {
-                test::clickBoxesThenOk(dialog, {DeviceBox::Wednesday});
-                return true;
-            },
-            driven);
-        m_window->commands().device().upload();
-        QVERIFY(driven);
+        QVERIFY(tickThenOk<UploadDialog>({DeviceBox::Wednesday},
+                                         [&] { m_window->commands().device().upload(); }));
 
         QCOMPARE(m_messages.shown.size(), 1u);
         QCOMPARE(m_messages.shown.front().text, "Uploading complete");
@@ -325,15 +318,8 @@ private Q_SLOTS:
         inserted.cell(ListColumn::Selection) = "5";
         state().list.append(inserted); // not committed
 
-        bool driven = false;
-        whenOpen<UploadDialog>(
-            [](UploadDialog& dialog) {
-                test::clickBoxesThenOk(dialog, {DeviceBox::Monday});
-                return true;
-            },
-            driven);
-        m_window->commands().device().upload();
-        QVERIFY(driven);
+        QVERIFY(tickThenOk<UploadDialog>({DeviceBox::Monday},
+                                         [&] { m_window->commands().device().upload(); }));
 
         QCOMPARE(state().tables.current(), Weekday::Monday);
         const auto sunday = test::eventsOf(state().tables.weekday(Weekday::Sunday));
@@ -437,15 +423,8 @@ private Q_SLOTS:
             run.fault(device);
             m_messages.shown.clear();
             status.clear();
-            bool driven = false;
-            whenOpen<DownloadDialog>(
-                [](DownloadDialog& dialog) {
-                    test::clickBoxesThenOk(dialog, {DeviceBox::Monday, DeviceBox::Tuesday});
-                    return true;
-                },
-                driven);
-            m_window->commands().device().download();
-            QVERIFY(driven);
+            QVERIFY(tickThenOk<DownloadDialog>({DeviceBox::Monday, DeviceBox::Tuesday},
+                                               [&] { m_window->commands().device().download(); }));
             QCOMPARE(textsOf(m_messages.shown), QStringList{run.verdict});
             QVERIFY(status.count() >= 2);
             QCOMPARE(status.first().at(0).toString(), QString());
@@ -458,15 +437,8 @@ private Q_SLOTS:
         QVERIFY(startSimulator());
         showSampleWeek(Weekday::Monday);
         m_settings->setVerifyAfterDownload(false);
-        bool driven = false;
-        whenOpen<DownloadDialog>(
-            [](DownloadDialog& dialog) {
-                test::clickBoxesThenOk(dialog, {DeviceBox::Monday});
-                return true;
-            },
-            driven);
-        m_window->commands().device().download();
-        QVERIFY(driven);
+        QVERIFY(tickThenOk<DownloadDialog>({DeviceBox::Monday},
+                                           [&] { m_window->commands().device().download(); }));
         QCOMPARE(textsOf(m_messages.shown), QStringList{u"Downloading complete"_s});
     }
 

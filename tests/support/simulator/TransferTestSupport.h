@@ -19,7 +19,6 @@
 #include <QStringList>
 #include <QTest>
 
-#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -42,8 +41,7 @@ std::vector<ScheduleEvent> eventsOf(const ScheduleTable& table);
 inline constexpr QPoint kOnBoxPicture{16, 16};
 
 // Clicks the boxes in the given order, then the default button (Send or Receive).
-template <class Dialog>
-void clickBoxesThenOk(Dialog& dialog, std::initializer_list<DeviceBox> boxes) {
+template <class Dialog> void clickBoxesThenOk(Dialog& dialog, const std::vector<DeviceBox>& boxes) {
     for (DeviceBox box : boxes)
         QTest::mouseClick(dialog.box(box), Qt::LeftButton, {}, kOnBoxPicture);
     QTest::mouseClick(dialog.okButton(), Qt::LeftButton);
