@@ -48,6 +48,20 @@ private:
         action->trigger();
     }
     QString title(MainWindowHarness& window) { return window.commands().document().title(); }
+    // Another program adds a Sunday event; the next Save asks, and No leaves
+    // the file as that program wrote it.
+    void anotherProgramsChangeIsAskedAboutAndKept(MainWindowHarness& window, const QString& path) {
+        sqlite(local(path),
+               "insert into Sunday values (1,'           23:00','Voice',7,'',0,0,0,0);");
+        const std::string theirs = fileBytes(local(path));
+        window.messages().answers = {false};
+        trigger(window, u"&Save\tCtrl+S"_s);
+        QCOMPARE(window.messages().asked.size(), std::size_t{1});
+        QVERIFY2(window.messages().asked[0].text.find("changed by another program") !=
+                     std::string::npos,
+                 window.messages().asked[0].text.c_str());
+        QCOMPARE(fileBytes(local(path)), theirs);
+    }
 
     QTemporaryDir m_dir;
     int m_socket = -1;
@@ -172,15 +186,9 @@ private Q_SLOTS:
         trigger(window, u"&Save\tCtrl+S"_s);
         QVERIFY(window.messages().asked.empty());
 
-        sqlite(local(path),
-               "insert into Sunday values (1,'           23:00','Voice',7,'',0,0,0,0);");
-        const std::string theirs = fileBytes(local(path));
-        window.messages().answers = {false};
-        trigger(window, u"&Save\tCtrl+S"_s);
-        QCOMPARE(window.messages().asked.size(), std::size_t{1});
-        QVERIFY(window.messages().asked[0].text.find("changed by another program") !=
-                std::string::npos);
-        QCOMPARE(fileBytes(local(path)), theirs);
+        anotherProgramsChangeIsAskedAboutAndKept(window, path);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(window.shownMessages().empty());
 
         window.messages().answers = {true};
@@ -207,16 +215,7 @@ private Q_SLOTS:
         trigger(window, u"&Save\tCtrl+S"_s);
         QVERIFY(window.messages().asked.empty());
 
-        sqlite(local(path),
-               "insert into Sunday values (1,'           23:00','Voice',7,'',0,0,0,0);");
-        const std::string theirs = fileBytes(local(path));
-        window.messages().answers = {false};
-        trigger(window, u"&Save\tCtrl+S"_s);
-        QCOMPARE(window.messages().asked.size(), std::size_t{1});
-        QVERIFY2(window.messages().asked[0].text.find("changed by another program") !=
-                     std::string::npos,
-                 window.messages().asked[0].text.c_str());
-        QCOMPARE(fileBytes(local(path)), theirs);
+        anotherProgramsChangeIsAskedAboutAndKept(window, path);
     }
 
     // Named on the command line or chosen in the dialog, a special file is
