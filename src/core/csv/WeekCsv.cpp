@@ -123,39 +123,40 @@ bool isSelection(std::string_view text) {
     return std::stoul(std::string(text)) <= kLargestSelection;
 }
 
-// "hh:mm" of a time the one reading takes ("8:00" is 08:00).
-std::string storedClockText(std::string_view value) {
-    const ClockReading clock = std::get<ClockReading>(readTimeOfDay(value));
-    return clockText(clock.hour, clock.minute);
-}
-
-// Why a field's text is not one the CSV takes; nothing when it is.
-std::optional<std::string> problemWith(const EventField& field, const std::string& value) {
-    const std::string named = std::string(field.csvHeader) + " \"" + value + "\" is not ";
+// Stores the field's text as the table keeps it ("8:00" as "           08:00",
+// "on" as "ON"); when the CSV does not take it, says why and stores nothing.
+std::optional<std::string> storeField(const EventField& field, const std::string& value,
+                                      ScheduleEvent& event) {
+    const auto isNot = [&](const char* takes) {
+        return std::string(field.csvHeader) + " \"" + value + "\" is not " + takes;
+    };
+    std::string& stored = event.*field.member;
     switch (field.kind) {
-    case FieldKind::Time:
+    case FieldKind::Time: {
         // The one reading of a typed time: 24-hour, so 12:30 is half past noon.
-        if (const auto time = readTimeOfDay(value); std::holds_alternative<std::string>(time))
-            return std::string(field.csvHeader) + " " + std::get<std::string>(time) +
-                   " (00:00 .. 23:59)";
-        break;
-    case FieldKind::Sound:
-        if (!tableSpelling(field, value))
-            return named + "Melody, Voice or empty";
-        break;
+        const auto time = readTimeOfDay(value);
+        if (const auto* reason = std::get_if<std::string>(&time))
+            return std::string(field.csvHeader) + " " + *reason + " (00:00 .. 23:59)";
+        const ClockReading clock = std::get<ClockReading>(time);
+        stored = std::string(kTimePrefix) + clockText(clock.hour, clock.minute);
+        return std::nullopt;
+    }
     case FieldKind::Number:
         if (!isSelection(value))
-            return named + "a number 0 .. " + std::to_string(kLargestSelection);
-        break;
+            return isNot("a number 0 .. ") + std::to_string(kLargestSelection);
+        stored = value;
+        return std::nullopt;
+    case FieldKind::Sound:
     case FieldKind::Ac:
-        if (!tableSpelling(field, value))
-            return named + "ON, OFF or empty";
-        break;
     case FieldKind::Channel:
-        if (!tableSpelling(field, value))
-            return named + "1, 0, ON or OFF";
         break;
     }
+    std::optional<std::string> spelled = tableSpelling(field, value);
+    if (!spelled)
+        return isNot(field.kind == FieldKind::Sound ? "Melody, Voice or empty"
+                     : field.kind == FieldKind::Ac  ? "ON, OFF or empty"
+                                                    : "1, 0, ON or OFF");
+    stored = std::move(*spelled);
     return std::nullopt;
 }
 
@@ -175,12 +176,8 @@ std::variant<RowReading, std::string> readRow(const std::vector<std::string>& f)
     row.day = *day;
     for (std::size_t c = 0; c < kEventFields.size(); ++c) {
         const EventField& field = kEventFields[c];
-        const std::string& value = f[c + 1];
-        if (auto problem = problemWith(field, value))
+        if (auto problem = storeField(field, f[c + 1], row.event))
             return std::move(*problem);
-        row.event.*field.member = field.kind == FieldKind::Time
-                                      ? std::string(kTimePrefix) + storedClockText(value)
-                                      : *tableSpelling(field, value);
     }
     return row;
 }
