@@ -2,6 +2,7 @@
 
 #include "core/editing/ScheduleState.h"
 #include "core/schedule/DisplayText.h"
+#include "core/schedule/EventFields.h"
 #include "core/schedule/TableListSync.h"
 
 namespace qm530 {
@@ -15,10 +16,9 @@ std::size_t indexOf(Weekday day) {
 PackedTexts packTable(const ScheduleTable& table) {
     PackedTexts packed;
     for (int r = 1; r <= table.count(); ++r) {
-        const ScheduleEvent& e = table.row(r);
-        for (const std::string* text :
-             {&e.Time, &e.MelodyVoice, &e.Selection, &e.AC, &e.ch1, &e.ch2, &e.ch3, &e.ch4})
-            packed.append(*text);
+        const ScheduleEvent& event = table.row(r);
+        for (const EventField& field : kEventFields)
+            packed.append(event.*field.member);
         packed.endRow();
     }
     return packed;
@@ -27,10 +27,9 @@ PackedTexts packTable(const ScheduleTable& table) {
 void unpackTable(const PackedTexts& packed, ScheduleTable& table) {
     PackedTexts::Reader reader(packed);
     for (int r = 1; r <= packed.rows(); ++r) {
-        ScheduleEvent& e = table.row(r);
-        for (std::string* text :
-             {&e.Time, &e.MelodyVoice, &e.Selection, &e.AC, &e.ch1, &e.ch2, &e.ch3, &e.ch4})
-            text->assign(reader.next());
+        ScheduleEvent& event = table.row(r);
+        for (const EventField& field : kEventFields)
+            (event.*field.member).assign(reader.next());
     }
     table.setCount(packed.rows());
 }

@@ -27,7 +27,7 @@ enum class EditorKeyRoute {
 
 // The list of the shown weekday: shows the core's list rows and edits their
 // cells (double-click, the edit column, the in-place editor). It holds the
-// user's selection; the commands that change rows run in the controller.
+// user's selection; the commands that change rows run in gui/commands.
 class ScheduleView final : public QTableView {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(ScheduleView)
@@ -103,7 +103,7 @@ public:
     static int columnWidthFor(ListColumn column, int screenWidth);
 
 Q_SIGNALS:
-    // A click on a column header: the controller rebuilds the list in time order.
+    // A click on a column header: the edit commands rebuild the list in time order.
     void headerClicked();
     // Why the editor's text was refused, one line for the status bar; the
     // editor stays open with the text so that it can be corrected. Once the
